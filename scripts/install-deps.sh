@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs, with apt, every Debian package that building, testing and running
+# sudoku-aid needs, and only those that are missing. Works as root or via sudo.
+set -euo pipefail
+
+packages=(
+    g++
+    cmake
+    ninja-build
+    pkg-config
+    qt6-base-dev
+    libgl-dev
+    libgtest-dev
+    libgmock-dev
+    fonts-dejavu-core
+    clang-format
+)
+
+missing=()
+for pkg in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+else
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+# No recommends: they would bring a GTK platform theme whose native file
+# dialogs cannot run offscreen, and another default font.
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

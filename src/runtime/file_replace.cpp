@@ -1,0 +1,107 @@
+#include "file_replace.h"
+
+#include "file_descriptor.h"
+#include "file_io.h"
+#include "io_error.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Target
+{
+    std::string path;
+    std::optional<mode_t> mode; // the permissions of the file it replaces, if any
+};
+
+// The file a save must end up in: a link's target, checked for being writable.
+Target ResolveTarget(const std::string &path)
+{
+    Target target { path, std::nullopt };
+    char resolved[PATH_MAX];
+    struct stat info
+    { };
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)
+        && ::realpath(path.c_str(), resolved))
+        target.path = resolved;
+    if (::stat(target.path.c_str(), &info) != 0)
+        return target; // a new file; creating it reports what is wrong with the name
+    if (!S_ISREG(info.st_mode))
+        throw IoErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
+    if (::access(target.path.c_str(), W_OK) != 0)
+        throw IoErrorFor(errno, path);
+    target.mode = info.st_mode & 07777;
+    return target;
+}
+
+std::string DirectoryOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A new file of our own in dir, named so that no other file is touched.
+FileDescriptor CreateUniqueFile(const std::string &dir, const std::string &path, std::string &name)
+{
+    std::random_device entropy;
+    for (int attempt = 0;; ++attempt) {
+        name = dir + "/.sudoku-aid-" + std::to_string(entropy()) + ".tmp";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return FileDescriptor(fd);
+        if (errno != EEXIST || attempt == 100)
+            throw IoErrorFor(errno, path);
+    }
+}
+
+void WriteAll(int fd, std::string_view contents, const std::string &path)
+{
+    while (!contents.empty()) {
+        const ssize_t written = fileIo().write(fd, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw IoErrorFor(written < 0 ? errno : ENOSPC, path);
+        contents.remove_prefix(std::size_t(written));
+    }
+}
+
+void SyncDirectory(const std::string &dir)
+{
+    FileDescriptor handle(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() >= 0)
+        ::fsync(handle.get()); // the rename is done; this only hastens its way to disk
+}
+
+} // namespace
+
+void ReplaceFile(const std::string &path, std::string_view contents)
+{
+    const Target target = ResolveTarget(path);
+    const std::string dir = DirectoryOf(target.path);
+    std::string tempName;
+    FileDescriptor file = CreateUniqueFile(dir, path, tempName);
+    try {
+        if (target.mode && ::fchmod(file.get(), *target.mode) != 0)
+            throw IoErrorFor(errno, path);
+        WriteAll(file.get(), contents, path);
+        if (fileIo().fsync(file.get()) != 0)
+            throw IoErrorFor(errno, path);
+        file.close(path);
+        if (::rename(tempName.c_str(), target.path.c_str()) != 0)
+            throw IoErrorFor(errno, path);
+    } catch (...) {
+        ::unlink(tempName.c_str());
+        throw;
+    }
+    SyncDirectory(dir);
+}

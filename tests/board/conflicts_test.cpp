@@ -1,0 +1,85 @@
+#include "board_fixture.h"
+
+#include "conflicts.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct ConflictCase
+{
+    std::string name;
+    std::function<void()> setUp;
+    std::uint16_t expected;
+};
+
+class CountConflictsTest : public BoardTest, public ::testing::WithParamInterface<ConflictCase>
+{ };
+
+TEST_P(CountConflictsTest, CountsRepeatedDigitsPerGroup)
+{
+    GetParam().setUp();
+    EXPECT_EQ(CountConflicts(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, CountConflictsTest,
+    ::testing::Values(ConflictCase { "Empty", [] {}, 0 },
+        ConflictCase { "SolvedGrid", [] { PlaceRows(SolvedGrid); }, 0 },
+        ConflictCase { "IncompleteWithoutRepeats",
+            [] {
+                PlaceRows({ "5.......9", ".7...1...", "..3......", ".........", "....4....",
+                    ".........", "......2..", "...8.....", "1.......6" });
+            },
+            0 },
+        ConflictCase { "SameRowAndBox",
+            [] {
+                Board[0][0].Value = 5;
+                Board[1][0].Value = 5;
+            },
+            2 },
+        ConflictCase { "SameColumnOnly",
+            [] {
+                Board[0][0].Value = 5;
+                Board[0][8].Value = 5;
+            },
+            1 },
+        ConflictCase { "ThreeInOneRow",
+            [] {
+                Board[0][4].Value = 7;
+                Board[4][4].Value = 7;
+                Board[8][4].Value = 7;
+            },
+            1 },
+        ConflictCase { "SameBoxOnly",
+            [] {
+                Board[6][0].Value = 3;
+                Board[7][2].Value = 3;
+            },
+            1 },
+        ConflictCase { "TwoDigitsRepeatedInOneColumn",
+            [] {
+                Board[2][0].Value = 1;
+                Board[2][4].Value = 1;
+                Board[2][7].Value = 9;
+                Board[2][8].Value = 9;
+            },
+            3 }, // column 2 twice, and 9 again in box (0, 2)
+        ConflictCase { "ValuesAboveNineCountNowhere",
+            [] {
+                Board[0][0].Value = 10;
+                Board[1][0].Value = 10;
+                Board[2][0].Value = 65535;
+                Board[0][1].Value = 65535;
+            },
+            0 },
+        ConflictCase { "FlagsDoNotMatter",
+            [] {
+                for (auto &column : Board)
+                    for (TCell &cell : column)
+                        cell.Candidates[5] = 1;
+            },
+            0 }),
+    [](const auto &info) { return info.param.name; });
+
+} // namespace
