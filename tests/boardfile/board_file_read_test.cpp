@@ -1,0 +1,174 @@
+#include "allocation_meter.h"
+#include "board_file.h"
+#include "board_words.h"
+#include "convert_error.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+// Word i of the file the cases start from: i % 1000, so each line differs.
+Words BaseWords()
+{
+    Words words(BoardWordCount);
+    for (int i = 0; i < BoardWordCount; ++i)
+        words[i] = std::uint16_t(i % 1000);
+    return words;
+}
+
+// The lines of a file, each followed by end.
+std::string Join(const std::vector<std::string> &lines, const std::string &end = "\r\n")
+{
+    std::string bytes;
+    for (const std::string &line : lines)
+        bytes += line + end;
+    return bytes;
+}
+
+std::vector<std::string> BaseLines(int count = BoardWordCount)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back(std::to_string(i % 1000));
+    return lines;
+}
+
+// The word the cases change: Candidates[3] of Board[2][7], on line 254.
+constexpr int Probe = 90 * 2 + 10 * 7 + 3;
+
+struct ReadCase
+{
+    std::string name;
+    std::function<std::string()> bytes;
+    std::optional<std::uint16_t> probe {}; // the word read at Probe, if it differs from the base
+    std::string message {}; // empty: the load succeeds
+};
+
+// The base file with the probe's line replaced by text.
+std::function<std::string()> WithProbeLine(std::string text)
+{
+    return [text] {
+        std::vector<std::string> lines = BaseLines();
+        lines[Probe] = text;
+        return Join(lines);
+    };
+}
+
+std::string Refused(const std::string &text)
+{
+    return "'" + text + "' is not a valid integer value";
+}
+
+class LoadBoardTest : public ::testing::TestWithParam<ReadCase>
+{
+protected:
+    void SetUp() override
+    {
+        for (int col = 0; col < BoardSize; ++col)
+            for (int row = 0; row < BoardSize; ++row)
+                for (int w = 0; w < WordsPerCell; ++w)
+                    CellWord(Board[col][row], w) = std::uint16_t(50000 + LineOfWord(col, row, w));
+        before = Board;
+    }
+    void TearDown() override { Board = TBoard {}; }
+    static int LineOfWord(int col, int row, int w) { return 90 * col + 10 * row + w; }
+
+    TempDir dir;
+    TBoard before {};
+};
+
+TEST_P(LoadBoardTest, ReadsWordsOrFailsWithTheExactMessage)
+{
+    const ReadCase &c = GetParam();
+    const std::string path = dir.write("board.txt", c.bytes());
+    if (c.message.empty()) {
+        LoadBoard(path);
+        Words expected = BaseWords();
+        if (c.probe)
+            expected[Probe] = *c.probe;
+        EXPECT_EQ(WordsOf(Board), expected);
+        return;
+    }
+    try {
+        LoadBoard(path);
+        FAIL() << "loaded";
+    } catch (const ConvertError &error) {
+        EXPECT_EQ(error.what(), c.message);
+    }
+    EXPECT_EQ(WordsOf(Board), WordsOf(before)) << "a failed load changed the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadBoardTest,
+    ::testing::Values(ReadCase { "CrLf", [] { return Join(BaseLines()); } },
+        ReadCase { "LfOnly", [] { return Join(BaseLines(), "\n"); } },
+        ReadCase { "NoLineEndAfterLast",
+            [] {
+                std::string bytes = Join(BaseLines());
+                return bytes.substr(0, bytes.size() - 2);
+            } },
+        ReadCase {
+            "LinesAfterThe810thIgnored", [] { return Join(BaseLines()) + "junk\r\n12\r\n"; } },
+        ReadCase { "LeadingBlank", WithProbeLine(" 7"), 7 },
+        ReadCase { "Plus", WithProbeLine("+7"), 7 },
+        ReadCase { "MinusOne", WithProbeLine("-1"), 65535 },
+        ReadCase { "Dollar", WithProbeLine("$A"), 10 },
+        ReadCase { "ZeroX", WithProbeLine("0x1f"), 31 },
+        ReadCase { "LowSixteenBits", WithProbeLine("65537"), 1 },
+        ReadCase { "HexAllOnes", WithProbeLine("$FFFFFFFF"), 65535 },
+        ReadCase { "NineHexDigitsLeadingZero", WithProbeLine("$0FFFFFFFF"), 65535 },
+        ReadCase { "CtrlZAfterDigits",
+            WithProbeLine("7\x1a"
+                          "99 junk"),
+            7 },
+        ReadCase { "NulAfterDigits", WithProbeLine("7\0junk"s), 7 },
+        ReadCase { "LoneCr", WithProbeLine("1\r2"), 12 },
+        ReadCase { "HugeLineOfBlanks", WithProbeLine(std::string(10 << 20, ' ') + "9"), 9 },
+        ReadCase { "TrailingBlank", WithProbeLine("7 "), {}, Refused("7 ") },
+        ReadCase { "PrefixOnlyX", WithProbeLine("x"), {}, Refused("x") },
+        ReadCase { "PrefixOnlyDollar", WithProbeLine("$"), {}, Refused("$") },
+        ReadCase { "EmptyLine", WithProbeLine(""), {}, Refused("") },
+        ReadCase { "CtrlZAtStart",
+            WithProbeLine("\x1a"
+                          "5"),
+            {}, Refused("") },
+        ReadCase { "NulAtStart",
+            WithProbeLine("\0"
+                          "5"s),
+            {}, Refused("") },
+        ReadCase { "AboveInt32", WithProbeLine("2147483648"), {}, Refused("2147483648") },
+        ReadCase { "BelowInt32", WithProbeLine("-2147483649"), {}, Refused("-2147483649") },
+        ReadCase {
+            "NineSignificantHexDigits", WithProbeLine("$1FFFFFFFF"), {}, Refused("$1FFFFFFFF") },
+        ReadCase { "HugeLineOfLetters", WithProbeLine(std::string(1 << 20, 'k')), {},
+            Refused(std::string(64, 'k') + "\u2026") },
+        ReadCase { "FiveHundredLines", [] { return Join(BaseLines(500)); }, {}, Refused("") },
+        ReadCase { "EmptyFile", [] { return std::string(); }, {}, Refused("") }),
+    [](const auto &info) { return info.param.name; });
+
+TEST(LoadBoard, HugeLineNeedsLittleMemory)
+{
+    TempDir dir;
+    const std::string path = dir.file("huge.txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string blanks(1 << 20, ' ');
+        for (int i = 0; i < 10; ++i)
+            out << blanks;
+        out << "9\r\n" << Join(BaseLines(BoardWordCount - 1));
+    }
+    AllocationMeter meter;
+    LoadBoard(path);
+    EXPECT_EQ(Board[0][0].Value, 9);
+    EXPECT_LT(meter.peakBytes(), 256u * 1024) << "of a 10 MB line";
+    Board = TBoard {};
+}
+
+} // namespace

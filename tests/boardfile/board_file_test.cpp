@@ -1,0 +1,80 @@
+#include "board_file.h"
+#include "board_words.h"
+#include "convert_error.h"
+#include "io_error.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Line L (from 1) of a board file holds word w of Board[Col][Row], L = 90 Col + 10 Row + w + 1.
+constexpr int LineOf(int col, int row, int w)
+{
+    return 90 * col + 10 * row + w + 1;
+}
+
+class BoardFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Board = TBoard {}; }
+    void TearDown() override { Board = TBoard {}; }
+    TempDir dir;
+};
+
+TEST_F(BoardFileTest, FreshBoardIs810LinesOfZero)
+{
+    const std::string path = dir.file("fresh.txt");
+    SaveBoard(path);
+    std::string expected;
+    for (int i = 0; i < BoardWordCount; ++i)
+        expected += "0\r\n";
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(BoardFileTest, WordsStandOnTheirLines)
+{
+    Board[0][0].Value = 5;
+    Board[0][0].Candidates[9] = 65535;
+    Board[0][1].Candidates[1] = 1;
+    Board[2][7].Candidates[3] = 12;
+    Board[8][8].Candidates[9] = 300;
+    const std::string path = dir.file("known.txt");
+    SaveBoard(path);
+    std::vector<std::string> lines(BoardWordCount, "0");
+    lines[LineOf(0, 0, 0) - 1] = "5";
+    lines[LineOf(0, 0, 9) - 1] = "65535";
+    lines[LineOf(0, 1, 1) - 1] = "1";
+    lines[LineOf(2, 7, 3) - 1] = "12";
+    lines[LineOf(8, 8, 9) - 1] = "300";
+    std::string expected;
+    for (const std::string &line : lines)
+        expected += line + "\r\n";
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(BoardFileTest, RoundTripKeepsEveryWord)
+{
+    std::uint32_t seed = 12345;
+    for (auto &column : Board) {
+        for (TCell &cell : column) {
+            for (int w = 0; w < WordsPerCell; ++w) {
+                seed = seed * 1103515245u + 12345u;
+                CellWord(cell, w) = std::uint16_t(seed >> 16);
+            }
+        }
+    }
+    Board[3][4].Value = 0;
+    Board[5][1].Value = 65535;
+    const TBoard saved = Board;
+    const std::string path = dir.file("round.txt");
+    SaveBoard(path);
+    Board = TBoard {};
+    LoadBoard(path);
+    EXPECT_EQ(WordsOf(Board), WordsOf(saved));
+}
+
+} // namespace
