@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Renders the README's picture of the window, offscreen, with the program itself.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh build
+QT_QPA_PLATFORM=offscreen build/tools/screenshot docs/window.png
+echo "wrote docs/window.png"

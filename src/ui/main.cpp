@@ -1,0 +1,11 @@
+#include "tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    TForm1 form1;
+    form1.show();
+    return application.exec();
+}

@@ -1,0 +1,173 @@
+#include "tform1.h"
+
+#include "board.h"
+#include "board_file.h"
+#include "board_geometry.h"
+#include "candidates.h"
+#include "conflicts.h"
+#include "error_report.h"
+#include "hit_test.h"
+#include "window_style.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QtMath>
+
+#include <exception>
+
+namespace {
+
+QImage BlankBoardImage(qreal pixelRatio)
+{
+    const int side = qCeil(BoardImagePixels * pixelRatio);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(ButtonFaceColor());
+    return image;
+}
+
+std::string LocalFileName(const QString &name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialog> saveDialog)
+    : OpenDialog1(std::move(openDialog))
+    , SaveDialog1(std::move(saveDialog))
+    , boardImage_(BlankBoardImage(devicePixelRatioF()))
+    , Canvas(boardImage_, ButtonFaceColor(), WindowFont())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(WindowFont());
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, ButtonFaceColor());
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+    // The frame the window system adds is not known before the window is
+    // shown; the outer size asked for, taken as the client size, holds the
+    // board and every control whatever the frame.
+    move(239, 158);
+    resize(697, 580);
+
+    // Created in tab order.
+    Button1 = AddButton("Button1", QStringLiteral("Kresli"), 592, 24, &TForm1::Button1Click);
+    Button2 = AddButton("Button2", QStringLiteral("Clear"), 592, 64, &TForm1::Button2Click);
+    Edit1 = AddEdit("Edit1", 592, 480);
+    Button3 = AddButton("Button3", QStringLiteral("SAVE"), 592, 400, &TForm1::Button3Click);
+    Button4 = AddButton("Button4", QStringLiteral("LOAD"), 592, 440, &TForm1::Button4Click);
+    Button5 = AddButton("Button5", QStringLiteral("Moznosti"), 592, 104, &TForm1::Button5Click);
+    Button6 = AddButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click);
+    Edit2 = AddEdit("Edit2", 592, 184);
+}
+
+QPushButton *TForm1::AddButton(
+    const char *name, const QString &caption, int left, int top, void (TForm1::*handler)())
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, top, 75, 25);
+    connect(button, &QPushButton::clicked, this,
+        [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    return button;
+}
+
+QLineEdit *TForm1::AddEdit(const char *name, int left, int top)
+{
+    auto *edit = new QLineEdit(QLatin1String(name), this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(left, top, 73, 21);
+    return edit;
+}
+
+template<typename Handler>
+void TForm1::Guarded(Handler handler)
+{
+    // No exception may unwind through Qt's event dispatch.
+    try {
+        handler();
+    } catch (const std::exception &failure) {
+        ShowErrorReport(this, QString::fromUtf8(failure.what()));
+    }
+}
+
+void TForm1::Button1Click()
+{
+    DrawBoard();
+}
+
+void TForm1::Button2Click()
+{
+    ClearBoard();
+    DrawBoard();
+}
+
+void TForm1::Button3Click()
+{
+    if (const std::optional<QString> name = SaveDialog1->Execute(this))
+        SaveBoard(LocalFileName(*name));
+}
+
+void TForm1::Button4Click()
+{
+    if (const std::optional<QString> name = OpenDialog1->Execute(this)) {
+        LoadBoard(LocalFileName(*name));
+        DrawBoard();
+    }
+}
+
+void TForm1::Button5Click()
+{
+    ComputeCandidates();
+    DrawBoard();
+}
+
+void TForm1::Button6Click()
+{
+    Edit2->setText(QString::number(CountConflicts()));
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton Button, int X, int Y)
+{
+    const std::optional<THit> hit = HitTest(X, Y);
+    if (!hit)
+        return; // off the board: there is no cell to edit
+    QString echo = QStringLiteral("%1 %2 %3 ").arg(hit->Col).arg(hit->Row).arg(hit->Digit);
+    if (Button == Qt::LeftButton) {
+        echo += QLatin1Char('L');
+        Edit1->setText(echo);
+        ToggleCandidate(hit->Col, hit->Row, hit->Digit);
+    } else if (Button == Qt::RightButton) {
+        echo += QLatin1Char('R');
+        Edit1->setText(echo);
+        SetCellValue(hit->Col, hit->Row, hit->Digit);
+    } else {
+        Edit1->setText(echo);
+    }
+    DrawCell(hit->Col, hit->Row, SubCellSize);
+}
+
+void TForm1::mousePressEvent(QMouseEvent *event)
+{
+    const Qt::MouseButton button = event->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
+        return;
+    const QPointF at = event->position();
+    Guarded([&] { FormMouseDown(button, qFloor(at.x()), qFloor(at.y())); });
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click arrives as a double-click event.
+    mousePressEvent(event);
+}
+
+void TForm1::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, boardImage_);
+}

@@ -1,0 +1,21 @@
+#include "window_style.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStringList>
+
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans") });
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setPixelSize(11);
+    return font;
+}
+
+QColor ButtonFaceColor()
+{
+    return QGuiApplication::palette().color(QPalette::Button);
+}

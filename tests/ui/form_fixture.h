@@ -1,0 +1,104 @@
+#pragma once
+
+#include "board.h"
+#include "board_geometry.h"
+#include "file_dialog.h"
+#include "tform1.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+// A file dialog that answers with a name set by the test, or cancels.
+class StubFileDialog final : public FileDialog
+{
+public:
+    std::optional<QString> Execute(QWidget *) override
+    {
+        ++shown;
+        return answer;
+    }
+    std::optional<QString> answer;
+    int shown = 0;
+};
+
+// The real window, shown offscreen, with stub file dialogs and the board as at start.
+class FormTest : public ::testing::Test
+{
+protected:
+    FormTest()
+    {
+        Board = TBoard {};
+        auto open = std::make_unique<StubFileDialog>();
+        auto save = std::make_unique<StubFileDialog>();
+        openDialog = open.get();
+        saveDialog = save.get();
+        form = std::make_unique<TForm1>(std::move(open), std::move(save));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    ~FormTest() override { Board = TBoard {}; }
+
+    template<typename T>
+    T *control(const char *name) const
+    {
+        T *found = form->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static bool boardIs(const TBoard &expected)
+    {
+        return std::memcmp(&Board, &expected, sizeof Board) == 0;
+    }
+    QString edit1() const { return control<QLineEdit>("Edit1")->text(); }
+    QString edit2() const { return control<QLineEdit>("Edit2")->text(); }
+    void click(const char *button) const
+    {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+
+    // A press and release through the window system, as a user's.
+    void press(Qt::MouseButton button, QPoint at) const
+    {
+        if (at.isNull()) {
+            // QTest takes (0, 0) for "the middle of the window": send this one by hand.
+            QMouseEvent event(QEvent::MouseButtonPress, at, form->mapToGlobal(at), button, button,
+                Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &event);
+            return;
+        }
+        QTest::mouseClick(form->windowHandle(), button, Qt::NoModifier, at);
+    }
+
+    // What the retained picture would be if the whole board were drawn now.
+    static QImage FreshPicture()
+    {
+        TForm1 fresh(std::make_unique<StubFileDialog>(), std::make_unique<StubFileDialog>());
+        fresh.DrawBoard();
+        return fresh.BoardImage();
+    }
+    // What the window shows of the board area.
+    QImage onScreen() const
+    {
+        return form->grab(QRect(0, 0, BoardImagePixels, BoardImagePixels))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<TForm1> form;
+    StubFileDialog *openDialog = nullptr;
+    StubFileDialog *saveDialog = nullptr;
+};
+
+// The top-left corner of cell (col, row) in board pixels.
+inline QPoint CellOrigin(int col, int row)
+{
+    return QPoint(col * CellPixels, row * CellPixels);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// What a message box showed.
+struct MessageBoxSeen
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    int buttonCount;
+};
+
+// Runs action; if it opens a message box, records what the box shows and
+// presses its OK button, so that the test goes on.
+inline std::optional<MessageBoxSeen> WatchForMessageBox(const std::function<void()> &action)
+{
+    std::optional<MessageBoxSeen> seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = MessageBoxSeen { box->windowTitle(), box->text(), box->icon(),
+            int(box->buttons().size()) };
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll.start();
+    action();
+    return seen;
+}
+
+// Runs action while something else answers whatever modal dialog it opens.
+inline void AnswerModalDialog(
+    const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll.stop();
+            answer(dialog);
+        }
+    });
+    poll.start();
+    action();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+inline bool IsBlack(QRgb c)
+{
+    return c == qRgb(0, 0, 0);
+}
+
+inline bool IsYellow(QRgb c)
+{
+    return c == qRgb(255, 255, 0);
+}
+
+// Text is smoothed, so its ink is judged by its strongest pixels.
+inline bool HasBlackInk(const QImage &image, const QRect &rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80)
+                return true;
+        }
+    return false;
+}
+
+inline bool HasYellowInk(const QImage &image, const QRect &rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 120)
+                return true;
+        }
+    return false;
+}
+
+inline bool AllOneColour(const QImage &image, const QRect &rect, QRgb colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixel(x, y) != colour)
+                return false;
+    return true;
+}
+
+// Where candidate digit k of the cell at origin is written: its text box,
+// inside the grid lines.
+inline QRect CandidateBox(QPoint origin, int k)
+{
+    return QRect(origin.x() + 20 * ((k - 1) % 3) + 10, origin.y() + 20 * ((k - 1) / 3) + 5, 8, 14);
+}

@@ -1,0 +1,55 @@
+// Saves a picture of the window with a partly solved board, entered the way
+// a user would: right presses place digits, "Moznosti" marks candidates, a
+// few left presses strike some out, "Kontrola" counts conflicts.
+#include "tform1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+// A puzzle's givens and a few digits placed since, row by row.
+const char *const Rows[] = {
+    "53..7....",
+    "6..195...",
+    ".98....6.",
+    "8...6...3",
+    "4..8.3..1",
+    "7...2...6",
+    ".6....28.",
+    "...419..5",
+    "....8..79",
+};
+
+// Where in a cell the candidate square of digit d lies.
+QPoint SquareCentre(int col, int row, int digit)
+{
+    return QPoint(col * 60 + (digit - 1) % 3 * 20 + 10, row * 60 + (digit - 1) / 3 * 20 + 10);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <picture.png>\n", argv[0]);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    TForm1 form;
+    form.show();
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col)
+            if (Rows[row][col] != '.')
+                QTest::mouseClick(
+                    &form, Qt::RightButton, {}, SquareCentre(col, row, Rows[row][col] - '0'));
+    form.findChild<QPushButton *>(QStringLiteral("Button5"))->click();
+    QTest::mouseClick(&form, Qt::LeftButton, {}, SquareCentre(2, 0, 1));
+    QTest::mouseClick(&form, Qt::LeftButton, {}, SquareCentre(2, 0, 2));
+    form.findChild<QPushButton *>(QStringLiteral("Button6"))->click();
+    return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
