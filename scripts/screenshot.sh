@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh build
-QT_QPA_PLATFORM=offscreen build/tools/screenshot docs/window.png
+QT_QPA_PLATFORM=offscreen build/src/ui/screenshot docs/window.png
 echo "wrote docs/window.png"

@@ -66,15 +66,31 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
+    const QImage &rendered = renderedText(text);
+    painter().drawImage(QPoint(x, y), rendered);
+    touch(QRect(QPoint(x, y), rendered.deviceIndependentSize().toSize()));
+}
+
+const QImage &TCanvas::renderedText(const QString &text)
+{
+    const TextKey key { text, Font.Size, Font.Color.rgb() };
+    if (const QImage *cached = texts_.object(key))
+        return *cached;
     QFont font = face_;
     font.setPixelSize(PointsToPixels(Font.Size));
     const QFontMetrics metrics(font);
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    painter().fillRect(box, background_);
-    painter().setFont(font);
-    painter().setPen(Font.Color);
-    painter().drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
-    touch(box);
+    const QSize box(metrics.horizontalAdvance(text), metrics.height());
+    const qreal ratio = image_.devicePixelRatio();
+    auto *rendered = new QImage((QSizeF(box) * ratio).toSize(), image_.format());
+    rendered->setDevicePixelRatio(ratio);
+    rendered->fill(background_);
+    QPainter textPainter(rendered);
+    textPainter.setFont(font);
+    textPainter.setPen(Font.Color);
+    textPainter.drawText(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop, text);
+    textPainter.end();
+    texts_.insert(key, rendered);
+    return *rendered;
 }
 
 QRect TCanvas::TakeChangedRect()

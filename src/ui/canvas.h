@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -56,8 +58,21 @@ public:
     TFont Font;
 
 private:
+    struct TextKey
+    {
+        QString text;
+        int size;
+        QRgb color;
+        friend bool operator==(const TextKey &, const TextKey &) = default;
+        friend size_t qHash(const TextKey &key, size_t seed)
+        {
+            return qHashMulti(seed, key.text, key.size, key.color);
+        }
+    };
+
     QPainter &painter();
     void touch(const QRect &rect) { changed_ |= rect; }
+    const QImage &renderedText(const QString &text);
 
     QImage &image_;
     QColor background_;
@@ -66,4 +81,7 @@ private:
     int paintings_ = 0;
     QPoint penPos_;
     QRect changed_;
+    // Drawn texts with their opaque boxes, ready to copy: the same few
+    // digits are drawn hundreds of times a board.
+    QCache<TextKey, QImage> texts_ { 256 };
 };
