@@ -14,6 +14,8 @@ packages=(
     libgmock-dev
     fonts-dejavu-core
     clang-format
+    clang
+    libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite.
+# Sets up, builds and runs the whole test suite: once as built, a bounded
+# fuzz run of the board file reader, then the suite once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
 scripts/build.sh build
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure -j2
+
+scripts/fuzz.sh 30
+
+scripts/build.sh build-asan -DSUDOKU_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer-suppressions.txt" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    SOAK_STEPS=50000 \
+    ctest --test-dir build-asan --output-on-failure -j2

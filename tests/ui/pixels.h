@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstring>
+
 inline bool IsBlack(QRgb c)
 {
     return c == qRgb(0, 0, 0);
@@ -50,4 +52,20 @@ inline bool AllOneColour(const QImage &image, const QRect &rect, QRgb colour)
 inline QRect CandidateBox(QPoint origin, int k)
 {
     return QRect(origin.x() + 20 * ((k - 1) % 3) + 10, origin.y() + 20 * ((k - 1) / 3) + 5, 8, 14);
+}
+
+// Whether two pictures of one format agree on every pixel of area.
+inline bool SameArea(const QImage &a, const QImage &b, const QRect &area)
+{
+    const QRect inside = area & a.rect() & b.rect();
+    if (a.format() != b.format() || a.size() != b.size())
+        return false;
+    const int bytesPerPixel = a.depth() / 8;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const uchar *rowA = a.constScanLine(y) + inside.left() * bytesPerPixel;
+        const uchar *rowB = b.constScanLine(y) + inside.left() * bytesPerPixel;
+        if (std::memcmp(rowA, rowB, std::size_t(inside.width() * bytesPerPixel)) != 0)
+            return false;
+    }
+    return true;
 }
