@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs, with apt, every Debian package that building, testing and running
 # sudoku-aid needs, and only those that are missing. Works as root or via sudo.
+# Usage: scripts/install-deps.sh [--bench]   (--bench adds what bench/run needs)
 set -euo pipefail
 
 packages=(
     g++
     cmake
     ninja-build
-    pkg-config
     qt6-base-dev
     libgl-dev
     libgtest-dev
@@ -17,6 +17,9 @@ packages=(
     clang
     libclang-rt-14-dev
 )
+if [ "${1:-}" = --bench ]; then
+    packages+=(libbenchmark-dev xvfb xauth libx11-dev)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -3,41 +3,45 @@
 #include "board.h"
 #include "digit_masks.h"
 
+#include <array>
 #include <bit>
 
 namespace {
 
-// How many digits are placed more than once among the group's nine cells cellAt(0..8).
-template<typename CellAt>
-int RepeatedDigits(CellAt cellAt)
+// A group's tally: one 4-bit counter per digit in a 64-bit word. A group
+// has nine cells, so no counter ever runs over into the next.
+using Tally = std::uint64_t;
+
+constexpr Tally CountOf(std::uint16_t value)
 {
-    DigitMask seen = 0;
-    DigitMask repeated = 0;
-    for (int n = 0; n < BoardSize; ++n) {
-        const std::uint16_t value = cellAt(n).Value;
-        if (!IsDigit(value))
-            continue;
-        repeated |= seen & DigitBit(value);
-        seen |= DigitBit(value);
-    }
-    return std::popcount(repeated);
+    return IsDigit(value) ? Tally(1) << (4 * value) : 0;
+}
+
+// How many digits the tally counts twice or more: a counter is 2 or more
+// when a bit above its lowest is set.
+int RepeatedDigits(Tally tally)
+{
+    constexpr Tally LowestBits = 0x1111111111; // of the counters for 0..9
+    return std::popcount((tally >> 1 | tally >> 2 | tally >> 3) & LowestBits);
 }
 
 } // namespace
 
 std::uint16_t CountConflicts()
 {
-    int result = 0;
-    for (int col = 0; col < BoardSize; ++col)
-        result += RepeatedDigits([col](int n) -> const TCell & { return Board[col][n]; });
-    for (int row = 0; row < BoardSize; ++row)
-        result += RepeatedDigits([row](int n) -> const TCell & { return Board[n][row]; });
-    for (int bi = 0; bi < BoxSize; ++bi) {
-        for (int bj = 0; bj < BoxSize; ++bj) {
-            result += RepeatedDigits([bi, bj](int n) -> const TCell & {
-                return Board[BoxSize * bi + n / BoxSize][BoxSize * bj + n % BoxSize];
-            });
+    std::array<Tally, BoardSize> columns {};
+    std::array<Tally, BoardSize> rows {};
+    std::array<Tally, BoardSize> boxes {};
+    for (int col = 0; col < BoardSize; ++col) {
+        for (int row = 0; row < BoardSize; ++row) {
+            const Tally count = CountOf(Board[col][row].Value);
+            columns[col] += count;
+            rows[row] += count;
+            boxes[BoxIndex(col, row)] += count;
         }
     }
+    int result = 0;
+    for (int i = 0; i < BoardSize; ++i)
+        result += RepeatedDigits(columns[i]) + RepeatedDigits(rows[i]) + RepeatedDigits(boxes[i]);
     return std::uint16_t(result);
 }

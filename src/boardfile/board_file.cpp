@@ -4,12 +4,14 @@
 #include "integer_text.h"
 #include "text_file_reader.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
-template<typename Board, typename Visit>
-void ForEachWord(Board &board, Visit visit)
+template<typename Visit>
+void ForEachWord(const TBoard &board, Visit visit)
 {
     for (int col = 0; col < BoardSize; ++col) {
         for (int row = 0; row < BoardSize; ++row) {
@@ -42,12 +44,21 @@ void SaveBoard(const std::string &FileName)
 void LoadBoard(const std::string &FileName)
 {
     TextFileReader file(FileName);
-    TBoard loaded {};
-    ForEachWord(loaded, [&file](std::uint16_t &word) {
+    std::array<std::uint32_t, BoardWordCount> numbers;
+    std::size_t read = 0;
+    while (read < numbers.size()) {
+        read += file.readPlainNumberLines(numbers.data() + read, numbers.size() - read);
+        if (read == numbers.size())
+            break;
         IntegerText line;
         file.readLine(line);
-        word = std::uint16_t(line.value());
-    });
+        numbers[read++] = std::uint32_t(line.value());
+    }
     file.close();
-    Board = loaded;
+    // Every word was read: only now does the board change. The file's
+    // order is the board's memory order.
+    std::array<std::uint16_t, BoardWordCount> words;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = std::uint16_t(numbers[i]); // the low 16 bits
+    std::memcpy(&Board, words.data(), sizeof Board);
 }

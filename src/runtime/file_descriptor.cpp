@@ -37,7 +37,8 @@ void FileDescriptor::close(const std::string &path)
 
 FileDescriptor OpenRegularFileForReading(const std::string &path)
 {
-    // Non-blocking, so that opening a pipe with no writer cannot hang.
+    // Non-blocking, so that opening a pipe with no writer cannot hang; reading
+    // a regular file is the same either way.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         throw IoErrorFor(errno, path);
@@ -47,6 +48,5 @@ FileDescriptor OpenRegularFileForReading(const std::string &path)
         throw IoErrorFor(errno, path);
     if (!S_ISREG(info.st_mode))
         throw IoErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
-    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     return file;
 }

@@ -75,13 +75,6 @@ void WriteAll(int fd, std::string_view contents, const std::string &path)
     }
 }
 
-void SyncDirectory(const std::string &dir)
-{
-    FileDescriptor handle(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.get() >= 0)
-        ::fsync(handle.get()); // the rename is done; this only hastens its way to disk
-}
-
 } // namespace
 
 void ReplaceFile(const std::string &path, std::string_view contents)
@@ -103,5 +96,6 @@ void ReplaceFile(const std::string &path, std::string_view contents)
         ::unlink(tempName.c_str());
         throw;
     }
-    SyncDirectory(dir);
+    // The directory is not flushed: should the system stop before the rename
+    // reaches the disk, the old file is still there, whole.
 }

@@ -172,3 +172,17 @@ TEST(LoadBoard, HugeLineNeedsLittleMemory)
 }
 
 } // namespace
+
+// Short lines read fast must join up with lines read slowly wherever the
+// reader's buffer ends: inside a number, between CR and LF, after LF.
+TEST(LoadBoard, ShortLinesAcrossTheReadersBuffer)
+{
+    TempDir dir;
+    for (std::size_t blanks : { 16379u, 16380u, 16381u, 16382u }) {
+        std::vector<std::string> lines = BaseLines();
+        lines[0] = std::string(blanks, ' ') + "0";
+        LoadBoard(dir.write("board.txt", Join(lines)));
+        EXPECT_EQ(WordsOf(Board), BaseWords()) << blanks << " blanks";
+    }
+    Board = TBoard {};
+}

@@ -103,7 +103,7 @@ TEST(TextFileReader, StreamsLinesLongerThanItsBuffer)
 TEST(TextFileReader, CrLfSplitAcrossBufferBoundary)
 {
     TempDir dir;
-    const std::string first(64 * 1024 - 1, '1');
+    const std::string first(16 * 1024 - 1, '1'); // the CR ends one buffer, the LF starts the next
     const std::string path = dir.write("split.txt", first + "\r\n2\r\n");
     EXPECT_EQ(ReadLines(path, 3), (Lines { first, "2", "" }));
 }

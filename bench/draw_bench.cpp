@@ -1,0 +1,65 @@
+// DrawBoard into the retained picture, and one press through the window
+// (hit test, echo, edit, DrawCell, repaint of the cell), beside the budget
+// of one 60 Hz frame. Runs offscreen.
+#include "bench_report.h"
+#include "board.h"
+#include "tform1.h"
+#include "typical_board.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr double FrameNs = 1e9 / 60;
+
+TForm1 *form = nullptr;
+
+void BM_DrawBoard(benchmark::State &state)
+{
+    for (auto _ : state)
+        form->DrawBoard();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_DrawBoard);
+
+void BM_Press(benchmark::State &state)
+{
+    int square = 0;
+    for (auto _ : state) {
+        // left presses on every square of the board in turn, each repainted at once
+        const QPoint at(square % 27 * 20 + 10, square / 27 % 27 * 20 + 10);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        ++square;
+    }
+}
+BENCHMARK(BM_Press);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Board = TypicalBoard();
+    TForm1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.DrawBoard();
+    form = &window;
+    auto medians = RunMedians(argc, argv);
+    const double draw = medians["BM_DrawBoard"];
+    const double press = medians["BM_Press"];
+    const bool first = PrintRow("DrawBoard, 81 cells", FormatTime(draw),
+        FormatTime(FrameNs) + " frame", draw / FrameNs, "≤ 1/8 frame (0.125)", draw <= FrameNs / 8);
+    const bool second = PrintRow("One press, cell redrawn and repainted", FormatTime(press),
+        FormatTime(FrameNs) + " frame", press / FrameNs, "≤ 1/30 frame (0.033)",
+        press <= FrameNs / 30);
+    return first && second ? 0 : 1;
+}

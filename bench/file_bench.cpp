@@ -1,0 +1,82 @@
+// LoadBoard and SaveBoard of an 810-line file, beside the same bytes read
+// with one read call, and written with one write, a flush and a rename.
+#include "bench_report.h"
+#include "board.h"
+#include "board_file.h"
+#include "typical_board.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Files live in the working directory: a real disk, where flushing costs what it costs.
+const std::string LoadName = "bench-load.txt";
+const std::string SaveName = "bench-save.txt";
+const std::string TempName = "bench-save.tmp";
+
+void BM_LoadBoard(benchmark::State &state)
+{
+    for (auto _ : state) {
+        LoadBoard(LoadName);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LoadBoard);
+
+void BM_ReadFloor(benchmark::State &state)
+{
+    char buffer[16384];
+    for (auto _ : state) {
+        const int fd = ::open(LoadName.c_str(), O_RDONLY | O_CLOEXEC);
+        benchmark::DoNotOptimize(::read(fd, buffer, sizeof buffer));
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_ReadFloor);
+
+void BM_SaveBoard(benchmark::State &state)
+{
+    for (auto _ : state)
+        SaveBoard(SaveName);
+}
+BENCHMARK(BM_SaveBoard);
+
+void BM_WriteFloor(benchmark::State &state)
+{
+    const std::string bytes = FormatBoardFile(Board);
+    for (auto _ : state) {
+        const int fd = ::open(TempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(TempName.c_str(), SaveName.c_str());
+    }
+}
+BENCHMARK(BM_WriteFloor);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Board = TypicalBoard();
+    SaveBoard(LoadName);
+    auto medians = RunMedians(argc, argv);
+    std::remove(LoadName.c_str());
+    std::remove(SaveName.c_str());
+    const double load = medians["BM_LoadBoard"];
+    const double read = medians["BM_ReadFloor"];
+    const double save = medians["BM_SaveBoard"];
+    const double write = medians["BM_WriteFloor"];
+    const bool first = PrintRow("LoadBoard, 810 lines", FormatTime(load),
+        FormatTime(read) + " open, one read, close", load / read, "≤ 3×", load / read <= 3);
+    const bool second = PrintRow("SaveBoard, 810 lines", FormatTime(save),
+        FormatTime(write) + " one write, flush, rename", save / write, "≤ 1.5×",
+        save / write <= 1.5);
+    return first && second ? 0 : 1;
+}
