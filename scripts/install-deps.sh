@@ -16,9 +16,16 @@ packages=(
     clang-format
     clang
     libclang-rt-14-dev
+    dpkg-dev
+    file
+    desktop-file-utils
+    appstream
+    xvfb
+    xauth
+    x11-utils
 )
 if [ "${1:-}" = --bench ]; then
-    packages+=(libbenchmark-dev xvfb xauth libx11-dev)
+    packages+=(libbenchmark-dev libx11-dev)
 fi
 
 missing=()
