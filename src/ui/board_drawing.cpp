@@ -11,11 +11,13 @@ const QColor Yellow(255, 255, 0);
 constexpr int LargeDigitPoints = 30;
 constexpr int CandidatePoints = 10;
 
-// Box boundaries are drawn thick, the others thin; both cells that share
-// an edge choose the same width for it.
-int EdgeWidth(int boundary)
+// A cell edge on the given column or row boundary: thick where it bounds a
+// box, thin elsewhere. Both cells that share an edge choose the same width.
+void DrawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
 {
-    return boundary % BoxSize == 0 ? 3 : 1;
+    canvas.Pen.Width = boundary % BoxSize == 0 ? 3 : 1;
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
 }
 
 } // namespace
@@ -61,18 +63,10 @@ void TForm1::DrawCell(int Col, int Row, int Size)
     // that shares an edge redraws it whole, and the picture is the same
     // whichever cell was drawn last.
     Canvas.Pen.Color = Black;
-    Canvas.Pen.Width = EdgeWidth(Row);
-    Canvas.MoveTo(x0, y0);
-    Canvas.LineTo(x3, y0);
-    Canvas.Pen.Width = EdgeWidth(Row + 1);
-    Canvas.MoveTo(x0, y3);
-    Canvas.LineTo(x3, y3);
-    Canvas.Pen.Width = EdgeWidth(Col);
-    Canvas.MoveTo(x0, y0);
-    Canvas.LineTo(x0, y3);
-    Canvas.Pen.Width = EdgeWidth(Col + 1);
-    Canvas.MoveTo(x3, y0);
-    Canvas.LineTo(x3, y3);
+    DrawEdge(Canvas, Row, { x0, y0 }, { x3, y0 }); // top
+    DrawEdge(Canvas, Row + 1, { x0, y3 }, { x3, y3 }); // bottom
+    DrawEdge(Canvas, Col, { x0, y0 }, { x0, y3 }); // left
+    DrawEdge(Canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
     update(Canvas.TakeChangedRect());
 }
 
