@@ -8,31 +8,22 @@
 #include <charconv>
 #include <cstring>
 
-namespace {
-
-template<typename Visit>
-void ForEachWord(const TBoard &board, Visit visit)
-{
-    for (int col = 0; col < BoardSize; ++col) {
-        for (int row = 0; row < BoardSize; ++row) {
-            for (int w = 0; w < WordsPerCell; ++w)
-                visit(CellWord(board[col][row], w));
-        }
-    }
-}
-
-} // namespace
+// The file's order of the words is the board's memory order.
+using BoardWords = std::array<std::uint16_t, BoardWordCount>;
+static_assert(sizeof(BoardWords) == sizeof(TBoard));
 
 std::string FormatBoardFile(const TBoard &board)
 {
+    BoardWords words;
+    std::memcpy(words.data(), &board, sizeof board);
     std::string bytes;
     bytes.reserve(BoardWordCount * 7); // at most five digits, CR and LF
-    ForEachWord(board, [&bytes](std::uint16_t word) {
+    for (const std::uint16_t word : words) {
         char digits[8];
         const auto end = std::to_chars(digits, digits + sizeof digits, word).ptr;
         bytes.append(digits, end);
         bytes += "\r\n";
-    });
+    }
     return bytes;
 }
 
@@ -55,9 +46,8 @@ void LoadBoard(const std::string &FileName)
         numbers[read++] = std::uint32_t(line.value());
     }
     file.close();
-    // Every word was read: only now does the board change. The file's
-    // order is the board's memory order.
-    std::array<std::uint16_t, BoardWordCount> words;
+    // Every word was read: only now does the board change.
+    BoardWords words;
     for (std::size_t i = 0; i < words.size(); ++i)
         words[i] = std::uint16_t(numbers[i]); // the low 16 bits
     std::memcpy(&Board, words.data(), sizeof Board);
