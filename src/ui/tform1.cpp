@@ -56,17 +56,17 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     resize(697, 580);
 
     // Created in tab order.
-    Button1 = AddButton("Button1", QStringLiteral("Kresli"), 592, 24, &TForm1::Button1Click);
-    Button2 = AddButton("Button2", QStringLiteral("Clear"), 592, 64, &TForm1::Button2Click);
+    AddButton("Button1", QStringLiteral("Kresli"), 592, 24, &TForm1::Button1Click);
+    AddButton("Button2", QStringLiteral("Clear"), 592, 64, &TForm1::Button2Click);
     Edit1 = AddEdit("Edit1", 592, 480);
-    Button3 = AddButton("Button3", QStringLiteral("SAVE"), 592, 400, &TForm1::Button3Click);
-    Button4 = AddButton("Button4", QStringLiteral("LOAD"), 592, 440, &TForm1::Button4Click);
-    Button5 = AddButton("Button5", QStringLiteral("Moznosti"), 592, 104, &TForm1::Button5Click);
-    Button6 = AddButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click);
+    AddButton("Button3", QStringLiteral("SAVE"), 592, 400, &TForm1::Button3Click);
+    AddButton("Button4", QStringLiteral("LOAD"), 592, 440, &TForm1::Button4Click);
+    AddButton("Button5", QStringLiteral("Moznosti"), 592, 104, &TForm1::Button5Click);
+    AddButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click);
     Edit2 = AddEdit("Edit2", 592, 184);
 }
 
-QPushButton *TForm1::AddButton(
+void TForm1::AddButton(
     const char *name, const QString &caption, int left, int top, void (TForm1::*handler)())
 {
     auto *button = new QPushButton(caption, this);
@@ -74,7 +74,6 @@ QPushButton *TForm1::AddButton(
     button->setGeometry(left, top, 75, 25);
     connect(button, &QPushButton::clicked, this,
         [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    return button;
 }
 
 QLineEdit *TForm1::AddEdit(const char *name, int left, int top)

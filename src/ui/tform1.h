@@ -9,7 +9,6 @@
 #include <memory>
 
 class QLineEdit;
-class QPushButton;
 
 // The program's one window: the board on the left, buttons and two edit
 // boxes on the right. Mouse presses on the board edit its cells.
@@ -33,7 +32,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    QPushButton *AddButton(
+    void AddButton(
         const char *name, const QString &caption, int left, int top, void (TForm1::*handler)());
     QLineEdit *AddEdit(const char *name, int left, int top);
 
@@ -49,13 +48,8 @@ private:
     void Button6Click();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
 
-    QPushButton *Button1;
-    QPushButton *Button2;
+    // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
-    QPushButton *Button3;
-    QPushButton *Button4;
-    QPushButton *Button5;
-    QPushButton *Button6;
     QLineEdit *Edit2;
     std::unique_ptr<FileDialog> OpenDialog1;
     std::unique_ptr<FileDialog> SaveDialog1;

@@ -1,7 +1,5 @@
 #include "board_file.h"
 #include "board_words.h"
-#include "convert_error.h"
-#include "io_error.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
