@@ -27,7 +27,7 @@ public:
 
 } // namespace
 
-std::map<std::string, double> RunMedians(int argc, char **argv)
+std::map<std::string, double> runMedians(int argc, char **argv)
 {
     std::vector<char *> args(argv, argv + argc);
     char repetitions[] = "--benchmark_repetitions=9";
@@ -40,7 +40,7 @@ std::map<std::string, double> RunMedians(int argc, char **argv)
     return collector.medians;
 }
 
-bool PrintRow(const std::string &operation, const std::string &figure, const std::string &floor,
+bool printRow(const std::string &operation, const std::string &figure, const std::string &floor,
     double ratio, const std::string &target, bool pass)
 {
     std::printf("| %s | %s | %s | %.3f | %s | %s |\n", operation.c_str(), figure.c_str(),
@@ -49,7 +49,7 @@ bool PrintRow(const std::string &operation, const std::string &figure, const std
     return pass;
 }
 
-std::string FormatTime(double nanoseconds)
+std::string formatTime(double nanoseconds)
 {
     char text[32];
     if (nanoseconds < 1e3)

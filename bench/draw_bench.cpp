@@ -46,20 +46,20 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    Board = TypicalBoard();
+    Board = typicalBoard();
     TForm1 window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     window.DrawBoard();
     form = &window;
-    auto medians = RunMedians(argc, argv);
+    auto medians = runMedians(argc, argv);
     const double draw = medians["BM_DrawBoard"];
     const double press = medians["BM_Press"];
-    const bool first = PrintRow("DrawBoard, 81 cells", FormatTime(draw),
-        FormatTime(FrameNs) + " frame", draw / FrameNs, "≤ 1/8 frame (0.125)", draw <= FrameNs / 8);
-    const bool second = PrintRow("One press, cell redrawn and repainted", FormatTime(press),
-        FormatTime(FrameNs) + " frame", press / FrameNs, "≤ 1/30 frame (0.033)",
+    const bool first = printRow("DrawBoard, 81 cells", formatTime(draw),
+        formatTime(FrameNs) + " frame", draw / FrameNs, "≤ 1/8 frame (0.125)", draw <= FrameNs / 8);
+    const bool second = printRow("One press, cell redrawn and repainted", formatTime(press),
+        formatTime(FrameNs) + " frame", press / FrameNs, "≤ 1/30 frame (0.033)",
         press <= FrameNs / 30);
     return first && second ? 0 : 1;
 }

@@ -49,7 +49,7 @@ BENCHMARK(BM_SaveBoard);
 
 void BM_WriteFloor(benchmark::State &state)
 {
-    const std::string bytes = FormatBoardFile(Board);
+    const std::string bytes = formatBoardFile(Board);
     for (auto _ : state) {
         const int fd = ::open(TempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
@@ -64,19 +64,19 @@ BENCHMARK(BM_WriteFloor);
 
 int main(int argc, char **argv)
 {
-    Board = TypicalBoard();
+    Board = typicalBoard();
     SaveBoard(LoadName);
-    auto medians = RunMedians(argc, argv);
+    auto medians = runMedians(argc, argv);
     std::remove(LoadName.c_str());
     std::remove(SaveName.c_str());
     const double load = medians["BM_LoadBoard"];
     const double read = medians["BM_ReadFloor"];
     const double save = medians["BM_SaveBoard"];
     const double write = medians["BM_WriteFloor"];
-    const bool first = PrintRow("LoadBoard, 810 lines", FormatTime(load),
-        FormatTime(read) + " open, one read, close", load / read, "≤ 3×", load / read <= 3);
-    const bool second = PrintRow("SaveBoard, 810 lines", FormatTime(save),
-        FormatTime(write) + " one write, flush, rename", save / write, "≤ 1.5×",
+    const bool first = printRow("LoadBoard, 810 lines", formatTime(load),
+        formatTime(read) + " open, one read, close", load / read, "≤ 3×", load / read <= 3);
+    const bool second = printRow("SaveBoard, 810 lines", formatTime(save),
+        formatTime(write) + " one write, flush, rename", save / write, "≤ 1.5×",
         save / write <= 1.5);
     return first && second ? 0 : 1;
 }

@@ -24,7 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::optional<long> WindowPid(Display *display, Window window)
+std::optional<long> windowPid(Display *display, Window window)
 {
     static const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
     Atom type = None;
@@ -44,7 +44,7 @@ std::optional<long> WindowPid(Display *display, Window window)
 }
 
 // The process's top-level window, once it is mapped.
-std::optional<Window> MappedWindowOf(Display *display, pid_t pid)
+std::optional<Window> mappedWindowOf(Display *display, pid_t pid)
 {
     Window root = 0;
     Window parent = 0;
@@ -55,7 +55,7 @@ std::optional<Window> MappedWindowOf(Display *display, pid_t pid)
     std::optional<Window> found;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (WindowPid(display, children[i]) == pid
+        if (windowPid(display, children[i]) == pid
             && XGetWindowAttributes(display, children[i], &attributes)
             && attributes.map_state == IsViewable)
             found = children[i];
@@ -64,7 +64,7 @@ std::optional<Window> MappedWindowOf(Display *display, pid_t pid)
     return found;
 }
 
-bool Painted(Display *display, Window window)
+bool painted(Display *display, Window window)
 {
     XImage *image = XGetImage(display, window, 10, 10, 1, 1, AllPlanes, ZPixmap);
     if (!image)
@@ -74,7 +74,7 @@ bool Painted(Display *display, Window window)
     return painted;
 }
 
-long ResidentKilobytes(pid_t pid)
+long residentKilobytes(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
@@ -104,14 +104,14 @@ int main(int argc, char **argv)
     }
     const Clock::time_point deadline = start + std::chrono::seconds(20);
     std::optional<Window> window;
-    while (!(window = MappedWindowOf(display, pid)) && Clock::now() < deadline)
+    while (!(window = mappedWindowOf(display, pid)) && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-    while (window && !Painted(display, *window) && Clock::now() < deadline)
+    while (window && !painted(display, *window) && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     const double milliseconds
         = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it settle
-    const long resident = ResidentKilobytes(pid);
+    const long resident = residentKilobytes(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);

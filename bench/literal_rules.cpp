@@ -2,7 +2,7 @@
 
 #include "board.h"
 
-void LiteralComputeCandidates()
+void literalComputeCandidates()
 {
     for (int Col = 0; Col <= 8; ++Col) {
         for (int Row = 0; Row <= 8; ++Row) {
@@ -33,7 +33,7 @@ void LiteralComputeCandidates()
 namespace {
 
 template<typename CellAt>
-void ExamineGroup(std::uint16_t &result, CellAt cellAt)
+void examineGroup(std::uint16_t &result, CellAt cellAt)
 {
     std::uint16_t tally[10] = {};
     for (int n = 0; n <= 8; ++n) {
@@ -48,16 +48,16 @@ void ExamineGroup(std::uint16_t &result, CellAt cellAt)
 
 } // namespace
 
-std::uint16_t LiteralCountConflicts()
+std::uint16_t literalCountConflicts()
 {
     std::uint16_t result = 0;
     for (int Col = 0; Col <= 8; ++Col)
-        ExamineGroup(result, [Col](int n) -> const TCell & { return Board[Col][n]; });
+        examineGroup(result, [Col](int n) -> const TCell & { return Board[Col][n]; });
     for (int Row = 0; Row <= 8; ++Row)
-        ExamineGroup(result, [Row](int n) -> const TCell & { return Board[n][Row]; });
+        examineGroup(result, [Row](int n) -> const TCell & { return Board[n][Row]; });
     for (int bi = 0; bi <= 2; ++bi)
         for (int bj = 0; bj <= 2; ++bj)
-            ExamineGroup(result,
+            examineGroup(result,
                 [bi, bj](int n) -> const TCell & { return Board[3 * bi + n / 3][3 * bj + n % 3]; });
     return result;
 }

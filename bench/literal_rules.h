@@ -5,5 +5,5 @@
 // The candidate computation and the conflict count written as the rules
 // are stated, scan by scan: the reference the shipped ones are measured
 // against. For boards whose values are 0..9.
-void LiteralComputeCandidates();
-std::uint16_t LiteralCountConflicts();
+void literalComputeCandidates();
+std::uint16_t literalCountConflicts();

@@ -15,7 +15,7 @@ namespace {
 
 void BM_ComputeCandidates(benchmark::State &state)
 {
-    Board = TypicalBoard();
+    Board = typicalBoard();
     for (auto _ : state) {
         ComputeCandidates();
         benchmark::ClobberMemory();
@@ -25,9 +25,9 @@ BENCHMARK(BM_ComputeCandidates);
 
 void BM_LiteralComputeCandidates(benchmark::State &state)
 {
-    Board = TypicalBoard();
+    Board = typicalBoard();
     for (auto _ : state) {
-        LiteralComputeCandidates();
+        literalComputeCandidates();
         benchmark::ClobberMemory();
     }
 }
@@ -35,7 +35,7 @@ BENCHMARK(BM_LiteralComputeCandidates);
 
 void BM_CountConflicts(benchmark::State &state)
 {
-    Board = TypicalBoard();
+    Board = typicalBoard();
     for (auto _ : state) {
         benchmark::DoNotOptimize(CountConflicts());
         benchmark::ClobberMemory();
@@ -45,47 +45,47 @@ BENCHMARK(BM_CountConflicts);
 
 void BM_LiteralCountConflicts(benchmark::State &state)
 {
-    Board = TypicalBoard();
+    Board = typicalBoard();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LiteralCountConflicts());
+        benchmark::DoNotOptimize(literalCountConflicts());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_LiteralCountConflicts);
 
-bool SameCandidates()
+bool sameCandidates()
 {
-    Board = TypicalBoard();
+    Board = typicalBoard();
     ComputeCandidates();
     const TBoard shipped = Board;
-    Board = TypicalBoard();
-    LiteralComputeCandidates();
+    Board = typicalBoard();
+    literalComputeCandidates();
     return std::memcmp(&shipped, &Board, sizeof Board) == 0;
 }
 
-bool SameConflicts()
+bool sameConflicts()
 {
-    Board = TypicalBoard();
-    return CountConflicts() == LiteralCountConflicts();
+    Board = typicalBoard();
+    return CountConflicts() == literalCountConflicts();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool sameCandidates = SameCandidates();
-    const bool sameConflicts = SameConflicts();
-    auto medians = RunMedians(argc, argv);
+    const bool sameCandidates = sameCandidates();
+    const bool sameConflicts = sameConflicts();
+    auto medians = runMedians(argc, argv);
     const double candidates = medians["BM_ComputeCandidates"];
     const double literalCandidates = medians["BM_LiteralComputeCandidates"];
     const double conflicts = medians["BM_CountConflicts"];
     const double literalConflicts = medians["BM_LiteralCountConflicts"];
-    const bool first = PrintRow("ComputeCandidates, half-filled board", FormatTime(candidates),
-        FormatTime(literalCandidates) + " literal scans", literalCandidates / candidates,
+    const bool first = printRow("ComputeCandidates, half-filled board", formatTime(candidates),
+        formatTime(literalCandidates) + " literal scans", literalCandidates / candidates,
         std::string("≥ 5× faster") + (sameCandidates ? ", same result" : ", RESULT DIFFERS"),
         sameCandidates && literalCandidates / candidates >= 5);
-    const bool second = PrintRow("CountConflicts, half-filled board", FormatTime(conflicts),
-        FormatTime(literalConflicts) + " literal tallies", literalConflicts / conflicts,
+    const bool second = printRow("CountConflicts, half-filled board", formatTime(conflicts),
+        formatTime(literalConflicts) + " literal tallies", literalConflicts / conflicts,
         std::string("≥ 3× faster") + (sameConflicts ? ", same result" : ", RESULT DIFFERS"),
         sameConflicts && literalConflicts / conflicts >= 3);
     return first && second ? 0 : 1;

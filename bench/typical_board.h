@@ -4,7 +4,7 @@
 
 // A typical board in play: about half the cells filled from a valid
 // solution, a couple of conflicting entries, and pencil marks.
-inline TBoard TypicalBoard()
+inline TBoard typicalBoard()
 {
     static const char *const solution[] = {
         "534678912",

@@ -17,86 +17,86 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char *what, const std::string &detail = {})
+[[noreturn]] void fail(const char *what, const std::string &detail = {})
 {
     std::fprintf(stderr, "oracle: %s %s\n", what, detail.c_str());
     std::abort();
 }
 
 // One scratch file for the whole run, rewritten for every input.
-const std::string &ScratchFile()
+const std::string &scratchFile()
 {
     static const std::string path = [] {
         const char *dir = std::getenv("TMPDIR");
         std::string name = std::string(dir && *dir ? dir : "/tmp") + "/board-fuzz-XXXXXX";
         const int fd = ::mkstemp(name.data());
         if (fd < 0)
-            Fail("cannot create a scratch file");
+            fail("cannot create a scratch file");
         ::close(fd);
-        std::atexit([] { ::unlink(ScratchFile().c_str()); });
+        std::atexit([] { ::unlink(scratchFile().c_str()); });
         return name;
     }();
     return path;
 }
 
-void WriteScratch(std::string_view bytes)
+void writeScratch(std::string_view bytes)
 {
-    std::FILE *file = std::fopen(ScratchFile().c_str(), "wb");
+    std::FILE *file = std::fopen(scratchFile().c_str(), "wb");
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()
         || std::fclose(file) != 0)
-        Fail("cannot write the scratch file");
+        fail("cannot write the scratch file");
 }
 
 // The board every load starts from: no word a file could leave unchanged by chance.
-TBoard OldBoard()
+TBoard oldBoard()
 {
     TBoard board {};
     std::uint16_t next = 0xA5A5;
     for (auto &column : board)
         for (TCell &cell : column)
             for (int w = 0; w < WordsPerCell; ++w)
-                CellWord(cell, w) = next += 7919;
+                cellWord(cell, w) = next += 7919;
     return board;
 }
 
-void CheckConversion(std::string_view text)
+void checkConversion(std::string_view text)
 {
-    const std::optional<std::int32_t> expected = reference::ParseInteger(text);
+    const std::optional<std::int32_t> expected = reference::parseInteger(text);
     try {
-        const std::int32_t value = StrToInt(text);
+        const std::int32_t value = strToInt(text);
         if (!expected || *expected != value)
-            Fail("StrToInt accepted", std::to_string(value));
+            fail("strToInt accepted", std::to_string(value));
     } catch (const ConvertError &error) {
         if (expected)
-            Fail("StrToInt refused", error.what());
-        if (error.what() != reference::RefusalMessage(text))
-            Fail("StrToInt message", error.what());
+            fail("strToInt refused", error.what());
+        if (error.what() != reference::refusalMessage(text))
+            fail("strToInt message", error.what());
     }
 }
 
-void CheckLoad(std::string_view bytes)
+void checkLoad(std::string_view bytes)
 {
-    static const TBoard old = OldBoard();
-    const reference::Decoded expected = reference::DecodeBoardFile(bytes);
-    WriteScratch(bytes);
+    static const TBoard old = oldBoard();
+    const reference::Decoded expected = reference::decodeBoardFile(bytes);
+    writeScratch(bytes);
     Board = old;
     try {
-        LoadBoard(ScratchFile());
+        LoadBoard(scratchFile());
     } catch (const ConvertError &error) {
         if (expected.message != error.what())
-            Fail("load refused with", error.what());
+            fail("load refused with", error.what());
         if (std::memcmp(&Board, &old, sizeof Board) != 0)
-            Fail("a failed load changed the board");
+            fail("a failed load changed the board");
         return;
     }
     if (!expected.message.empty())
-        Fail("load accepted what should fail with", expected.message);
+        fail("load accepted what should fail with", expected.message);
     int i = 0;
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
             for (int w = 0; w < WordsPerCell; ++w, ++i)
-                if (CellWord(Board[col][row], w) != expected.words[i])
-                    Fail("wrong word", std::to_string(i));
+                if (cellWord(Board[col][row], w) != expected.words[i])
+                    fail("wrong word", std::to_string(i));
 }
 
 } // namespace
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     if (size <= 256)
-        CheckConversion(bytes);
-    CheckLoad(bytes);
+        checkConversion(bytes);
+    checkLoad(bytes);
     return 0;
 }

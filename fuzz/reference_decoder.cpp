@@ -6,19 +6,19 @@ namespace {
 
     constexpr std::size_t WordCount = 810;
 
-    std::string_view BeforeNul(std::string_view text)
+    std::string_view beforeNul(std::string_view text)
     {
         return text.substr(0, text.find('\0'));
     }
 
-    bool IsDigitOf(char c, bool hex)
+    bool isDigitOf(char c, bool hex)
     {
         if (c >= '0' && c <= '9')
             return true;
         return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
     }
 
-    std::uint64_t ValueOf(std::string_view digits, unsigned base)
+    std::uint64_t valueOf(std::string_view digits, unsigned base)
     {
         std::uint64_t value = 0;
         for (char c : digits) {
@@ -30,9 +30,9 @@ namespace {
 
 } // namespace
 
-std::optional<std::int32_t> ParseInteger(std::string_view text)
+std::optional<std::int32_t> parseInteger(std::string_view text)
 {
-    text = BeforeNul(text);
+    text = beforeNul(text);
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -51,22 +51,22 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
     if (digits.empty())
         return std::nullopt;
     for (char c : digits)
-        if (!IsDigitOf(c, hex))
+        if (!isDigitOf(c, hex))
             return std::nullopt;
     while (digits.size() > 1 && digits.front() == '0')
         digits.remove_prefix(1);
     if (digits.size() > (hex ? 8u : 10u))
         return std::nullopt;
-    const std::uint64_t value = ValueOf(digits, hex ? 16 : 10);
+    const std::uint64_t value = valueOf(digits, hex ? 16 : 10);
     if (!hex && value > (negative ? 2147483648u : 2147483647u))
         return std::nullopt;
     const std::uint32_t pattern = std::uint32_t(value);
     return std::int32_t(negative ? 0u - pattern : pattern);
 }
 
-std::string RefusalMessage(std::string_view text)
+std::string refusalMessage(std::string_view text)
 {
-    text = BeforeNul(text);
+    text = beforeNul(text);
     const bool cut = text.size() > 64;
     std::string quoted;
     for (unsigned char c : text.substr(0, 64)) {
@@ -80,7 +80,7 @@ std::string RefusalMessage(std::string_view text)
     return "'" + quoted + (cut ? "\u2026" : "") + "' is not a valid integer value";
 }
 
-Decoded DecodeBoardFile(std::string_view bytes)
+Decoded decodeBoardFile(std::string_view bytes)
 {
     Decoded decoded;
     std::size_t pos = 0;
@@ -98,9 +98,9 @@ Decoded DecodeBoardFile(std::string_view bytes)
             else
                 text += c;
         }
-        const std::optional<std::int32_t> value = ParseInteger(text);
+        const std::optional<std::int32_t> value = parseInteger(text);
         if (!value)
-            return Decoded { {}, RefusalMessage(text) };
+            return Decoded { {}, refusalMessage(text) };
         decoded.words.push_back(std::uint16_t(*value));
     }
     return decoded;

@@ -12,10 +12,10 @@
 namespace reference {
 
 // The integer a line's text stands for, or nothing.
-std::optional<std::int32_t> ParseInteger(std::string_view text);
+std::optional<std::int32_t> parseInteger(std::string_view text);
 
 // The message a refused text gets.
-std::string RefusalMessage(std::string_view text);
+std::string refusalMessage(std::string_view text);
 
 struct Decoded
 {
@@ -23,6 +23,6 @@ struct Decoded
     std::string message; // else why not
 };
 
-Decoded DecodeBoardFile(std::string_view bytes);
+Decoded decodeBoardFile(std::string_view bytes);
 
 } // namespace reference

@@ -43,18 +43,18 @@ static_assert(sizeof(TBoard) == BoardWordCount * sizeof(std::uint16_t));
 extern TBoard Board;
 
 // True for the values that stand for a placed digit; anything else counts as empty.
-constexpr bool IsDigit(std::uint16_t value)
+constexpr bool isDigit(std::uint16_t value)
 {
     return value >= 1 && value <= DigitCount;
 }
 
 // Word w of a cell in file order: 0 is Value, 1..9 are Candidates[w].
-inline std::uint16_t &CellWord(TCell &cell, int w)
+inline std::uint16_t &cellWord(TCell &cell, int w)
 {
     return w == 0 ? cell.Value : cell.Candidates[w];
 }
 
-inline std::uint16_t CellWord(const TCell &cell, int w)
+inline std::uint16_t cellWord(const TCell &cell, int w)
 {
     return w == 0 ? cell.Value : cell.Candidates[w];
 }

@@ -8,13 +8,13 @@
 // Bit d set: digit d occurs in the group.
 using DigitMask = std::uint16_t;
 
-constexpr DigitMask DigitBit(int digit)
+constexpr DigitMask digitBit(int digit)
 {
     return DigitMask(1u << digit);
 }
 
 // Boxes are numbered column-major, like the cells: box (bi, bj) is bi * BoxSize + bj.
-constexpr int BoxIndex(int col, int row)
+constexpr int boxIndex(int col, int row)
 {
     return col / BoxSize * BoxSize + row / BoxSize;
 }
@@ -27,17 +27,17 @@ struct GroupMasks
 };
 
 // The digits placed in each column, row and box; values outside 1..9 are skipped.
-inline GroupMasks CollectDigitMasks(const TBoard &board)
+inline GroupMasks collectDigitMasks(const TBoard &board)
 {
     GroupMasks masks;
     for (int col = 0; col < BoardSize; ++col) {
         for (int row = 0; row < BoardSize; ++row) {
             const std::uint16_t value = board[col][row].Value;
-            if (!IsDigit(value))
+            if (!isDigit(value))
                 continue;
-            masks.columns[col] |= DigitBit(value);
-            masks.rows[row] |= DigitBit(value);
-            masks.boxes[BoxIndex(col, row)] |= DigitBit(value);
+            masks.columns[col] |= digitBit(value);
+            masks.rows[row] |= digitBit(value);
+            masks.boxes[boxIndex(col, row)] |= digitBit(value);
         }
     }
     return masks;

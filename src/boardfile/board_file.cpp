@@ -12,7 +12,7 @@
 using BoardWords = std::array<std::uint16_t, BoardWordCount>;
 static_assert(sizeof(BoardWords) == sizeof(TBoard));
 
-std::string FormatBoardFile(const TBoard &board)
+std::string formatBoardFile(const TBoard &board)
 {
     BoardWords words;
     std::memcpy(words.data(), &board, sizeof board);
@@ -29,7 +29,7 @@ std::string FormatBoardFile(const TBoard &board)
 
 void SaveBoard(const std::string &FileName)
 {
-    ReplaceFile(FileName, FormatBoardFile(Board));
+    replaceFile(FileName, formatBoardFile(Board));
 }
 
 void LoadBoard(const std::string &FileName)

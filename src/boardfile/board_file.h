@@ -9,7 +9,7 @@
 // each line ending in CR LF, with no header.
 
 // The bytes of the file that holds board.
-std::string FormatBoardFile(const TBoard &board);
+std::string formatBoardFile(const TBoard &board);
 
 // Writes Board to the file. On failure (InOutError) an existing file keeps
 // its old contents.

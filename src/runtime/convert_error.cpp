@@ -3,7 +3,7 @@
 namespace {
 
 // Board files are 8-bit text: each byte is one character (Latin-1).
-void AppendLatin1AsUtf8(std::string &out, std::string_view text)
+void appendLatin1AsUtf8(std::string &out, std::string_view text)
 {
     for (unsigned char c : text) {
         if (c < 0x80) {
@@ -17,14 +17,14 @@ void AppendLatin1AsUtf8(std::string &out, std::string_view text)
 
 } // namespace
 
-ConvertError InvalidIntegerError(std::string_view text, bool truncated)
+ConvertError invalidIntegerError(std::string_view text, bool truncated)
 {
     if (text.size() > MaxQuotedLength) {
         text = text.substr(0, MaxQuotedLength);
         truncated = true;
     }
     std::string message = "'";
-    AppendLatin1AsUtf8(message, text);
+    appendLatin1AsUtf8(message, text);
     if (truncated)
         message += "\u2026";
     message += "' is not a valid integer value";

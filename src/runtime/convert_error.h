@@ -17,4 +17,4 @@ constexpr std::size_t MaxQuotedLength = 64;
 
 // "'<text>' is not a valid integer value", the text's 8-bit characters given
 // in UTF-8. Pass truncated when text is only the start of a longer one.
-ConvertError InvalidIntegerError(std::string_view text, bool truncated = false);
+ConvertError invalidIntegerError(std::string_view text, bool truncated = false);

@@ -32,21 +32,21 @@ void FileDescriptor::close(const std::string &path)
 {
     const int fd = std::exchange(fd_, -1);
     if (fd >= 0 && ::close(fd) != 0)
-        throw IoErrorFor(errno, path);
+        throw ioErrorFor(errno, path);
 }
 
-FileDescriptor OpenRegularFileForReading(const std::string &path)
+FileDescriptor openRegularFileForReading(const std::string &path)
 {
     // Non-blocking, so that opening a pipe with no writer cannot hang; reading
     // a regular file is the same either way.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
-        throw IoErrorFor(errno, path);
+        throw ioErrorFor(errno, path);
     struct stat info
     { };
     if (::fstat(file.get(), &info) != 0)
-        throw IoErrorFor(errno, path);
+        throw ioErrorFor(errno, path);
     if (!S_ISREG(info.st_mode))
-        throw IoErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
+        throw ioErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
     return file;
 }

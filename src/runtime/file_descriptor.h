@@ -24,4 +24,4 @@ private:
 
 // Opens an existing regular file for reading. Anything else, a directory, a
 // device or a pipe, is refused without being read.
-FileDescriptor OpenRegularFileForReading(const std::string &path);
+FileDescriptor openRegularFileForReading(const std::string &path);

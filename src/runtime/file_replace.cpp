@@ -22,7 +22,7 @@ struct Target
 };
 
 // The file a save must end up in: a link's target, checked for being writable.
-Target ResolveTarget(const std::string &path)
+Target resolveTarget(const std::string &path)
 {
     Target target { path, std::nullopt };
     char resolved[PATH_MAX];
@@ -34,14 +34,14 @@ Target ResolveTarget(const std::string &path)
     if (::stat(target.path.c_str(), &info) != 0)
         return target; // a new file; creating it reports what is wrong with the name
     if (!S_ISREG(info.st_mode))
-        throw IoErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
+        throw ioErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
     if (::access(target.path.c_str(), W_OK) != 0)
-        throw IoErrorFor(errno, path);
+        throw ioErrorFor(errno, path);
     target.mode = info.st_mode & 07777;
     return target;
 }
 
-std::string DirectoryOf(const std::string &path)
+std::string directoryOf(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -50,7 +50,7 @@ std::string DirectoryOf(const std::string &path)
 }
 
 // A new file of our own in dir, named so that no other file is touched.
-FileDescriptor CreateUniqueFile(const std::string &dir, const std::string &path, std::string &name)
+FileDescriptor createUniqueFile(const std::string &dir, const std::string &path, std::string &name)
 {
     std::random_device entropy;
     for (int attempt = 0;; ++attempt) {
@@ -59,39 +59,39 @@ FileDescriptor CreateUniqueFile(const std::string &dir, const std::string &path,
         if (fd >= 0)
             return FileDescriptor(fd);
         if (errno != EEXIST || attempt == 100)
-            throw IoErrorFor(errno, path);
+            throw ioErrorFor(errno, path);
     }
 }
 
-void WriteAll(int fd, std::string_view contents, const std::string &path)
+void writeAll(int fd, std::string_view contents, const std::string &path)
 {
     while (!contents.empty()) {
         const ssize_t written = fileIo().write(fd, contents.data(), contents.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            throw IoErrorFor(written < 0 ? errno : ENOSPC, path);
+            throw ioErrorFor(written < 0 ? errno : ENOSPC, path);
         contents.remove_prefix(std::size_t(written));
     }
 }
 
 } // namespace
 
-void ReplaceFile(const std::string &path, std::string_view contents)
+void replaceFile(const std::string &path, std::string_view contents)
 {
-    const Target target = ResolveTarget(path);
-    const std::string dir = DirectoryOf(target.path);
+    const Target target = resolveTarget(path);
+    const std::string dir = directoryOf(target.path);
     std::string tempName;
-    FileDescriptor file = CreateUniqueFile(dir, path, tempName);
+    FileDescriptor file = createUniqueFile(dir, path, tempName);
     try {
         if (target.mode && ::fchmod(file.get(), *target.mode) != 0)
-            throw IoErrorFor(errno, path);
-        WriteAll(file.get(), contents, path);
+            throw ioErrorFor(errno, path);
+        writeAll(file.get(), contents, path);
         if (fileIo().fsync(file.get()) != 0)
-            throw IoErrorFor(errno, path);
+            throw ioErrorFor(errno, path);
         file.close(path);
         if (::rename(tempName.c_str(), target.path.c_str()) != 0)
-            throw IoErrorFor(errno, path);
+            throw ioErrorFor(errno, path);
     } catch (...) {
         ::unlink(tempName.c_str());
         throw;

@@ -9,4 +9,4 @@
 // target is untouched. An existing target keeps its permissions; a symbolic
 // link is followed, not replaced. A target that exists but is not a regular
 // file, or that may not be written, is refused.
-void ReplaceFile(const std::string &path, std::string_view contents);
+void replaceFile(const std::string &path, std::string_view contents);

@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint64_t MaxNegativeMagnitude = 2147483648u; // -2^31
 constexpr int MaxHexDigits = 8;
 
-int DigitValue(char c)
+int digitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -21,7 +21,7 @@ int DigitValue(char c)
     return -1;
 }
 
-bool IsHexPrefix(char c)
+bool isHexPrefix(char c)
 {
     return c == '$' || c == 'x' || c == 'X';
 }
@@ -48,7 +48,7 @@ void IntegerText::append(std::string_view chunk)
 
 void IntegerText::scan(char c)
 {
-    const int digit = DigitValue(c);
+    const int digit = digitValue(c);
     switch (state_) {
     case State::Blanks:
         if (c == ' ')
@@ -60,7 +60,7 @@ void IntegerText::scan(char c)
         }
         [[fallthrough]];
     case State::Sign:
-        if (IsHexPrefix(c))
+        if (isHexPrefix(c))
             state_ = State::HexPrefix;
         else if (c == '0')
             state_ = State::Zero;
@@ -116,13 +116,13 @@ std::int32_t IntegerText::value() const
     const bool complete = state_ == State::Zero || state_ == State::Decimal || state_ == State::Hex;
     const bool inRange = state_ != State::Decimal || negative_ || magnitude_ < MaxNegativeMagnitude;
     if (!complete || !inRange)
-        throw InvalidIntegerError(head_, truncated_);
+        throw invalidIntegerError(head_, truncated_);
     // Hexadecimal digits are a 32-bit pattern, negated as such.
     const std::uint32_t pattern = std::uint32_t(magnitude_);
     return std::int32_t(negative_ ? 0u - pattern : pattern);
 }
 
-std::int32_t StrToInt(std::string_view text)
+std::int32_t strToInt(std::string_view text)
 {
     IntegerText integer;
     integer.append(text);

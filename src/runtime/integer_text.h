@@ -38,4 +38,4 @@ private:
 };
 
 // The integer that text stands for, or ConvertError.
-std::int32_t StrToInt(std::string_view text);
+std::int32_t strToInt(std::string_view text);

@@ -11,7 +11,7 @@ InOutError::InOutError(int code, const std::string &message)
 namespace {
 
 // ENOENT is both "no such file" and "a directory on the way is missing".
-bool ParentDirectoryExists(const std::string &path)
+bool parentDirectoryExists(const std::string &path)
 {
     if (path.empty())
         return false;
@@ -22,11 +22,11 @@ bool ParentDirectoryExists(const std::string &path)
     return std::filesystem::is_directory(parent, ignored);
 }
 
-std::string MessageFor(int code, const std::string &path)
+std::string messageFor(int code, const std::string &path)
 {
     switch (code) {
     case ENOENT:
-        return ParentDirectoryExists(path) ? "File not found" : "Invalid filename";
+        return parentDirectoryExists(path) ? "File not found" : "Invalid filename";
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
@@ -47,7 +47,7 @@ std::string MessageFor(int code, const std::string &path)
 
 } // namespace
 
-InOutError IoErrorFor(int code, const std::string &path)
+InOutError ioErrorFor(int code, const std::string &path)
 {
-    return InOutError(code, MessageFor(code, path));
+    return InOutError(code, messageFor(code, path));
 }

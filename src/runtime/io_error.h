@@ -19,4 +19,4 @@ private:
 // The error for a call on path that failed with errno code:
 // "File not found", "Invalid filename", "Too many open files",
 // "File access denied", or "I/O error <code>" for any other code.
-InOutError IoErrorFor(int code, const std::string &path);
+InOutError ioErrorFor(int code, const std::string &path);

@@ -12,7 +12,7 @@ constexpr char LineFeed = '\n';
 constexpr char CarriageReturn = '\r';
 constexpr char EndOfText = 26;
 
-bool EndsText(char c)
+bool endsText(char c)
 {
     return c == LineFeed || c == CarriageReturn || c == EndOfText;
 }
@@ -21,7 +21,7 @@ bool EndsText(char c)
 
 TextFileReader::TextFileReader(const std::string &path)
     : path_(path)
-    , file_(OpenRegularFileForReading(path))
+    , file_(openRegularFileForReading(path))
 { }
 
 bool TextFileReader::fill()
@@ -34,7 +34,7 @@ bool TextFileReader::fill()
             return got > 0;
         }
         if (errno != EINTR)
-            throw IoErrorFor(errno, path_);
+            throw ioErrorFor(errno, path_);
     }
 }
 
@@ -55,7 +55,7 @@ void TextFileReader::readLine(TextSink &sink)
             }
             continue;
         }
-        const char *stop = std::find_if(begin, end, EndsText);
+        const char *stop = std::find_if(begin, end, endsText);
         if (stop != begin)
             sink.append(std::string_view(begin, std::size_t(stop - begin)));
         pos_ = std::size_t(stop - buffer_.data());

@@ -13,7 +13,7 @@ constexpr int CandidatePoints = 10;
 
 // A cell edge on the given column or row boundary: thick where it bounds a
 // box, thin elsewhere. Both cells that share an edge choose the same width.
-void DrawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
+void drawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
 {
     canvas.Pen.Width = boundary % BoxSize == 0 ? 3 : 1;
     canvas.MoveTo(from.x(), from.y());
@@ -63,10 +63,10 @@ void TForm1::DrawCell(int Col, int Row, int Size)
     // that shares an edge redraws it whole, and the picture is the same
     // whichever cell was drawn last.
     Canvas.Pen.Color = Black;
-    DrawEdge(Canvas, Row, { x0, y0 }, { x3, y0 }); // top
-    DrawEdge(Canvas, Row + 1, { x0, y3 }, { x3, y3 }); // bottom
-    DrawEdge(Canvas, Col, { x0, y0 }, { x0, y3 }); // left
-    DrawEdge(Canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
+    drawEdge(Canvas, Row, { x0, y0 }, { x3, y0 }); // top
+    drawEdge(Canvas, Row + 1, { x0, y3 }, { x3, y3 }); // bottom
+    drawEdge(Canvas, Col, { x0, y0 }, { x0, y3 }); // left
+    drawEdge(Canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
     update(Canvas.TakeChangedRect());
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 // Font sizes are points at 96 pixels per inch, rounded as the layout was made:
 // 30 points are 40 pixels of character height, 10 points are 13.
-int PointsToPixels(int points)
+int pointsToPixels(int points)
 {
     return (points * 96 + 36) / 72;
 }
@@ -77,7 +77,7 @@ const QImage &TCanvas::renderedText(const QString &text)
     if (const QImage *cached = texts_.object(key))
         return *cached;
     QFont font = face_;
-    font.setPixelSize(PointsToPixels(Font.Size));
+    font.setPixelSize(pointsToPixels(Font.Size));
     const QFontMetrics metrics(font);
     const QSize box(metrics.horizontalAdvance(text), metrics.height());
     const qreal ratio = image_.devicePixelRatio();

@@ -10,7 +10,7 @@ std::unique_ptr<FileDialog> QtFileDialog::ForSaving()
     return std::unique_ptr<FileDialog>(new QtFileDialog(QFileDialog::AcceptSave));
 }
 
-std::optional<QString> QtFileDialog::Execute(QWidget *parent)
+std::optional<QString> QtFileDialog::execute(QWidget *parent)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode_);

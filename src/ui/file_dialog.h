@@ -14,7 +14,7 @@ class FileDialog
 public:
     virtual ~FileDialog() = default;
     // The chosen name, or nothing when the user cancels.
-    virtual std::optional<QString> Execute(QWidget *parent) = 0;
+    virtual std::optional<QString> execute(QWidget *parent) = 0;
 };
 
 // Qt's standard file dialog: no filter, no default extension, no question
@@ -26,7 +26,7 @@ public:
     static std::unique_ptr<FileDialog> ForOpening();
     static std::unique_ptr<FileDialog> ForSaving();
 
-    std::optional<QString> Execute(QWidget *parent) override;
+    std::optional<QString> execute(QWidget *parent) override;
 
 private:
     explicit QtFileDialog(QFileDialog::AcceptMode mode)

@@ -26,7 +26,7 @@ const char *const Rows[] = {
 };
 
 // Where in a cell the candidate square of digit d lies.
-QPoint SquareCentre(int col, int row, int digit)
+QPoint squareCentre(int col, int row, int digit)
 {
     return QPoint(col * 60 + (digit - 1) % 3 * 20 + 10, row * 60 + (digit - 1) / 3 * 20 + 10);
 }
@@ -46,10 +46,10 @@ int main(int argc, char *argv[])
         for (int col = 0; col < 9; ++col)
             if (Rows[row][col] != '.')
                 QTest::mouseClick(
-                    &form, Qt::RightButton, {}, SquareCentre(col, row, Rows[row][col] - '0'));
+                    &form, Qt::RightButton, {}, squareCentre(col, row, Rows[row][col] - '0'));
     form.findChild<QPushButton *>(QStringLiteral("Button5"))->click();
-    QTest::mouseClick(&form, Qt::LeftButton, {}, SquareCentre(2, 0, 1));
-    QTest::mouseClick(&form, Qt::LeftButton, {}, SquareCentre(2, 0, 2));
+    QTest::mouseClick(&form, Qt::LeftButton, {}, squareCentre(2, 0, 1));
+    QTest::mouseClick(&form, Qt::LeftButton, {}, squareCentre(2, 0, 2));
     form.findChild<QPushButton *>(QStringLiteral("Button6"))->click();
     return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

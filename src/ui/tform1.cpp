@@ -20,16 +20,16 @@
 
 namespace {
 
-QImage BlankBoardImage(qreal pixelRatio)
+QImage blankBoardImage(qreal pixelRatio)
 {
     const int side = qCeil(BoardImagePixels * pixelRatio);
     QImage image(side, side, QImage::Format_RGB32);
     image.setDevicePixelRatio(pixelRatio);
-    image.fill(ButtonFaceColor());
+    image.fill(buttonFaceColor());
     return image;
 }
 
-std::string LocalFileName(const QString &name)
+std::string localFileName(const QString &name)
 {
     return QFile::encodeName(name).toStdString();
 }
@@ -39,14 +39,14 @@ std::string LocalFileName(const QString &name)
 TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialog> saveDialog)
     : OpenDialog1(std::move(openDialog))
     , SaveDialog1(std::move(saveDialog))
-    , boardImage_(BlankBoardImage(devicePixelRatioF()))
-    , Canvas(boardImage_, ButtonFaceColor(), WindowFont())
+    , boardImage_(blankBoardImage(devicePixelRatioF()))
+    , Canvas(boardImage_, buttonFaceColor(), windowFont())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    setFont(WindowFont());
+    setFont(windowFont());
     QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, ButtonFaceColor());
+    buttonFace.setColor(QPalette::Window, buttonFaceColor());
     setPalette(buttonFace);
     setAutoFillBackground(true);
     // The frame the window system adds is not known before the window is
@@ -56,27 +56,27 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     resize(697, 580);
 
     // Created in tab order.
-    AddButton("Button1", QStringLiteral("Kresli"), 592, 24, &TForm1::Button1Click);
-    AddButton("Button2", QStringLiteral("Clear"), 592, 64, &TForm1::Button2Click);
-    Edit1 = AddEdit("Edit1", 592, 480);
-    AddButton("Button3", QStringLiteral("SAVE"), 592, 400, &TForm1::Button3Click);
-    AddButton("Button4", QStringLiteral("LOAD"), 592, 440, &TForm1::Button4Click);
-    AddButton("Button5", QStringLiteral("Moznosti"), 592, 104, &TForm1::Button5Click);
-    AddButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click);
-    Edit2 = AddEdit("Edit2", 592, 184);
+    addButton("Button1", QStringLiteral("Kresli"), 592, 24, &TForm1::Button1Click);
+    addButton("Button2", QStringLiteral("Clear"), 592, 64, &TForm1::Button2Click);
+    Edit1 = addEdit("Edit1", 592, 480);
+    addButton("Button3", QStringLiteral("SAVE"), 592, 400, &TForm1::Button3Click);
+    addButton("Button4", QStringLiteral("LOAD"), 592, 440, &TForm1::Button4Click);
+    addButton("Button5", QStringLiteral("Moznosti"), 592, 104, &TForm1::Button5Click);
+    addButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click);
+    Edit2 = addEdit("Edit2", 592, 184);
 }
 
-void TForm1::AddButton(
+void TForm1::addButton(
     const char *name, const QString &caption, int left, int top, void (TForm1::*handler)())
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, top, 75, 25);
     connect(button, &QPushButton::clicked, this,
-        [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
 }
 
-QLineEdit *TForm1::AddEdit(const char *name, int left, int top)
+QLineEdit *TForm1::addEdit(const char *name, int left, int top)
 {
     auto *edit = new QLineEdit(QLatin1String(name), this);
     edit->setObjectName(QLatin1String(name));
@@ -85,13 +85,13 @@ QLineEdit *TForm1::AddEdit(const char *name, int left, int top)
 }
 
 template<typename Handler>
-void TForm1::Guarded(Handler handler)
+void TForm1::guarded(Handler handler)
 {
     // No exception may unwind through Qt's event dispatch.
     try {
         handler();
     } catch (const std::exception &failure) {
-        ShowErrorReport(this, QString::fromUtf8(failure.what()));
+        showErrorReport(this, QString::fromUtf8(failure.what()));
     }
 }
 
@@ -108,14 +108,14 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    if (const std::optional<QString> name = SaveDialog1->Execute(this))
-        SaveBoard(LocalFileName(*name));
+    if (const std::optional<QString> name = SaveDialog1->execute(this))
+        SaveBoard(localFileName(*name));
 }
 
 void TForm1::Button4Click()
 {
-    if (const std::optional<QString> name = OpenDialog1->Execute(this)) {
-        LoadBoard(LocalFileName(*name));
+    if (const std::optional<QString> name = OpenDialog1->execute(this)) {
+        LoadBoard(localFileName(*name));
         DrawBoard();
     }
 }
@@ -157,7 +157,7 @@ void TForm1::mousePressEvent(QMouseEvent *event)
     if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
         return;
     const QPointF at = event->position();
-    Guarded([&] { FormMouseDown(button, qFloor(at.x()), qFloor(at.y())); });
+    guarded([&] { FormMouseDown(button, qFloor(at.x()), qFloor(at.y())); });
 }
 
 void TForm1::mouseDoubleClickEvent(QMouseEvent *event)

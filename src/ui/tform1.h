@@ -24,7 +24,7 @@ public:
     void DrawCell(int Col, int Row, int Size);
     void DrawBoard();
 
-    const QImage &BoardImage() const { return boardImage_; }
+    const QImage &boardImage() const { return boardImage_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,13 +32,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void AddButton(
+    void addButton(
         const char *name, const QString &caption, int left, int top, void (TForm1::*handler)());
-    QLineEdit *AddEdit(const char *name, int left, int top);
+    QLineEdit *addEdit(const char *name, int left, int top);
 
     // Runs a handler; a failure ends it and is shown in the error report.
     template<typename Handler>
-    void Guarded(Handler handler);
+    void guarded(Handler handler);
 
     void Button1Click();
     void Button2Click();

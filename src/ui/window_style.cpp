@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QStringList>
 
-QFont WindowFont()
+QFont windowFont()
 {
     QFont font;
     font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans") });
@@ -15,7 +15,7 @@ QFont WindowFont()
     return font;
 }
 
-QColor ButtonFaceColor()
+QColor buttonFaceColor()
 {
     return QGuiApplication::palette().color(QPalette::Button);
 }

@@ -5,7 +5,7 @@
 
 // The window's face: "MS Sans Serif" where it is installed, else the
 // system's sans-serif face; regular, 8 points (11 pixels).
-QFont WindowFont();
+QFont windowFont();
 
 // The system's button-face colour, the window's background.
-QColor ButtonFaceColor();
+QColor buttonFaceColor();

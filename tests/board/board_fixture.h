@@ -19,7 +19,7 @@ protected:
 // digit, anything else leaves the cell empty.
 using RowTexts = std::array<const char *, BoardSize>;
 
-inline void PlaceRows(const RowTexts &rows)
+inline void placeRows(const RowTexts &rows)
 {
     for (int row = 0; row < BoardSize; ++row) {
         for (int col = 0; col < BoardSize; ++col) {

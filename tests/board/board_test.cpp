@@ -13,8 +13,8 @@ TEST_F(BoardTest, StoredColumnByColumnTenWordsACell)
     std::memcpy(words, &Board, sizeof words);
     EXPECT_EQ(words[90 * 2 + 10 * 7 + 3], 0xBEEF);
     EXPECT_EQ(words[90 * 8 + 10 * 0 + 0], 0x1234);
-    EXPECT_EQ(&CellWord(Board[2][7], 3), &Board[2][7].Candidates[3]);
-    EXPECT_EQ(&CellWord(Board[2][7], 0), &Board[2][7].Value);
+    EXPECT_EQ(&cellWord(Board[2][7], 3), &Board[2][7].Candidates[3]);
+    EXPECT_EQ(&cellWord(Board[2][7], 0), &Board[2][7].Value);
 }
 
 TEST_F(BoardTest, ClearEqualsStart)

@@ -9,7 +9,7 @@ namespace {
 
 // Straight from the rule: d is possible unless some cell sharing the
 // column, the row or the box holds d.
-bool DigitPossible(const TBoard &board, int col, int row, int d)
+bool digitPossible(const TBoard &board, int col, int row, int d)
 {
     for (int c = 0; c < BoardSize; ++c) {
         for (int r = 0; r < BoardSize; ++r) {
@@ -40,7 +40,7 @@ TEST_P(ComputeCandidatesTest, MatchesTheRuleAndTouchesNoValue)
         for (int row = 0; row < BoardSize; ++row) {
             EXPECT_EQ(Board[col][row].Value, before[col][row].Value);
             for (int d = 1; d <= DigitCount; ++d) {
-                EXPECT_EQ(Board[col][row].Candidates[d], DigitPossible(before, col, row, d) ? 1 : 0)
+                EXPECT_EQ(Board[col][row].Candidates[d], digitPossible(before, col, row, d) ? 1 : 0)
                     << "cell (" << col << ", " << row << ") digit " << d;
             }
         }
@@ -48,7 +48,7 @@ TEST_P(ComputeCandidatesTest, MatchesTheRuleAndTouchesNoValue)
 }
 
 // Flags set by hand, in every cell, that the computation must overwrite.
-void ScribbleFlags()
+void scribbleFlags()
 {
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, ComputeCandidatesTest,
                 Board[0][3].Value = 8;
                 Board[5][3].Value = 8;
             } },
-        CandidatesCase { "SolvedGrid", [] { PlaceRows(SolvedGrid); } },
+        CandidatesCase { "SolvedGrid", [] { placeRows(SolvedGrid); } },
         CandidatesCase { "ValuesAboveNine",
             [] {
                 Board[1][1].Value = 10;
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, ComputeCandidatesTest,
             } },
         CandidatesCase { "HandSetFlagsDoNotMatter",
             [] {
-                ScribbleFlags();
-                PlaceRows({ "5.......9", ".7...1...", "..3......", ".........", "....4....",
+                scribbleFlags();
+                placeRows({ "5.......9", ".7...1...", "..3......", ".........", "....4....",
                     ".........", "......2..", "...8.....", "1.......6" });
             } }),
     [](const auto &info) { return info.param.name; });

@@ -25,10 +25,10 @@ TEST_P(CountConflictsTest, CountsRepeatedDigitsPerGroup)
 
 INSTANTIATE_TEST_SUITE_P(Boards, CountConflictsTest,
     ::testing::Values(ConflictCase { "Empty", [] {}, 0 },
-        ConflictCase { "SolvedGrid", [] { PlaceRows(SolvedGrid); }, 0 },
+        ConflictCase { "SolvedGrid", [] { placeRows(SolvedGrid); }, 0 },
         ConflictCase { "IncompleteWithoutRepeats",
             [] {
-                PlaceRows({ "5.......9", ".7...1...", "..3......", ".........", "....4....",
+                placeRows({ "5.......9", ".7...1...", "..3......", ".........", "....4....",
                     ".........", "......2..", "...8.....", "1.......6" });
             },
             0 },

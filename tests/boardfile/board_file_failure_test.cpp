@@ -29,7 +29,7 @@ protected:
     TBoard before {};
 };
 
-std::string LoadFailure(const std::string &path)
+std::string loadFailure(const std::string &path)
 {
     try {
         LoadBoard(path);
@@ -39,7 +39,7 @@ std::string LoadFailure(const std::string &path)
     return "loaded";
 }
 
-std::string SaveFailure(const std::string &path)
+std::string saveFailure(const std::string &path)
 {
     try {
         SaveBoard(path);
@@ -51,28 +51,28 @@ std::string SaveFailure(const std::string &path)
 
 TEST_F(BoardFileFailure, LoadOfNoBoardFileKeepsTheBoard)
 {
-    EXPECT_EQ(LoadFailure(dir.file("missing.txt")), "File not found");
-    EXPECT_EQ(LoadFailure(dir.path().string()), "File access denied");
-    EXPECT_EQ(LoadFailure(dir.file("no-such-dir/board.txt")), "Invalid filename");
-    EXPECT_EQ(LoadFailure("/dev/zero"), "File access denied");
+    EXPECT_EQ(loadFailure(dir.file("missing.txt")), "File not found");
+    EXPECT_EQ(loadFailure(dir.path().string()), "File access denied");
+    EXPECT_EQ(loadFailure(dir.file("no-such-dir/board.txt")), "Invalid filename");
+    EXPECT_EQ(loadFailure("/dev/zero"), "File access denied");
     EXPECT_TRUE(boardUnchanged());
 }
 
 TEST_F(BoardFileFailure, FullDiskKeepsTheSavedFile)
 {
     const std::string path = dir.write("board.txt", "earlier board");
-    FileIoOverride fault({ WriteUntilDiskFull, ::fsync });
-    EXPECT_EQ(SaveFailure(path), "I/O error 28");
-    EXPECT_EQ(ReadBytes(path), "earlier board");
+    FileIoOverride fault({ writeUntilDiskFull, ::fsync });
+    EXPECT_EQ(saveFailure(path), "I/O error 28");
+    EXPECT_EQ(readBytes(path), "earlier board");
     EXPECT_EQ(dir.names(), Names { "board.txt" });
     EXPECT_TRUE(boardUnchanged());
 }
 
 TEST_F(BoardFileFailure, SaveWhereNoFileCanBeWritten)
 {
-    EXPECT_EQ(SaveFailure(dir.path().string()), "File access denied");
-    EXPECT_EQ(SaveFailure(dir.file("no-such-dir/board.txt")), "Invalid filename");
-    EXPECT_EQ(SaveFailure("/sys/sudoku-aid-board.txt"), "File access denied");
+    EXPECT_EQ(saveFailure(dir.path().string()), "File access denied");
+    EXPECT_EQ(saveFailure(dir.file("no-such-dir/board.txt")), "Invalid filename");
+    EXPECT_EQ(saveFailure("/sys/sudoku-aid-board.txt"), "File access denied");
     EXPECT_TRUE(dir.names().empty());
     EXPECT_TRUE(boardUnchanged());
 }

@@ -16,7 +16,7 @@ namespace {
 using namespace std::string_literals;
 
 // Word i of the file the cases start from: i % 1000, so each line differs.
-Words BaseWords()
+Words baseWords()
 {
     Words words(BoardWordCount);
     for (int i = 0; i < BoardWordCount; ++i)
@@ -25,7 +25,7 @@ Words BaseWords()
 }
 
 // The lines of a file, each followed by end.
-std::string Join(const std::vector<std::string> &lines, const std::string &end = "\r\n")
+std::string join(const std::vector<std::string> &lines, const std::string &end = "\r\n")
 {
     std::string bytes;
     for (const std::string &line : lines)
@@ -33,7 +33,7 @@ std::string Join(const std::vector<std::string> &lines, const std::string &end =
     return bytes;
 }
 
-std::vector<std::string> BaseLines(int count = BoardWordCount)
+std::vector<std::string> baseLines(int count = BoardWordCount)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
@@ -53,16 +53,16 @@ struct ReadCase
 };
 
 // The base file with the probe's line replaced by text.
-std::function<std::string()> WithProbeLine(std::string text)
+std::function<std::string()> withProbeLine(std::string text)
 {
     return [text] {
-        std::vector<std::string> lines = BaseLines();
+        std::vector<std::string> lines = baseLines();
         lines[Probe] = text;
-        return Join(lines);
+        return join(lines);
     };
 }
 
-std::string Refused(const std::string &text)
+std::string refused(const std::string &text)
 {
     return "'" + text + "' is not a valid integer value";
 }
@@ -75,11 +75,11 @@ protected:
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row)
                 for (int w = 0; w < WordsPerCell; ++w)
-                    CellWord(Board[col][row], w) = std::uint16_t(50000 + LineOfWord(col, row, w));
+                    cellWord(Board[col][row], w) = std::uint16_t(50000 + lineOfWord(col, row, w));
         before = Board;
     }
     void TearDown() override { Board = TBoard {}; }
-    static int LineOfWord(int col, int row, int w) { return 90 * col + 10 * row + w; }
+    static int lineOfWord(int col, int row, int w) { return 90 * col + 10 * row + w; }
 
     TempDir dir;
     TBoard before {};
@@ -91,10 +91,10 @@ TEST_P(LoadBoardTest, ReadsWordsOrFailsWithTheExactMessage)
     const std::string path = dir.write("board.txt", c.bytes());
     if (c.message.empty()) {
         LoadBoard(path);
-        Words expected = BaseWords();
+        Words expected = baseWords();
         if (c.probe)
             expected[Probe] = *c.probe;
-        EXPECT_EQ(WordsOf(Board), expected);
+        EXPECT_EQ(wordsOf(Board), expected);
         return;
     }
     try {
@@ -103,54 +103,54 @@ TEST_P(LoadBoardTest, ReadsWordsOrFailsWithTheExactMessage)
     } catch (const ConvertError &error) {
         EXPECT_EQ(error.what(), c.message);
     }
-    EXPECT_EQ(WordsOf(Board), WordsOf(before)) << "a failed load changed the board";
+    EXPECT_EQ(wordsOf(Board), wordsOf(before)) << "a failed load changed the board";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadBoardTest,
-    ::testing::Values(ReadCase { "CrLf", [] { return Join(BaseLines()); } },
-        ReadCase { "LfOnly", [] { return Join(BaseLines(), "\n"); } },
+    ::testing::Values(ReadCase { "CrLf", [] { return join(baseLines()); } },
+        ReadCase { "LfOnly", [] { return join(baseLines(), "\n"); } },
         ReadCase { "NoLineEndAfterLast",
             [] {
-                std::string bytes = Join(BaseLines());
+                std::string bytes = join(baseLines());
                 return bytes.substr(0, bytes.size() - 2);
             } },
         ReadCase {
-            "LinesAfterThe810thIgnored", [] { return Join(BaseLines()) + "junk\r\n12\r\n"; } },
-        ReadCase { "LeadingBlank", WithProbeLine(" 7"), 7 },
-        ReadCase { "Plus", WithProbeLine("+7"), 7 },
-        ReadCase { "MinusOne", WithProbeLine("-1"), 65535 },
-        ReadCase { "Dollar", WithProbeLine("$A"), 10 },
-        ReadCase { "ZeroX", WithProbeLine("0x1f"), 31 },
-        ReadCase { "LowSixteenBits", WithProbeLine("65537"), 1 },
-        ReadCase { "HexAllOnes", WithProbeLine("$FFFFFFFF"), 65535 },
-        ReadCase { "NineHexDigitsLeadingZero", WithProbeLine("$0FFFFFFFF"), 65535 },
+            "LinesAfterThe810thIgnored", [] { return join(baseLines()) + "junk\r\n12\r\n"; } },
+        ReadCase { "LeadingBlank", withProbeLine(" 7"), 7 },
+        ReadCase { "Plus", withProbeLine("+7"), 7 },
+        ReadCase { "MinusOne", withProbeLine("-1"), 65535 },
+        ReadCase { "Dollar", withProbeLine("$A"), 10 },
+        ReadCase { "ZeroX", withProbeLine("0x1f"), 31 },
+        ReadCase { "LowSixteenBits", withProbeLine("65537"), 1 },
+        ReadCase { "HexAllOnes", withProbeLine("$FFFFFFFF"), 65535 },
+        ReadCase { "NineHexDigitsLeadingZero", withProbeLine("$0FFFFFFFF"), 65535 },
         ReadCase { "CtrlZAfterDigits",
-            WithProbeLine("7\x1a"
+            withProbeLine("7\x1a"
                           "99 junk"),
             7 },
-        ReadCase { "NulAfterDigits", WithProbeLine("7\0junk"s), 7 },
-        ReadCase { "LoneCr", WithProbeLine("1\r2"), 12 },
-        ReadCase { "HugeLineOfBlanks", WithProbeLine(std::string(10 << 20, ' ') + "9"), 9 },
-        ReadCase { "TrailingBlank", WithProbeLine("7 "), {}, Refused("7 ") },
-        ReadCase { "PrefixOnlyX", WithProbeLine("x"), {}, Refused("x") },
-        ReadCase { "PrefixOnlyDollar", WithProbeLine("$"), {}, Refused("$") },
-        ReadCase { "EmptyLine", WithProbeLine(""), {}, Refused("") },
+        ReadCase { "NulAfterDigits", withProbeLine("7\0junk"s), 7 },
+        ReadCase { "LoneCr", withProbeLine("1\r2"), 12 },
+        ReadCase { "HugeLineOfBlanks", withProbeLine(std::string(10 << 20, ' ') + "9"), 9 },
+        ReadCase { "TrailingBlank", withProbeLine("7 "), {}, refused("7 ") },
+        ReadCase { "PrefixOnlyX", withProbeLine("x"), {}, refused("x") },
+        ReadCase { "PrefixOnlyDollar", withProbeLine("$"), {}, refused("$") },
+        ReadCase { "EmptyLine", withProbeLine(""), {}, refused("") },
         ReadCase { "CtrlZAtStart",
-            WithProbeLine("\x1a"
+            withProbeLine("\x1a"
                           "5"),
-            {}, Refused("") },
+            {}, refused("") },
         ReadCase { "NulAtStart",
-            WithProbeLine("\0"
+            withProbeLine("\0"
                           "5"s),
-            {}, Refused("") },
-        ReadCase { "AboveInt32", WithProbeLine("2147483648"), {}, Refused("2147483648") },
-        ReadCase { "BelowInt32", WithProbeLine("-2147483649"), {}, Refused("-2147483649") },
+            {}, refused("") },
+        ReadCase { "AboveInt32", withProbeLine("2147483648"), {}, refused("2147483648") },
+        ReadCase { "BelowInt32", withProbeLine("-2147483649"), {}, refused("-2147483649") },
         ReadCase {
-            "NineSignificantHexDigits", WithProbeLine("$1FFFFFFFF"), {}, Refused("$1FFFFFFFF") },
-        ReadCase { "HugeLineOfLetters", WithProbeLine(std::string(1 << 20, 'k')), {},
-            Refused(std::string(64, 'k') + "\u2026") },
-        ReadCase { "FiveHundredLines", [] { return Join(BaseLines(500)); }, {}, Refused("") },
-        ReadCase { "EmptyFile", [] { return std::string(); }, {}, Refused("") }),
+            "NineSignificantHexDigits", withProbeLine("$1FFFFFFFF"), {}, refused("$1FFFFFFFF") },
+        ReadCase { "HugeLineOfLetters", withProbeLine(std::string(1 << 20, 'k')), {},
+            refused(std::string(64, 'k') + "\u2026") },
+        ReadCase { "FiveHundredLines", [] { return join(baseLines(500)); }, {}, refused("") },
+        ReadCase { "EmptyFile", [] { return std::string(); }, {}, refused("") }),
     [](const auto &info) { return info.param.name; });
 
 TEST(LoadBoard, HugeLineNeedsLittleMemory)
@@ -162,7 +162,7 @@ TEST(LoadBoard, HugeLineNeedsLittleMemory)
         const std::string blanks(1 << 20, ' ');
         for (int i = 0; i < 10; ++i)
             out << blanks;
-        out << "9\r\n" << Join(BaseLines(BoardWordCount - 1));
+        out << "9\r\n" << join(baseLines(BoardWordCount - 1));
     }
     AllocationMeter meter;
     LoadBoard(path);
@@ -179,10 +179,10 @@ TEST(LoadBoard, ShortLinesAcrossTheReadersBuffer)
 {
     TempDir dir;
     for (std::size_t blanks : { 16379u, 16380u, 16381u, 16382u }) {
-        std::vector<std::string> lines = BaseLines();
+        std::vector<std::string> lines = baseLines();
         lines[0] = std::string(blanks, ' ') + "0";
-        LoadBoard(dir.write("board.txt", Join(lines)));
-        EXPECT_EQ(WordsOf(Board), BaseWords()) << blanks << " blanks";
+        LoadBoard(dir.write("board.txt", join(lines)));
+        EXPECT_EQ(wordsOf(Board), baseWords()) << blanks << " blanks";
     }
     Board = TBoard {};
 }

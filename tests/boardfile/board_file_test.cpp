@@ -10,7 +10,7 @@
 namespace {
 
 // Line L (from 1) of a board file holds word w of Board[Col][Row], L = 90 Col + 10 Row + w + 1.
-constexpr int LineOf(int col, int row, int w)
+constexpr int lineOf(int col, int row, int w)
 {
     return 90 * col + 10 * row + w + 1;
 }
@@ -30,7 +30,7 @@ TEST_F(BoardFileTest, FreshBoardIs810LinesOfZero)
     std::string expected;
     for (int i = 0; i < BoardWordCount; ++i)
         expected += "0\r\n";
-    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(readBytes(path), expected);
 }
 
 TEST_F(BoardFileTest, WordsStandOnTheirLines)
@@ -43,15 +43,15 @@ TEST_F(BoardFileTest, WordsStandOnTheirLines)
     const std::string path = dir.file("known.txt");
     SaveBoard(path);
     std::vector<std::string> lines(BoardWordCount, "0");
-    lines[LineOf(0, 0, 0) - 1] = "5";
-    lines[LineOf(0, 0, 9) - 1] = "65535";
-    lines[LineOf(0, 1, 1) - 1] = "1";
-    lines[LineOf(2, 7, 3) - 1] = "12";
-    lines[LineOf(8, 8, 9) - 1] = "300";
+    lines[lineOf(0, 0, 0) - 1] = "5";
+    lines[lineOf(0, 0, 9) - 1] = "65535";
+    lines[lineOf(0, 1, 1) - 1] = "1";
+    lines[lineOf(2, 7, 3) - 1] = "12";
+    lines[lineOf(8, 8, 9) - 1] = "300";
     std::string expected;
     for (const std::string &line : lines)
         expected += line + "\r\n";
-    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(readBytes(path), expected);
 }
 
 TEST_F(BoardFileTest, RoundTripKeepsEveryWord)
@@ -61,7 +61,7 @@ TEST_F(BoardFileTest, RoundTripKeepsEveryWord)
         for (TCell &cell : column) {
             for (int w = 0; w < WordsPerCell; ++w) {
                 seed = seed * 1103515245u + 12345u;
-                CellWord(cell, w) = std::uint16_t(seed >> 16);
+                cellWord(cell, w) = std::uint16_t(seed >> 16);
             }
         }
     }
@@ -72,7 +72,7 @@ TEST_F(BoardFileTest, RoundTripKeepsEveryWord)
     SaveBoard(path);
     Board = TBoard {};
     LoadBoard(path);
-    EXPECT_EQ(WordsOf(Board), WordsOf(saved));
+    EXPECT_EQ(wordsOf(Board), wordsOf(saved));
 }
 
 } // namespace

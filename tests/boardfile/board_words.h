@@ -8,12 +8,12 @@
 using Words = std::vector<std::uint16_t>;
 
 // The board's words in file order.
-inline Words WordsOf(const TBoard &board)
+inline Words wordsOf(const TBoard &board)
 {
     Words words;
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
             for (int w = 0; w < WordsPerCell; ++w)
-                words.push_back(CellWord(board[col][row], w));
+                words.push_back(cellWord(board[col][row], w));
     return words;
 }

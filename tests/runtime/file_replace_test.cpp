@@ -15,17 +15,17 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string ReplaceFailure(const std::string &path, std::string_view contents = "new")
+std::string replaceFailure(const std::string &path, std::string_view contents = "new")
 {
     try {
-        ReplaceFile(path, contents);
+        replaceFile(path, contents);
     } catch (const InOutError &error) {
         return error.what();
     }
     return "replaced";
 }
 
-mode_t ModeOf(const std::string &path)
+mode_t modeOf(const std::string &path)
 {
     struct stat info
     { };
@@ -33,56 +33,56 @@ mode_t ModeOf(const std::string &path)
     return info.st_mode;
 }
 
-TEST(ReplaceFile, CreatesANewFile)
+TEST(replaceFile, CreatesANewFile)
 {
     TempDir dir;
-    ReplaceFile(dir.file("board.txt"), "1\r\n");
-    EXPECT_EQ(ReadBytes(dir.file("board.txt")), "1\r\n");
+    replaceFile(dir.file("board.txt"), "1\r\n");
+    EXPECT_EQ(readBytes(dir.file("board.txt")), "1\r\n");
     EXPECT_EQ(dir.names(), Names { "board.txt" });
 }
 
-TEST(ReplaceFile, ReplacesAnExistingFileKeepingItsPermissions)
+TEST(replaceFile, ReplacesAnExistingFileKeepingItsPermissions)
 {
     TempDir dir;
     const std::string path = dir.write("board.txt", "old old old");
     ::chmod(path.c_str(), 0640);
-    ReplaceFile(path, "new");
-    EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(ModeOf(path) & 07777, 0640u);
+    replaceFile(path, "new");
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(modeOf(path) & 07777, 0640u);
     EXPECT_EQ(dir.names(), Names { "board.txt" });
 }
 
-TEST(ReplaceFile, WritesThroughASymbolicLink)
+TEST(replaceFile, WritesThroughASymbolicLink)
 {
     TempDir dir;
     const std::string target = dir.write("target.txt", "old");
     const std::string link = dir.file("link.txt");
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
-    ReplaceFile(link, "new");
-    EXPECT_TRUE(S_ISLNK(ModeOf(link)));
-    EXPECT_EQ(ReadBytes(target), "new");
+    replaceFile(link, "new");
+    EXPECT_TRUE(S_ISLNK(modeOf(link)));
+    EXPECT_EQ(readBytes(target), "new");
 }
 
-TEST(ReplaceFile, RefusesNamesThatAreNoFileToWrite)
+TEST(replaceFile, RefusesNamesThatAreNoFileToWrite)
 {
     TempDir dir;
     const std::string fifo = dir.file("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReplaceFailure(dir.path().string()), "File access denied");
-    EXPECT_EQ(ReplaceFailure(fifo), "File access denied");
-    EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
-    EXPECT_EQ(ReplaceFailure(dir.file("no-such-dir/board.txt")), "Invalid filename");
-    EXPECT_EQ(ReplaceFailure(dir.file(std::string(300, 'n'))), "Invalid filename");
+    EXPECT_EQ(replaceFailure(dir.path().string()), "File access denied");
+    EXPECT_EQ(replaceFailure(fifo), "File access denied");
+    EXPECT_TRUE(S_ISFIFO(modeOf(fifo)));
+    EXPECT_EQ(replaceFailure(dir.file("no-such-dir/board.txt")), "Invalid filename");
+    EXPECT_EQ(replaceFailure(dir.file(std::string(300, 'n'))), "Invalid filename");
     EXPECT_EQ(dir.names(), Names { "fifo" });
 }
 
-TEST(ReplaceFile, RefusesADirectoryNobodyMayWriteIn)
+TEST(replaceFile, RefusesADirectoryNobodyMayWriteIn)
 {
-    EXPECT_EQ(ReplaceFailure("/sys/sudoku-aid-board.txt"), "File access denied");
+    EXPECT_EQ(replaceFailure("/sys/sudoku-aid-board.txt"), "File access denied");
 }
 
 // Root is not stopped by permissions, but by the immutable attribute.
-bool MakeImmutable(const std::string &path, bool on)
+bool makeImmutable(const std::string &path, bool on)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     int flags = 0;
@@ -94,39 +94,39 @@ bool MakeImmutable(const std::string &path, bool on)
     return done;
 }
 
-TEST(ReplaceFile, RefusesAFileThatMayNotBeWritten)
+TEST(replaceFile, RefusesAFileThatMayNotBeWritten)
 {
     TempDir dir;
     const std::string path = dir.write("board.txt", "old");
     ::chmod(path.c_str(), 0444);
-    if (::geteuid() == 0 && !MakeImmutable(path, true))
+    if (::geteuid() == 0 && !makeImmutable(path, true))
         GTEST_SKIP() << "running as root, which permissions do not stop, on a file system "
                         "without the immutable attribute";
-    const std::string message = ReplaceFailure(path);
+    const std::string message = replaceFailure(path);
     if (::geteuid() == 0)
-        MakeImmutable(path, false);
+        makeImmutable(path, false);
     EXPECT_EQ(message, "File access denied");
-    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(readBytes(path), "old");
     EXPECT_EQ(dir.names(), Names { "board.txt" });
 }
 
-TEST(ReplaceFile, FullDiskKeepsTheOldFile)
+TEST(replaceFile, FullDiskKeepsTheOldFile)
 {
     TempDir dir;
     const std::string path = dir.write("board.txt", "old contents");
-    FileIoOverride fault({ WriteUntilDiskFull, ::fsync });
-    EXPECT_EQ(ReplaceFailure(path, std::string(100, '7')), "I/O error 28");
-    EXPECT_EQ(ReadBytes(path), "old contents");
+    FileIoOverride fault({ writeUntilDiskFull, ::fsync });
+    EXPECT_EQ(replaceFailure(path, std::string(100, '7')), "I/O error 28");
+    EXPECT_EQ(readBytes(path), "old contents");
     EXPECT_EQ(dir.names(), Names { "board.txt" });
 }
 
-TEST(ReplaceFile, FailedFlushKeepsTheOldFile)
+TEST(replaceFile, FailedFlushKeepsTheOldFile)
 {
     TempDir dir;
     const std::string path = dir.write("board.txt", "old contents");
-    FileIoOverride fault({ ::write, FailingFsync });
-    EXPECT_EQ(ReplaceFailure(path), "I/O error 5");
-    EXPECT_EQ(ReadBytes(path), "old contents");
+    FileIoOverride fault({ ::write, failingFsync });
+    EXPECT_EQ(replaceFailure(path), "I/O error 5");
+    EXPECT_EQ(readBytes(path), "old contents");
     EXPECT_EQ(dir.names(), Names { "board.txt" });
 }
 

@@ -21,7 +21,7 @@ void PrintTo(const ConversionCase &c, std::ostream *os)
     *os << ::testing::PrintToString(c.text);
 }
 
-std::string RefusedMessage(const std::string &quoted)
+std::string refusedMessage(const std::string &quoted)
 {
     return "'" + quoted + "' is not a valid integer value";
 }
@@ -33,14 +33,14 @@ TEST_P(StrToIntTest, ConvertsOrRefuses)
 {
     const ConversionCase &c = GetParam();
     if (c.value) {
-        EXPECT_EQ(StrToInt(c.text), *c.value);
+        EXPECT_EQ(strToInt(c.text), *c.value);
         return;
     }
     try {
-        StrToInt(c.text);
+        strToInt(c.text);
         FAIL() << "accepted";
     } catch (const ConvertError &error) {
-        EXPECT_EQ(error.what(), RefusedMessage(c.text.substr(0, c.text.find('\0'))));
+        EXPECT_EQ(error.what(), refusedMessage(c.text.substr(0, c.text.find('\0'))));
     }
 }
 
@@ -94,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTest,
 TEST(ConvertError, LongTextIsCutAtSixtyFourCharacters)
 {
     const std::string text(1000, 'q');
-    EXPECT_EQ(InvalidIntegerError(text).what(), RefusedMessage(std::string(64, 'q') + "\u2026"));
+    EXPECT_EQ(invalidIntegerError(text).what(), refusedMessage(std::string(64, 'q') + "\u2026"));
     EXPECT_EQ(
-        InvalidIntegerError(std::string(64, 'q')).what(), RefusedMessage(std::string(64, 'q')));
+        invalidIntegerError(std::string(64, 'q')).what(), refusedMessage(std::string(64, 'q')));
 }
 
 TEST(ConvertError, EightBitCharactersAreShownAsThemselves)
 {
-    EXPECT_EQ(InvalidIntegerError("\xE9t\xE9").what(), RefusedMessage("\u00E9t\u00E9"));
+    EXPECT_EQ(invalidIntegerError("\xE9t\xE9").what(), refusedMessage("\u00E9t\u00E9"));
 }
 
 TEST(IntegerText, KeepsOnlyTheStartOfAHugeText)
@@ -114,7 +114,7 @@ TEST(IntegerText, KeepsOnlyTheStartOfAHugeText)
         integer.value();
         FAIL() << "accepted";
     } catch (const ConvertError &error) {
-        EXPECT_EQ(error.what(), RefusedMessage(std::string(64, 'z') + "\u2026"));
+        EXPECT_EQ(error.what(), refusedMessage(std::string(64, 'z') + "\u2026"));
     }
 }
 

@@ -22,7 +22,7 @@ class IoErrorMessage : public ::testing::TestWithParam<ErrnoCase>
 TEST_P(IoErrorMessage, MapsCodeByMeaning)
 {
     TempDir dir; // an existing directory, so ENOENT means the file itself is missing
-    const InOutError error = IoErrorFor(GetParam().code, dir.file("board.txt"));
+    const InOutError error = ioErrorFor(GetParam().code, dir.file("board.txt"));
     EXPECT_STREQ(error.what(), GetParam().message);
     EXPECT_EQ(error.code(), GetParam().code);
 }
@@ -37,30 +37,30 @@ INSTANTIATE_TEST_SUITE_P(Codes, IoErrorMessage,
         ErrnoCase { EIO, "I/O error 5" }));
 
 // Opening for real: the message each failure gets.
-std::string OpenFailure(const std::string &path)
+std::string openFailure(const std::string &path)
 {
     try {
-        OpenRegularFileForReading(path);
+        openRegularFileForReading(path);
     } catch (const InOutError &error) {
         return error.what();
     }
     return "opened";
 }
 
-TEST(OpenRegularFileForReading, RefusesWhatIsNotARegularFile)
+TEST(openRegularFileForReading, RefusesWhatIsNotARegularFile)
 {
     TempDir dir;
-    EXPECT_EQ(OpenFailure(dir.file("missing.txt")), "File not found");
-    EXPECT_EQ(OpenFailure(dir.file("no-such-dir/board.txt")), "Invalid filename");
-    EXPECT_EQ(OpenFailure(dir.write("plain", "1") + "/board.txt"), "Invalid filename");
-    EXPECT_EQ(OpenFailure(""), "Invalid filename");
-    EXPECT_EQ(OpenFailure(dir.file(std::string(300, 'n'))), "Invalid filename");
-    EXPECT_EQ(OpenFailure(dir.path().string()), "File access denied");
-    EXPECT_EQ(OpenFailure("/dev/zero"), "File access denied");
+    EXPECT_EQ(openFailure(dir.file("missing.txt")), "File not found");
+    EXPECT_EQ(openFailure(dir.file("no-such-dir/board.txt")), "Invalid filename");
+    EXPECT_EQ(openFailure(dir.write("plain", "1") + "/board.txt"), "Invalid filename");
+    EXPECT_EQ(openFailure(""), "Invalid filename");
+    EXPECT_EQ(openFailure(dir.file(std::string(300, 'n'))), "Invalid filename");
+    EXPECT_EQ(openFailure(dir.path().string()), "File access denied");
+    EXPECT_EQ(openFailure("/dev/zero"), "File access denied");
     const std::string fifo = dir.file("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(OpenFailure(fifo), "File access denied"); // and does not wait for a writer
-    EXPECT_EQ(OpenFailure(dir.write("board.txt", "0\r\n")), "opened");
+    EXPECT_EQ(openFailure(fifo), "File access denied"); // and does not wait for a writer
+    EXPECT_EQ(openFailure(dir.write("board.txt", "0\r\n")), "opened");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ public:
     int chunks = 0;
 };
 
-std::vector<std::string> ReadLines(const std::string &path, int count)
+std::vector<std::string> readLines(const std::string &path, int count)
 {
     TextFileReader reader(path);
     std::vector<std::string> lines;
@@ -52,7 +52,7 @@ protected:
 TEST_P(TextFileReaderTest, SplitsLines)
 {
     const std::string path = dir.write("lines.txt", GetParam().bytes);
-    EXPECT_EQ(ReadLines(path, int(GetParam().lines.size())), GetParam().lines);
+    EXPECT_EQ(readLines(path, int(GetParam().lines.size())), GetParam().lines);
 }
 
 using Lines = std::vector<std::string>;
@@ -105,7 +105,7 @@ TEST(TextFileReader, CrLfSplitAcrossBufferBoundary)
     TempDir dir;
     const std::string first(16 * 1024 - 1, '1'); // the CR ends one buffer, the LF starts the next
     const std::string path = dir.write("split.txt", first + "\r\n2\r\n");
-    EXPECT_EQ(ReadLines(path, 3), (Lines { first, "2", "" }));
+    EXPECT_EQ(readLines(path, 3), (Lines { first, "2", "" }));
 }
 
 } // namespace

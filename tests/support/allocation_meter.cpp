@@ -13,7 +13,7 @@ std::size_t peakLiveBytes = 0;
 // Each block remembers its size just before the bytes it hands out.
 constexpr std::size_t Header = alignof(std::max_align_t);
 
-void *Allocate(std::size_t size)
+void *allocate(std::size_t size)
 {
     void *block = std::malloc(size + Header);
     if (!block)
@@ -24,7 +24,7 @@ void *Allocate(std::size_t size)
     return static_cast<char *>(block) + Header;
 }
 
-void Free(void *data) noexcept
+void release(void *data) noexcept
 {
     if (!data)
         return;
@@ -37,27 +37,27 @@ void Free(void *data) noexcept
 
 void *operator new(std::size_t size)
 {
-    return Allocate(size);
+    return allocate(size);
 }
 void *operator new[](std::size_t size)
 {
-    return Allocate(size);
+    return allocate(size);
 }
 void operator delete(void *data) noexcept
 {
-    Free(data);
+    release(data);
 }
 void operator delete[](void *data) noexcept
 {
-    Free(data);
+    release(data);
 }
 void operator delete(void *data, std::size_t) noexcept
 {
-    Free(data);
+    release(data);
 }
 void operator delete[](void *data, std::size_t) noexcept
 {
-    Free(data);
+    release(data);
 }
 
 AllocationMeter::AllocationMeter()

@@ -25,7 +25,7 @@ private:
 };
 
 // A disk with room for 16 bytes: writes past that fail as a full disk does.
-inline ssize_t WriteUntilDiskFull(int fd, const void *data, std::size_t size)
+inline ssize_t writeUntilDiskFull(int fd, const void *data, std::size_t size)
 {
     constexpr off_t capacity = 16;
     const off_t used = ::lseek(fd, 0, SEEK_CUR);
@@ -36,7 +36,7 @@ inline ssize_t WriteUntilDiskFull(int fd, const void *data, std::size_t size)
     return ::write(fd, data, std::min(size, std::size_t(capacity - used)));
 }
 
-inline int FailingFsync(int)
+inline int failingFsync(int)
 {
     errno = EIO;
     return -1;

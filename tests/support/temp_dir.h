@@ -57,7 +57,7 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string ReadBytes(const std::string &path)
+inline std::string readBytes(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

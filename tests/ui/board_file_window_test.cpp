@@ -30,7 +30,7 @@ TEST_F(BoardFileWindowTest, LoadReplacesAndRedrawsTheBoard)
     click("Button4");
     EXPECT_EQ(openDialog->shown, 1);
     EXPECT_TRUE(boardIs(stored));
-    EXPECT_EQ(form->BoardImage(), FreshPicture());
+    EXPECT_EQ(form->boardImage(), freshPicture());
 }
 
 TEST_F(BoardFileWindowTest, FailedLoadShowsTheErrorAndChangesNothing)
@@ -38,21 +38,21 @@ TEST_F(BoardFileWindowTest, FailedLoadShowsTheErrorAndChangesNothing)
     Board[4][4].Value = 9;
     click("Button1");
     const TBoard before = Board;
-    const QImage picture = form->BoardImage();
+    const QImage picture = form->boardImage();
     openDialog->answer = QString::fromStdString(dir.write("bad.txt", "1\r\n2\r\nx\r\n"));
-    const auto seen = WatchForMessageBox([&] { click("Button4"); });
+    const auto seen = watchForMessageBox([&] { click("Button4"); });
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->text, "'x' is not a valid integer value.");
     EXPECT_TRUE(boardIs(before));
-    EXPECT_EQ(form->BoardImage(), picture);
+    EXPECT_EQ(form->boardImage(), picture);
 }
 
 TEST_F(BoardFileWindowTest, CancelDoesNothing)
 {
     Board[1][1].Value = 3;
     const TBoard before = Board;
-    const QImage picture = form->BoardImage();
-    const auto seen = WatchForMessageBox([&] {
+    const QImage picture = form->boardImage();
+    const auto seen = watchForMessageBox([&] {
         click("Button4");
         click("Button3");
     });
@@ -60,30 +60,30 @@ TEST_F(BoardFileWindowTest, CancelDoesNothing)
     EXPECT_EQ(openDialog->shown, 1);
     EXPECT_EQ(saveDialog->shown, 1);
     EXPECT_TRUE(boardIs(before));
-    EXPECT_EQ(form->BoardImage(), picture);
+    EXPECT_EQ(form->boardImage(), picture);
     EXPECT_TRUE(dir.names().empty());
 }
 
 TEST_F(BoardFileWindowTest, SaveWritesTheBoardAndDrawsNothing)
 {
     press(Qt::RightButton, { 130, 75 });
-    const QImage picture = form->BoardImage();
+    const QImage picture = form->boardImage();
     saveDialog->answer = QString::fromStdString(dir.file("saved.txt"));
     click("Button3");
     TBoard expected {};
     expected[2][1].Value = 1;
-    EXPECT_EQ(ReadBytes(dir.file("saved.txt")), ReadBytes(fileFor(expected, "expected.txt")));
-    EXPECT_EQ(form->BoardImage(), picture);
+    EXPECT_EQ(readBytes(dir.file("saved.txt")), readBytes(fileFor(expected, "expected.txt")));
+    EXPECT_EQ(form->boardImage(), picture);
 }
 
 TEST_F(BoardFileWindowTest, FailedSaveShowsTheErrorAndKeepsTheFile)
 {
     const std::string path = dir.write("locked", "old");
     saveDialog->answer = QString::fromStdString(dir.path().string());
-    const auto seen = WatchForMessageBox([&] { click("Button3"); });
+    const auto seen = watchForMessageBox([&] { click("Button3"); });
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->text, "File access denied.");
-    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(readBytes(path), "old");
 }
 
 } // namespace

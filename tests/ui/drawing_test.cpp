@@ -13,7 +13,7 @@ struct EdgePixel
 class DrawingTest : public FormTest
 {
 protected:
-    QRgb pixel(QPoint at) const { return form->BoardImage().pixel(at); }
+    QRgb pixel(QPoint at) const { return form->boardImage().pixel(at); }
 };
 
 // Edges of cells (0, 0), (2, 2) and (8, 8), probed away from the candidates' text.
@@ -61,18 +61,18 @@ TEST_F(DrawingTest, ThickAndThinEdgesOnTheirPixels)
         { { 541, 541 }, true },
     };
     for (const EdgePixel &probe : probes)
-        EXPECT_EQ(IsBlack(pixel(probe.at)), probe.black)
+        EXPECT_EQ(isBlack(pixel(probe.at)), probe.black)
             << "pixel (" << probe.at.x() << ", " << probe.at.y() << ")";
 }
 
 TEST_F(DrawingTest, YellowGridInsideAnEmptyCell)
 {
     click("Button1");
-    const QPoint o = CellOrigin(4, 4);
+    const QPoint o = cellOrigin(4, 4);
     for (QPoint at : { QPoint(3, 20), QPoint(3, 40), QPoint(20, 3), QPoint(40, 3) })
-        EXPECT_TRUE(IsYellow(pixel(o + at))) << at.x() << ", " << at.y();
-    EXPECT_FALSE(IsYellow(pixel(o + QPoint(3, 19))));
-    EXPECT_FALSE(IsYellow(pixel(o + QPoint(19, 3))));
+        EXPECT_TRUE(isYellow(pixel(o + at))) << at.x() << ", " << at.y();
+    EXPECT_FALSE(isYellow(pixel(o + QPoint(3, 19))));
+    EXPECT_FALSE(isYellow(pixel(o + QPoint(19, 3))));
 }
 
 TEST_F(DrawingTest, CandidateBlackWhenOnYellowWhenOff)
@@ -80,12 +80,12 @@ TEST_F(DrawingTest, CandidateBlackWhenOnYellowWhenOff)
     Board[4][4].Candidates[5] = 1;
     Board[4][4].Candidates[9] = 300; // any number but 0 is on
     click("Button1");
-    const QImage &image = form->BoardImage();
-    const QPoint o = CellOrigin(4, 4);
+    const QImage &image = form->boardImage();
+    const QPoint o = cellOrigin(4, 4);
     for (int k = 1; k <= DigitCount; ++k) {
         const bool on = k == 5 || k == 9;
-        EXPECT_EQ(HasBlackInk(image, CandidateBox(o, k)), on) << "candidate " << k;
-        EXPECT_EQ(HasYellowInk(image, CandidateBox(o, k)), !on) << "candidate " << k;
+        EXPECT_EQ(hasBlackInk(image, candidateBox(o, k)), on) << "candidate " << k;
+        EXPECT_EQ(hasYellowInk(image, candidateBox(o, k)), !on) << "candidate " << k;
     }
 }
 
@@ -95,12 +95,12 @@ TEST_F(DrawingTest, PlacedDigitHidesGridAndCandidates)
     for (int k = 1; k <= DigitCount; ++k)
         Board[2][7].Candidates[k] = 1;
     click("Button1");
-    const QImage &image = form->BoardImage();
-    const QPoint o = CellOrigin(2, 7);
-    EXPECT_FALSE(HasYellowInk(image, QRect(o + QPoint(2, 2), QSize(56, 56))));
-    EXPECT_TRUE(HasBlackInk(image, QRect(o + QPoint(20, 10), QSize(30, 45))));
-    EXPECT_FALSE(HasBlackInk(image, CandidateBox(o, 1)));
-    EXPECT_FALSE(HasBlackInk(image, CandidateBox(o, 9)));
+    const QImage &image = form->boardImage();
+    const QPoint o = cellOrigin(2, 7);
+    EXPECT_FALSE(hasYellowInk(image, QRect(o + QPoint(2, 2), QSize(56, 56))));
+    EXPECT_TRUE(hasBlackInk(image, QRect(o + QPoint(20, 10), QSize(30, 45))));
+    EXPECT_FALSE(hasBlackInk(image, candidateBox(o, 1)));
+    EXPECT_FALSE(hasBlackInk(image, candidateBox(o, 9)));
 }
 
 TEST_F(DrawingTest, RedrawingOneCellKeepsItsNeighbours)
@@ -110,7 +110,7 @@ TEST_F(DrawingTest, RedrawingOneCellKeepsItsNeighbours)
         Board[col][row].Value = 4;
         form->DrawCell(col, row, SubCellSize);
     }
-    EXPECT_EQ(form->BoardImage(), FreshPicture());
+    EXPECT_EQ(form->boardImage(), freshPicture());
 }
 
 TEST_F(DrawingTest, DrawingSurvivesRepaints)
@@ -119,11 +119,11 @@ TEST_F(DrawingTest, DrawingSurvivesRepaints)
     Board[0][6].Value = 65535; // from a file: wider than its cell
     click("Button1");
     form->repaint();
-    EXPECT_EQ(onScreen(), form->BoardImage());
+    EXPECT_EQ(onScreen(), form->boardImage());
     form->hide();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_EQ(onScreen(), form->BoardImage());
+    EXPECT_EQ(onScreen(), form->boardImage());
 }
 
 TEST_F(DrawingTest, WideNumberIsRepaintedWhole)
@@ -132,9 +132,9 @@ TEST_F(DrawingTest, WideNumberIsRepaintedWhole)
     form->DrawCell(0, 6, SubCellSize); // repaints only what it drew
     QApplication::processEvents();
     const QImage screen = onScreen();
-    const QRect beyondTheCell(CellOrigin(1, 6) + QPoint(2, 10), QSize(60, 40));
-    EXPECT_TRUE(HasBlackInk(form->BoardImage(), beyondTheCell));
-    EXPECT_EQ(screen.copy(beyondTheCell), form->BoardImage().copy(beyondTheCell));
+    const QRect beyondTheCell(cellOrigin(1, 6) + QPoint(2, 10), QSize(60, 40));
+    EXPECT_TRUE(hasBlackInk(form->boardImage(), beyondTheCell));
+    EXPECT_EQ(screen.copy(beyondTheCell), form->boardImage().copy(beyondTheCell));
 }
 
 } // namespace

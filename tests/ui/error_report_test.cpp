@@ -18,7 +18,7 @@ class ErrorReportTextTest : public ::testing::TestWithParam<FullStopCase>
 
 TEST_P(ErrorReportTextTest, AddsAFullStopAfterCharactersThatSortAfterIt)
 {
-    EXPECT_EQ(ErrorReportText(QString::fromUtf8(GetParam().message)),
+    EXPECT_EQ(errorReportText(QString::fromUtf8(GetParam().message)),
         QString::fromUtf8(GetParam().shown));
 }
 
@@ -36,16 +36,16 @@ TEST_F(FormTest, FailingHandlerShowsTheReportAndTheProgramGoesOn)
     TempDir dir;
     Board[3][3].Value = 6;
     click("Button1");
-    const QImage picture = form->BoardImage();
+    const QImage picture = form->boardImage();
     openDialog->answer = QString::fromStdString(dir.file("missing.txt"));
-    const auto seen = WatchForMessageBox([&] { click("Button4"); });
+    const auto seen = watchForMessageBox([&] { click("Button4"); });
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->text, "File not found.");
     EXPECT_EQ(seen->title, QCoreApplication::applicationName());
     EXPECT_EQ(seen->icon, QMessageBox::Critical);
     EXPECT_EQ(seen->buttonCount, 1);
     EXPECT_EQ(Board[3][3].Value, 6);
-    EXPECT_EQ(form->BoardImage(), picture);
+    EXPECT_EQ(form->boardImage(), picture);
     // and the window still works
     press(Qt::RightButton, { 10, 10 });
     EXPECT_EQ(edit1(), "0 0 1 R");

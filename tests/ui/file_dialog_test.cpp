@@ -18,11 +18,11 @@ struct DialogSeen
 };
 
 // Opens the dialog, notes how it is set up, and answers it with name, or cancels.
-std::optional<QString> Answer(
+std::optional<QString> answer(
     FileDialog &dialog, const std::optional<QString> &name, DialogSeen &seen)
 {
     std::optional<QString> chosen;
-    AnswerModalDialog([&] { chosen = dialog.Execute(nullptr); },
+    answerModalDialog([&] { chosen = dialog.execute(nullptr); },
         [&](QWidget *widget) {
             auto *fileDialog = qobject_cast<QFileDialog *>(widget);
             ASSERT_NE(fileDialog, nullptr);
@@ -45,12 +45,12 @@ TEST(QtFileDialog, SaveDialogRemembersTheLastNameChosen)
     const std::unique_ptr<FileDialog> dialog = QtFileDialog::ForSaving();
     DialogSeen seen {};
     const QString name = QDir::temp().filePath(QStringLiteral("sudoku-aid-dialog-test.txt"));
-    EXPECT_EQ(Answer(*dialog, name, seen), name);
+    EXPECT_EQ(answer(*dialog, name, seen), name);
     EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
     EXPECT_FALSE(seen.confirmsOverwrite);
     EXPECT_TRUE(seen.defaultSuffix.isEmpty());
     EXPECT_EQ(seen.filters, QStringList { QFileDialog::tr("All Files (*)") });
-    EXPECT_EQ(Answer(*dialog, std::nullopt, seen), std::nullopt);
+    EXPECT_EQ(answer(*dialog, std::nullopt, seen), std::nullopt);
     EXPECT_EQ(seen.startsWith, QStringList { name });
 }
 
@@ -58,7 +58,7 @@ TEST(QtFileDialog, OpenDialogCancelGivesNothing)
 {
     const std::unique_ptr<FileDialog> dialog = QtFileDialog::ForOpening();
     DialogSeen seen {};
-    EXPECT_EQ(Answer(*dialog, std::nullopt, seen), std::nullopt);
+    EXPECT_EQ(answer(*dialog, std::nullopt, seen), std::nullopt);
     EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
 }
 

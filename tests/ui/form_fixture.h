@@ -20,7 +20,7 @@
 class StubFileDialog final : public FileDialog
 {
 public:
-    std::optional<QString> Execute(QWidget *) override
+    std::optional<QString> execute(QWidget *) override
     {
         ++shown;
         return answer;
@@ -78,11 +78,11 @@ protected:
     }
 
     // What the retained picture would be if the whole board were drawn now.
-    static QImage FreshPicture()
+    static QImage freshPicture()
     {
         TForm1 fresh(std::make_unique<StubFileDialog>(), std::make_unique<StubFileDialog>());
         fresh.DrawBoard();
-        return fresh.BoardImage();
+        return fresh.boardImage();
     }
     // What the window shows of the board area.
     QImage onScreen() const
@@ -98,7 +98,7 @@ protected:
 };
 
 // The top-left corner of cell (col, row) in board pixels.
-inline QPoint CellOrigin(int col, int row)
+inline QPoint cellOrigin(int col, int row)
 {
     return QPoint(col * CellPixels, row * CellPixels);
 }

@@ -19,7 +19,7 @@ struct MessageBoxSeen
 
 // Runs action; if it opens a message box, records what the box shows and
 // presses its OK button, so that the test goes on.
-inline std::optional<MessageBoxSeen> WatchForMessageBox(const std::function<void()> &action)
+inline std::optional<MessageBoxSeen> watchForMessageBox(const std::function<void()> &action)
 {
     std::optional<MessageBoxSeen> seen;
     QTimer poll;
@@ -41,7 +41,7 @@ inline std::optional<MessageBoxSeen> WatchForMessageBox(const std::function<void
 }
 
 // Runs action while something else answers whatever modal dialog it opens.
-inline void AnswerModalDialog(
+inline void answerModalDialog(
     const std::function<void()> &action, const std::function<void(QWidget *)> &answer)
 {
     QTimer poll;

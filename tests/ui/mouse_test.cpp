@@ -43,8 +43,8 @@ TEST_F(MouseTest, LeftPressTogglesCandidateAndEmptiesCell)
     EXPECT_EQ(edit1(), "2 1 1 L");
     EXPECT_EQ(Board[2][1].Value, 0);
     EXPECT_EQ(Board[2][1].Candidates[1], 1);
-    EXPECT_EQ(form->BoardImage(), FreshPicture());
-    EXPECT_TRUE(HasBlackInk(form->BoardImage(), CandidateBox(CellOrigin(2, 1), 1)));
+    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_TRUE(hasBlackInk(form->boardImage(), candidateBox(cellOrigin(2, 1), 1)));
 }
 
 TEST_F(MouseTest, RightPressPlacesDigitKeepingFlags)
@@ -55,10 +55,10 @@ TEST_F(MouseTest, RightPressPlacesDigitKeepingFlags)
     EXPECT_EQ(edit1(), "2 1 9 R");
     EXPECT_EQ(Board[2][1].Value, 9);
     EXPECT_EQ(Board[2][1].Candidates[3], 1);
-    const QRect cell(CellOrigin(2, 1), QSize(CellPixels, CellPixels));
-    EXPECT_EQ(form->BoardImage().copy(cell), FreshPicture().copy(cell));
+    const QRect cell(cellOrigin(2, 1), QSize(CellPixels, CellPixels));
+    EXPECT_EQ(form->boardImage().copy(cell), freshPicture().copy(cell));
     EXPECT_TRUE(
-        HasBlackInk(form->BoardImage(), QRect(CellOrigin(2, 1) + QPoint(20, 10), QSize(30, 45))));
+        hasBlackInk(form->boardImage(), QRect(cellOrigin(2, 1) + QPoint(20, 10), QSize(30, 45))));
 }
 
 TEST_F(MouseTest, MiddlePressEchoesAndRedrawsOnly)
@@ -68,8 +68,8 @@ TEST_F(MouseTest, MiddlePressEchoesAndRedrawsOnly)
     press(Qt::MiddleButton, { 7 * 60 + 30, 3 * 60 + 30 });
     EXPECT_EQ(edit1(), "7 3 5 ");
     EXPECT_TRUE(boardIs(before));
-    const QRect cell(CellOrigin(7, 3), QSize(CellPixels, CellPixels));
-    EXPECT_EQ(form->BoardImage().copy(cell), FreshPicture().copy(cell));
+    const QRect cell(cellOrigin(7, 3), QSize(CellPixels, CellPixels));
+    EXPECT_EQ(form->boardImage().copy(cell), freshPicture().copy(cell));
 }
 
 TEST_F(MouseTest, PressOnABoundaryBelongsRightAndBelow)
@@ -86,12 +86,12 @@ TEST_F(MouseTest, DoubleClickFlipsTwice)
 {
     click("Button1");
     Board[4][4].Value = 2;
-    const QPoint square = CellOrigin(4, 4) + QPoint(50, 30); // square 6
+    const QPoint square = cellOrigin(4, 4) + QPoint(50, 30); // square 6
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, square);
     EXPECT_EQ(edit1(), "4 4 6 L");
     EXPECT_EQ(Board[4][4].Value, 0);
     EXPECT_EQ(Board[4][4].Candidates[6], 0);
-    EXPECT_EQ(form->BoardImage(), FreshPicture());
+    EXPECT_EQ(form->boardImage(), freshPicture());
 }
 
 TEST_F(MouseTest, PressesOffTheBoardDoNothing)
@@ -99,13 +99,13 @@ TEST_F(MouseTest, PressesOffTheBoardDoNothing)
     click("Button1");
     Board[8][8].Value = 5;
     const TBoard before = Board;
-    const QImage picture = form->BoardImage();
+    const QImage picture = form->boardImage();
     for (QPoint at : { QPoint(540, 100), QPoint(600, 300), QPoint(100, 540), QPoint(690, 575) })
         for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton })
             press(button, at);
     EXPECT_EQ(edit1(), "Edit1");
     EXPECT_TRUE(boardIs(before));
-    EXPECT_EQ(form->BoardImage(), picture);
+    EXPECT_EQ(form->boardImage(), picture);
 }
 
 TEST_F(MouseTest, PressesAnywhereWhileTheWindowHoldsTheMouseDoNothing)
@@ -116,7 +116,7 @@ TEST_F(MouseTest, PressesAnywhereWhileTheWindowHoldsTheMouseDoNothing)
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(530, 530));
     EXPECT_EQ(edit1(), "8 8 9 L");
     const TBoard held = Board;
-    const QImage picture = form->BoardImage();
+    const QImage picture = form->boardImage();
     QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, QPoint(-40, -25));
     QTest::mousePress(window, Qt::MiddleButton, Qt::NoModifier, QPoint(900, 700));
     QTest::mouseRelease(window, Qt::MiddleButton, Qt::NoModifier, QPoint(900, 700));
@@ -124,7 +124,7 @@ TEST_F(MouseTest, PressesAnywhereWhileTheWindowHoldsTheMouseDoNothing)
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(530, 530));
     EXPECT_EQ(edit1(), "8 8 9 L");
     EXPECT_TRUE(boardIs(held));
-    EXPECT_EQ(form->BoardImage(), picture);
+    EXPECT_EQ(form->boardImage(), picture);
 }
 
 TEST_F(MouseTest, OtherButtonsAreIgnored)

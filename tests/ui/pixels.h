@@ -5,18 +5,18 @@
 
 #include <cstring>
 
-inline bool IsBlack(QRgb c)
+inline bool isBlack(QRgb c)
 {
     return c == qRgb(0, 0, 0);
 }
 
-inline bool IsYellow(QRgb c)
+inline bool isYellow(QRgb c)
 {
     return c == qRgb(255, 255, 0);
 }
 
 // Text is smoothed, so its ink is judged by its strongest pixels.
-inline bool HasBlackInk(const QImage &image, const QRect &rect)
+inline bool hasBlackInk(const QImage &image, const QRect &rect)
 {
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -27,7 +27,7 @@ inline bool HasBlackInk(const QImage &image, const QRect &rect)
     return false;
 }
 
-inline bool HasYellowInk(const QImage &image, const QRect &rect)
+inline bool hasYellowInk(const QImage &image, const QRect &rect)
 {
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -38,7 +38,7 @@ inline bool HasYellowInk(const QImage &image, const QRect &rect)
     return false;
 }
 
-inline bool AllOneColour(const QImage &image, const QRect &rect, QRgb colour)
+inline bool allOneColour(const QImage &image, const QRect &rect, QRgb colour)
 {
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
@@ -49,13 +49,13 @@ inline bool AllOneColour(const QImage &image, const QRect &rect, QRgb colour)
 
 // Where candidate digit k of the cell at origin is written: its text box,
 // inside the grid lines.
-inline QRect CandidateBox(QPoint origin, int k)
+inline QRect candidateBox(QPoint origin, int k)
 {
     return QRect(origin.x() + 20 * ((k - 1) % 3) + 10, origin.y() + 20 * ((k - 1) / 3) + 5, 8, 14);
 }
 
 // Whether two pictures of one format agree on every pixel of area.
-inline bool SameArea(const QImage &a, const QImage &b, const QRect &area)
+inline bool sameArea(const QImage &a, const QImage &b, const QRect &area)
 {
     const QRect inside = area & a.rect() & b.rect();
     if (a.format() != b.format() || a.size() != b.size())

@@ -20,7 +20,7 @@
 
 namespace {
 
-unsigned EnvOr(const char *name, unsigned fallback)
+unsigned envOr(const char *name, unsigned fallback)
 {
     const char *value = std::getenv(name);
     return value && *value ? unsigned(std::strtoul(value, nullptr, 10)) : fallback;
@@ -36,7 +36,7 @@ class Soak : public FormTest
 {
 protected:
     Soak()
-        : seed(EnvOr("SOAK_SEED", 20261216))
+        : seed(envOr("SOAK_SEED", 20261216))
         , rng(seed)
         , reference(std::make_unique<StubFileDialog>(), std::make_unique<StubFileDialog>())
     {
@@ -69,7 +69,7 @@ protected:
     }
     void addGoodFile(const TBoard &board, const std::string &name)
     {
-        goodFiles.emplace_back(dir.write(name, FormatBoardFile(board)), board);
+        goodFiles.emplace_back(dir.write(name, formatBoardFile(board)), board);
     }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
@@ -82,12 +82,12 @@ protected:
     }
     bool pictureMatches(const QRect &area)
     {
-        return SameArea(form->BoardImage(), reference.BoardImage(), area);
+        return sameArea(form->boardImage(), reference.boardImage(), area);
     }
     bool wholePictureFresh()
     {
         reference.DrawBoard();
-        return pictureMatches(form->BoardImage().rect());
+        return pictureMatches(form->boardImage().rect());
     }
 
     bool stepPress(bool doubleClick);
@@ -107,7 +107,7 @@ protected:
 };
 
 // What one press does to the board, as the rules say.
-void ApplyPress(TBoard &board, Qt::MouseButton button, const THit &hit)
+void applyPress(TBoard &board, Qt::MouseButton button, const THit &hit)
 {
     TCell &cell = board[hit.Col][hit.Row];
     if (button == Qt::LeftButton) {
@@ -135,9 +135,9 @@ bool Soak::stepPress(bool doubleClick)
     TBoard expected = Board;
     QString echo = edit1Box->text();
     if (acts) {
-        ApplyPress(expected, button, *hit);
+        applyPress(expected, button, *hit);
         if (doubleClick)
-            ApplyPress(expected, button, *hit);
+            applyPress(expected, button, *hit);
         echo = QStringLiteral("%1 %2 %3 %4")
                    .arg(hit->Col)
                    .arg(hit->Row)
@@ -161,7 +161,7 @@ bool Soak::stepPress(bool doubleClick)
         return check(pictureMatches(QRect(0, 0, BoardImagePixels, BoardImagePixels)),
             what.str() + " changed the picture");
     reference.DrawCell(hit->Col, hit->Row, SubCellSize);
-    const QRect around(CellOrigin(hit->Col - 1, hit->Row - 1), QSize(3, 3) * CellPixels);
+    const QRect around(cellOrigin(hit->Col - 1, hit->Row - 1), QSize(3, 3) * CellPixels);
     return check(pictureMatches(around), what.str() + " drew the wrong picture");
 }
 
@@ -177,7 +177,7 @@ bool Soak::stepLoad()
     const BadFile &bad = badFiles[std::size_t(pick(int(badFiles.size())))];
     const TBoard before = Board;
     openDialog->answer = QString::fromStdString(bad.path);
-    const auto seen = WatchForMessageBox([&] { click("Button4"); });
+    const auto seen = watchForMessageBox([&] { click("Button4"); });
     return check(seen && seen->text == bad.message,
                "failed load of " + bad.path + " reported wrongly")
         && check(boardIs(before), "failed load changed the board")
@@ -191,7 +191,7 @@ bool Soak::stepSave()
     saveDialog->answer = QString::fromStdString(path);
     const TBoard saved = Board;
     click("Button3");
-    if (!check(ReadBytes(path) == FormatBoardFile(saved), "saved file has the wrong bytes"))
+    if (!check(readBytes(path) == formatBoardFile(saved), "saved file has the wrong bytes"))
         return false;
     LoadBoard(path);
     if (!check(boardIs(saved), "saved file does not load back identical"))
@@ -236,7 +236,7 @@ bool Soak::stepButton()
 
 TEST_F(Soak, LongRandomSession)
 {
-    const unsigned steps = EnvOr("SOAK_STEPS", 100000);
+    const unsigned steps = envOr("SOAK_STEPS", 100000);
     std::cout << "soak: seed " << seed << ", " << steps << " steps\n";
     click("Button1");
     ASSERT_TRUE(wholePictureFresh());

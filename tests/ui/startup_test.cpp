@@ -25,7 +25,7 @@ const ControlCase Controls[] = {
     { "Edit2", "QLineEdit", "Edit2", QRect(592, 184, 73, 21) },
 };
 
-QString TextOf(QWidget *control)
+QString textOf(QWidget *control)
 {
     if (auto *button = qobject_cast<QPushButton *>(control))
         return button->text();
@@ -39,7 +39,7 @@ TEST_F(FormTest, WindowCaptionPlaceAndSize)
     EXPECT_EQ(form->pos(), QPoint(239, 158));
     EXPECT_EQ(form->size(), QSize(697, 580));
     EXPECT_TRUE(form->rect().contains(QRect(0, 0, BoardPixels, BoardPixels)));
-    EXPECT_EQ(form->palette().color(QPalette::Window), ButtonFaceColor());
+    EXPECT_EQ(form->palette().color(QPalette::Window), buttonFaceColor());
 }
 
 TEST_F(FormTest, ControlsWithTheirKindsTextsAndPlaces)
@@ -48,7 +48,7 @@ TEST_F(FormTest, ControlsWithTheirKindsTextsAndPlaces)
         QWidget *widget = control<QWidget>(c.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), c.kind) << c.name;
-        EXPECT_EQ(TextOf(widget), c.text) << c.name;
+        EXPECT_EQ(textOf(widget), c.text) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
         EXPECT_TRUE(form->rect().contains(widget->geometry())) << c.name;
     }
@@ -70,15 +70,15 @@ TEST_F(FormTest, TabOrderFollowsTheTable)
 
 TEST_F(FormTest, BoardAreaBlankAtStart)
 {
-    const QRgb background = ButtonFaceColor().rgb();
+    const QRgb background = buttonFaceColor().rgb();
     const QRect board(0, 0, BoardImagePixels, BoardImagePixels);
-    EXPECT_TRUE(AllOneColour(form->BoardImage(), board, background));
-    EXPECT_TRUE(AllOneColour(onScreen(), board, background));
+    EXPECT_TRUE(allOneColour(form->boardImage(), board, background));
+    EXPECT_TRUE(allOneColour(onScreen(), board, background));
 }
 
-TEST(WindowFont, SansSerifAtElevenPixels)
+TEST(windowFont, SansSerifAtElevenPixels)
 {
-    const QFont font = WindowFont();
+    const QFont font = windowFont();
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(font.families().value(0), "MS Sans Serif");
     EXPECT_EQ(font.weight(), QFont::Normal);
