@@ -33,7 +33,7 @@ struct TCell
 using TColumn = std::array<TCell, BoardSize>;
 using TBoard = std::array<TColumn, BoardSize>;
 
-// The board file writes the cells' words in memory order, ten to a cell.
+// A cell is exactly its ten words, Value first, and the board 810 of them.
 static_assert(sizeof(TCell) == WordsPerCell * sizeof(std::uint16_t));
 static_assert(offsetof(TCell, Value) == 0);
 static_assert(offsetof(TCell, Candidates) == sizeof(std::uint16_t));

@@ -1,47 +1,53 @@
 #include "conflicts.h"
 
 #include "board.h"
-#include "digit_masks.h"
 
 #include <array>
-#include <bit>
 
 namespace {
 
-// A group's tally: one 4-bit counter per digit in a 64-bit word. A group
-// has nine cells, so no counter ever runs over into the next.
-using Tally = std::uint64_t;
+// How often each digit occurs in one group; index 0 is never counted.
+using Tally = std::array<std::uint16_t, 1 + DigitCount>;
 
-constexpr Tally countOf(std::uint16_t value)
+void countCell(Tally &tally, const TCell &cell)
 {
-    return isDigit(value) ? Tally(1) << (4 * value) : 0;
+    if (isDigit(cell.Value)) // a larger number from a file has no counter
+        ++tally[cell.Value];
 }
 
-// How many digits the tally counts twice or more: a counter is 2 or more
-// when a bit above its lowest is set.
-int repeatedDigits(Tally tally)
+std::uint16_t repeatedDigits(const Tally &tally)
 {
-    constexpr Tally LowestBits = 0x1111111111; // of the counters for 0..9
-    return std::popcount((tally >> 1 | tally >> 2 | tally >> 3) & LowestBits);
+    std::uint16_t repeated = 0;
+    for (const std::uint16_t count : tally)
+        if (count > 1)
+            ++repeated;
+    return repeated;
 }
 
 } // namespace
 
 std::uint16_t CountConflicts()
 {
-    std::array<Tally, BoardSize> columns {};
-    std::array<Tally, BoardSize> rows {};
-    std::array<Tally, BoardSize> boxes {};
+    std::uint16_t result = 0;
     for (int col = 0; col < BoardSize; ++col) {
-        for (int row = 0; row < BoardSize; ++row) {
-            const Tally count = countOf(Board[col][row].Value);
-            columns[col] += count;
-            rows[row] += count;
-            boxes[boxIndex(col, row)] += count;
+        Tally tally {};
+        for (int row = 0; row < BoardSize; ++row)
+            countCell(tally, Board[col][row]);
+        result += repeatedDigits(tally);
+    }
+    for (int row = 0; row < BoardSize; ++row) {
+        Tally tally {};
+        for (int col = 0; col < BoardSize; ++col)
+            countCell(tally, Board[col][row]);
+        result += repeatedDigits(tally);
+    }
+    for (int bi = 0; bi < BoxSize; ++bi) {
+        for (int bj = 0; bj < BoxSize; ++bj) {
+            Tally tally {};
+            for (int n = 0; n < BoardSize; ++n)
+                countCell(tally, Board[BoxSize * bi + n / BoxSize][BoxSize * bj + n % BoxSize]);
+            result += repeatedDigits(tally);
         }
     }
-    int result = 0;
-    for (int i = 0; i < BoardSize; ++i)
-        result += repeatedDigits(columns[i]) + repeatedDigits(rows[i]) + repeatedDigits(boxes[i]);
-    return std::uint16_t(result);
+    return result;
 }

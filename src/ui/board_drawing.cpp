@@ -2,6 +2,8 @@
 
 #include "board.h"
 #include "board_geometry.h"
+#include "canvas.h"
+#include "window_style.h"
 
 namespace {
 
@@ -15,45 +17,45 @@ constexpr int CandidatePoints = 10;
 // box, thin elsewhere. Both cells that share an edge choose the same width.
 void drawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
 {
-    canvas.Pen.Width = boundary % BoxSize == 0 ? 3 : 1;
-    canvas.MoveTo(from.x(), from.y());
-    canvas.LineTo(to.x(), to.y());
+    canvas.pen.width = boundary % BoxSize == 0 ? 3 : 1;
+    canvas.moveTo(from.x(), from.y());
+    canvas.lineTo(to.x(), to.y());
 }
 
 } // namespace
 
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
-    const TCanvas::Painting painting(Canvas);
+    TCanvas canvas(boardImage_, buttonFaceColor(), windowFont());
     const int s = Size;
     const int x0 = BoxSize * s * Col;
     const int y0 = BoxSize * s * Row;
     const int x3 = x0 + BoxSize * s;
     const int y3 = y0 + BoxSize * s;
 
-    Canvas.FillRect(QRect(x0, y0, x3 - x0, y3 - y0)); // right and bottom edges excluded
+    canvas.fillRect(QRect(x0, y0, x3 - x0, y3 - y0)); // right and bottom edges excluded
 
     const TCell &cell = Board[Col][Row];
     if (cell.Value != 0) {
         // Whatever the cell holds is shown, even a number from a file wider than the cell.
-        Canvas.Font.Size = LargeDigitPoints;
-        Canvas.Font.Color = Black;
-        Canvas.TextOut(x0 + s, y0 + s / 2, QString::number(cell.Value));
+        canvas.font.size = LargeDigitPoints;
+        canvas.font.color = Black;
+        canvas.textOut(x0 + s, y0 + s / 2, QString::number(cell.Value));
     } else {
-        Canvas.Pen.Color = Yellow;
-        Canvas.Pen.Width = 1;
+        canvas.pen.color = Yellow;
+        canvas.pen.width = 1;
         for (int line = 1; line < BoxSize; ++line) {
-            Canvas.MoveTo(x0, y0 + line * s);
-            Canvas.LineTo(x3, y0 + line * s);
+            canvas.moveTo(x0, y0 + line * s);
+            canvas.lineTo(x3, y0 + line * s);
         }
         for (int line = 1; line < BoxSize; ++line) {
-            Canvas.MoveTo(x0 + line * s, y0);
-            Canvas.LineTo(x0 + line * s, y3);
+            canvas.moveTo(x0 + line * s, y0);
+            canvas.lineTo(x0 + line * s, y3);
         }
-        Canvas.Font.Size = CandidatePoints;
+        canvas.font.size = CandidatePoints;
         for (int k = 1; k <= DigitCount; ++k) {
-            Canvas.Font.Color = cell.Candidates[k] != 0 ? Black : Yellow;
-            Canvas.TextOut(x0 + s * ((k - 1) % BoxSize) + s / 2,
+            canvas.font.color = cell.Candidates[k] != 0 ? Black : Yellow;
+            canvas.textOut(x0 + s * ((k - 1) % BoxSize) + s / 2,
                 y0 + s * ((k - 1) / BoxSize) + s / 4, QString::number(k));
         }
     }
@@ -62,17 +64,16 @@ void TForm1::DrawCell(int Col, int Row, int Size)
     // them, nor a text box taller than its square covers them: every cell
     // that shares an edge redraws it whole, and the picture is the same
     // whichever cell was drawn last.
-    Canvas.Pen.Color = Black;
-    drawEdge(Canvas, Row, { x0, y0 }, { x3, y0 }); // top
-    drawEdge(Canvas, Row + 1, { x0, y3 }, { x3, y3 }); // bottom
-    drawEdge(Canvas, Col, { x0, y0 }, { x0, y3 }); // left
-    drawEdge(Canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
-    update(Canvas.TakeChangedRect());
+    canvas.pen.color = Black;
+    drawEdge(canvas, Row, { x0, y0 }, { x3, y0 }); // top
+    drawEdge(canvas, Row + 1, { x0, y3 }, { x3, y3 }); // bottom
+    drawEdge(canvas, Col, { x0, y0 }, { x0, y3 }); // left
+    drawEdge(canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
+    update(canvas.changedRect());
 }
 
 void TForm1::DrawBoard()
 {
-    const TCanvas::Painting painting(Canvas); // one painter for all 81 cells
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
             DrawCell(col, row, SubCellSize);

@@ -40,7 +40,6 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     : OpenDialog1(std::move(openDialog))
     , SaveDialog1(std::move(saveDialog))
     , boardImage_(blankBoardImage(devicePixelRatioF()))
-    , Canvas(boardImage_, buttonFaceColor(), windowFont())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));

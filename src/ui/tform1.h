@@ -1,6 +1,5 @@
 #pragma once
 
-#include "canvas.h"
 #include "file_dialog.h"
 
 #include <QImage>
@@ -55,5 +54,4 @@ private:
     std::unique_ptr<FileDialog> SaveDialog1;
 
     QImage boardImage_;
-    TCanvas Canvas;
 };

@@ -1,6 +1,6 @@
 #include "io_error.h"
+#include "line_reader.h"
 #include "temp_dir.h"
-#include "text_file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,8 @@ public:
     int chunks = 0;
 };
 
-std::vector<std::string> readLines(const std::string &path, int count)
+std::vector<std::string> readLines(LineReader &reader, int count)
 {
-    TextFileReader reader(path);
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
         Collect line;
@@ -43,21 +42,27 @@ struct LinesCase
     std::vector<std::string> lines; // as many as are read
 };
 
-class TextFileReaderTest : public ::testing::TestWithParam<LinesCase>
+class LineReaderTest : public ::testing::TestWithParam<LinesCase>
 {
 protected:
     TempDir dir;
 };
 
-TEST_P(TextFileReaderTest, SplitsLines)
+TEST_P(LineReaderTest, SplitsAFileIntoLines)
 {
-    const std::string path = dir.write("lines.txt", GetParam().bytes);
-    EXPECT_EQ(readLines(path, int(GetParam().lines.size())), GetParam().lines);
+    LineReader reader = LineReader::ofFile(dir.write("lines.txt", GetParam().bytes));
+    EXPECT_EQ(readLines(reader, int(GetParam().lines.size())), GetParam().lines);
+}
+
+TEST_P(LineReaderTest, SplitsTextInMemoryTheSameWay)
+{
+    LineReader reader = LineReader::ofText(GetParam().bytes);
+    EXPECT_EQ(readLines(reader, int(GetParam().lines.size())), GetParam().lines);
 }
 
 using Lines = std::vector<std::string>;
 
-INSTANTIATE_TEST_SUITE_P(Bytes, TextFileReaderTest,
+INSTANTIATE_TEST_SUITE_P(Bytes, LineReaderTest,
     ::testing::Values(LinesCase { "CrLf", "1\r\n22\r\n", Lines { "1", "22", "" } },
         LinesCase { "LfOnly", "1\n22\n", Lines { "1", "22", "" } },
         LinesCase { "NoEndAfterLast", "1\n22", Lines { "1", "22", "", "" } },
@@ -85,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Bytes, TextFileReaderTest,
         LinesCase { "BlanksKept", "  7 \n", Lines { "  7 " } }),
     [](const auto &info) { return info.param.name; });
 
-TEST(TextFileReader, StreamsLinesLongerThanItsBuffer)
+TEST(LineReader, StreamsLinesLongerThanItsBuffer)
 {
     TempDir dir;
     const std::string longLine(1 << 20, 'a');
     const std::string path = dir.write("long.txt", longLine + "\r\nnext\r\n");
-    TextFileReader reader(path);
+    LineReader reader = LineReader::ofFile(path);
     Collect first;
     reader.readLine(first);
     EXPECT_EQ(first.text, longLine);
@@ -100,12 +105,13 @@ TEST(TextFileReader, StreamsLinesLongerThanItsBuffer)
     EXPECT_EQ(second.text, "next");
 }
 
-TEST(TextFileReader, CrLfSplitAcrossBufferBoundary)
+TEST(LineReader, CrLfSplitAcrossBufferBoundary)
 {
     TempDir dir;
-    const std::string first(16 * 1024 - 1, '1'); // the CR ends one buffer, the LF starts the next
-    const std::string path = dir.write("split.txt", first + "\r\n2\r\n");
-    EXPECT_EQ(readLines(path, 3), (Lines { first, "2", "" }));
+    // the CR ends one buffer, the LF starts the next
+    const std::string first(LineReader::BufferSize - 1, '1');
+    LineReader reader = LineReader::ofFile(dir.write("split.txt", first + "\r\n2\r\n"));
+    EXPECT_EQ(readLines(reader, 3), (Lines { first, "2", "" }));
 }
 
 } // namespace
