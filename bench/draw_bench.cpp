@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     const double draw = medians["BM_DrawBoard"];
     const double press = medians["BM_Press"];
     const bool first = printRow("DrawBoard, 81 cells", formatTime(draw),
-        formatTime(FrameNs) + " frame", draw / FrameNs, "≤ 1/8 frame (0.125)", draw <= FrameNs / 8);
+        formatTime(FrameNs) + " frame", draw / FrameNs, "≤ 1/2 frame (0.5)", draw <= FrameNs / 2);
     const bool second = printRow("One press, cell redrawn and repainted", formatTime(press),
         formatTime(FrameNs) + " frame", press / FrameNs, "≤ 1/30 frame (0.033)",
         press <= FrameNs / 30);

@@ -1,5 +1,5 @@
-// LoadBoard and SaveBoard of an 810-line file, beside the same bytes read
-// with one read call, and written with one write, a flush and a rename.
+// LoadBoard of an 810-line file beside the budget of one 60 Hz frame, and
+// SaveBoard beside the same bytes written with one write, a flush and a rename.
 #include "bench_report.h"
 #include "board.h"
 #include "board_file.h"
@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr double FrameNs = 1e9 / 60;
+
 // Files live in the working directory: a real disk, where flushing costs what it costs.
 const std::string LoadName = "bench-load.txt";
 const std::string SaveName = "bench-save.txt";
@@ -28,17 +30,6 @@ void BM_LoadBoard(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LoadBoard);
-
-void BM_ReadFloor(benchmark::State &state)
-{
-    char buffer[16384];
-    for (auto _ : state) {
-        const int fd = ::open(LoadName.c_str(), O_RDONLY | O_CLOEXEC);
-        benchmark::DoNotOptimize(::read(fd, buffer, sizeof buffer));
-        ::close(fd);
-    }
-}
-BENCHMARK(BM_ReadFloor);
 
 void BM_SaveBoard(benchmark::State &state)
 {
@@ -70,11 +61,11 @@ int main(int argc, char **argv)
     std::remove(LoadName.c_str());
     std::remove(SaveName.c_str());
     const double load = medians["BM_LoadBoard"];
-    const double read = medians["BM_ReadFloor"];
     const double save = medians["BM_SaveBoard"];
     const double write = medians["BM_WriteFloor"];
-    const bool first = printRow("LoadBoard, 810 lines", formatTime(load),
-        formatTime(read) + " open, one read, close", load / read, "≤ 3×", load / read <= 3);
+    const bool first
+        = printRow("LoadBoard, 810 lines", formatTime(load), formatTime(FrameNs) + " frame",
+            load / FrameNs, "≤ 1/16 frame (0.063)", load <= FrameNs / 16);
     const bool second = printRow("SaveBoard, 810 lines", formatTime(save),
         formatTime(write) + " one write, flush, rename", save / write, "≤ 1.5×",
         save / write <= 1.5);

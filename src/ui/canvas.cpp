@@ -47,12 +47,15 @@ void TCanvas::lineTo(int x, int y)
 
 void TCanvas::textOut(int x, int y, const QString &text)
 {
-    QFont sized = face_;
-    sized.setPixelSize(pointsToPixels(font.size));
-    const QFontMetrics metrics(sized);
-    const QRect box(QPoint(x, y), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    if (!metrics_ || sizeSet_ != font.size) { // a cell draws nine texts of one size
+        QFont sized = face_;
+        sized.setPixelSize(pointsToPixels(font.size));
+        painter_.setFont(sized);
+        metrics_.emplace(sized);
+        sizeSet_ = font.size;
+    }
+    const QRect box(QPoint(x, y), QSize(metrics_->horizontalAdvance(text), metrics_->height()));
     painter_.fillRect(box, background_);
-    painter_.setFont(sized);
     painter_.setPen(font.color);
     painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
     touch(box);

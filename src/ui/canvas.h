@@ -2,11 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 // The surface the board is drawn on: a painter on the retained image with a
 // pen, a font and a background colour, drawn on with fills, lines and
@@ -49,6 +52,8 @@ private:
     QPainter painter_;
     QColor background_;
     QFont face_;
+    std::optional<QFontMetrics> metrics_; // of the size last set on the painter
+    int sizeSet_ = 0;
     QPoint penPos_;
     QRect changed_;
 };

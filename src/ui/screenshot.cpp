@@ -1,6 +1,7 @@
 // Saves a picture of the window with a partly solved board, entered the way
 // a user would: right presses place digits, "Moznosti" marks candidates, a
 // few left presses strike some out, "Kontrola" counts conflicts.
+#include "board_geometry.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ const char *const Rows[] = {
 // Where in a cell the candidate square of digit d lies.
 QPoint squareCentre(int col, int row, int digit)
 {
-    return QPoint(col * 60 + (digit - 1) % 3 * 20 + 10, row * 60 + (digit - 1) / 3 * 20 + 10);
+    return QPoint(col * CellPixels + (digit - 1) % BoxSize * SubCellSize + SubCellSize / 2,
+        row * CellPixels + (digit - 1) / BoxSize * SubCellSize + SubCellSize / 2);
 }
 
 } // namespace
@@ -42,8 +44,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     TForm1 form;
     form.show();
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col)
+    for (int row = 0; row < BoardSize; ++row)
+        for (int col = 0; col < BoardSize; ++col)
             if (Rows[row][col] != '.')
                 QTest::mouseClick(
                     &form, Qt::RightButton, {}, squareCentre(col, row, Rows[row][col] - '0'));

@@ -1,26 +1,12 @@
 #include "board_fixture.h"
 
 #include "candidates.h"
+#include "reference_rules.h"
 
 #include <functional>
 #include <string>
 
 namespace {
-
-// Straight from the rule: d is possible unless some cell sharing the
-// column, the row or the box holds d.
-bool digitPossible(const TBoard &board, int col, int row, int d)
-{
-    for (int c = 0; c < BoardSize; ++c) {
-        for (int r = 0; r < BoardSize; ++r) {
-            const bool shares = c == col || r == row
-                || (c / BoxSize == col / BoxSize && r / BoxSize == row / BoxSize);
-            if (shares && board[c][r].Value == d)
-                return false;
-        }
-    }
-    return true;
-}
 
 struct CandidatesCase
 {
@@ -40,7 +26,7 @@ TEST_P(ComputeCandidatesTest, MatchesTheRuleAndTouchesNoValue)
         for (int row = 0; row < BoardSize; ++row) {
             EXPECT_EQ(Board[col][row].Value, before[col][row].Value);
             for (int d = 1; d <= DigitCount; ++d) {
-                EXPECT_EQ(Board[col][row].Candidates[d], digitPossible(before, col, row, d) ? 1 : 0)
+                EXPECT_EQ(Board[col][row].Candidates[d], referenceDigitPossible(before, col, row, d) ? 1 : 0)
                     << "cell (" << col << ", " << row << ") digit " << d;
             }
         }

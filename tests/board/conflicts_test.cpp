@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 
 #include "conflicts.h"
+#include "reference_rules.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +22,14 @@ TEST_P(CountConflictsTest, CountsRepeatedDigitsPerGroup)
 {
     GetParam().setUp();
     EXPECT_EQ(CountConflicts(), GetParam().expected);
+    EXPECT_EQ(referenceConflictCount(Board), GetParam().expected) << "the case itself is wrong";
+}
+
+// Fills `count` cells of box (bi, bj), in reading order, with digit.
+void fillBox(int bi, int bj, int count, std::uint16_t digit)
+{
+    for (int n = 0; n < count; ++n)
+        Board[3 * bi + n % 3][3 * bj + n / 3].Value = digit;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, CountConflictsTest,
@@ -73,6 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Boards, CountConflictsTest,
                 Board[0][1].Value = 65535;
             },
             0 },
+        // A group's counter must not run over however many equal digits it holds.
+        ConflictCase { "EightEqualInOneBox", [] { fillBox(1, 2, 8, 7); }, 7 }, // box, 3 rows, 3 columns
+        ConflictCase { "NineEqualInOneBox", [] { fillBox(2, 0, 9, 4); }, 7 },
+        ConflictCase { "EightEqualInOneRow",
+            [] {
+                for (int col = 0; col < 8; ++col)
+                    Board[col][5].Value = 2;
+            },
+            4 }, // the row and its three boxes
+        ConflictCase { "OneDigitEverywhere",
+            [] {
+                for (auto &column : Board)
+                    for (TCell &cell : column)
+                        cell.Value = 9;
+            },
+            27 },
         ConflictCase { "FlagsDoNotMatter",
             [] {
                 for (auto &column : Board)
@@ -81,5 +106,18 @@ INSTANTIATE_TEST_SUITE_P(Boards, CountConflictsTest,
             },
             0 }),
     [](const auto &info) { return info.param.name; });
+
+TEST_F(BoardTest, RandomBoardsCountAsTheRuleSays)
+{
+    std::uint32_t seed = 7;
+    for (int i = 0; i < 2000; ++i) {
+        for (auto &column : Board)
+            for (TCell &cell : column) {
+                seed = seed * 1103515245u + 12345u;
+                cell.Value = std::uint16_t((seed >> 16) % 2 ? (seed >> 20) % 10 : 0);
+            }
+        ASSERT_EQ(CountConflicts(), referenceConflictCount(Board)) << "board " << i;
+    }
+}
 
 } // namespace

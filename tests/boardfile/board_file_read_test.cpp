@@ -2,6 +2,7 @@
 #include "board_file.h"
 #include "board_words.h"
 #include "convert_error.h"
+#include "line_reader.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,8 @@ std::vector<std::string> baseLines(int count = BoardWordCount)
     return lines;
 }
 
-// The word the cases change: Candidates[3] of Board[2][7], on line 254.
-constexpr int Probe = 90 * 2 + 10 * 7 + 3;
+// The word the cases change, Candidates[3] of Board[2][7], as an index from 0.
+constexpr int Probe = lineOf(2, 7, 3) - 1;
 
 struct ReadCase
 {
@@ -75,11 +76,10 @@ protected:
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row)
                 for (int w = 0; w < WordsPerCell; ++w)
-                    cellWord(Board[col][row], w) = std::uint16_t(50000 + lineOfWord(col, row, w));
+                    cellWord(Board[col][row], w) = std::uint16_t(50000 + lineOf(col, row, w));
         before = Board;
     }
     void TearDown() override { Board = TBoard {}; }
-    static int lineOfWord(int col, int row, int w) { return 90 * col + 10 * row + w; }
 
     TempDir dir;
     TBoard before {};
@@ -90,18 +90,26 @@ TEST_P(LoadBoardTest, ReadsWordsOrFailsWithTheExactMessage)
     const ReadCase &c = GetParam();
     const std::string path = dir.write("board.txt", c.bytes());
     if (c.message.empty()) {
-        LoadBoard(path);
         Words expected = baseWords();
         if (c.probe)
             expected[Probe] = *c.probe;
+        EXPECT_EQ(wordsOf(readBoardFile(path)), expected);
+        EXPECT_EQ(wordsOf(readBoardText(c.bytes())), expected) << "read from memory";
+        LoadBoard(path);
         EXPECT_EQ(wordsOf(Board), expected);
         return;
     }
     try {
         LoadBoard(path);
-        FAIL() << "loaded";
+        ADD_FAILURE() << "loaded";
     } catch (const ConvertError &error) {
         EXPECT_EQ(error.what(), c.message);
+    }
+    try {
+        readBoardText(c.bytes());
+        ADD_FAILURE() << "read from memory";
+    } catch (const ConvertError &error) {
+        EXPECT_EQ(error.what(), c.message) << "read from memory";
     }
     EXPECT_EQ(wordsOf(Board), wordsOf(before)) << "a failed load changed the board";
 }
@@ -165,24 +173,22 @@ TEST(LoadBoard, HugeLineNeedsLittleMemory)
         out << "9\r\n" << join(baseLines(BoardWordCount - 1));
     }
     AllocationMeter meter;
-    LoadBoard(path);
-    EXPECT_EQ(Board[0][0].Value, 9);
+    EXPECT_EQ(readBoardFile(path)[0][0].Value, 9);
     EXPECT_LT(meter.peakBytes(), 256u * 1024) << "of a 10 MB line";
-    Board = TBoard {};
 }
 
 } // namespace
 
-// Short lines read fast must join up with lines read slowly wherever the
-// reader's buffer ends: inside a number, between CR and LF, after LF.
+// Lines must join up wherever the reader's buffer ends: inside a number,
+// between CR and LF, after LF.
 TEST(LoadBoard, ShortLinesAcrossTheReadersBuffer)
 {
     TempDir dir;
-    for (std::size_t blanks : { 16379u, 16380u, 16381u, 16382u }) {
+    // The first line is blanks and "0"; the second line, "1", then ends the buffer.
+    for (std::size_t shift : { 1u, 2u, 3u, 4u, 5u }) {
         std::vector<std::string> lines = baseLines();
-        lines[0] = std::string(blanks, ' ') + "0";
-        LoadBoard(dir.write("board.txt", join(lines)));
-        EXPECT_EQ(wordsOf(Board), baseWords()) << blanks << " blanks";
+        lines[0] = std::string(LineReader::BufferSize - 3 - shift, ' ') + "0";
+        EXPECT_EQ(wordsOf(readBoardFile(dir.write("board.txt", join(lines)))), baseWords())
+            << shift;
     }
-    Board = TBoard {};
 }

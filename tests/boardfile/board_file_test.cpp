@@ -9,12 +9,6 @@
 
 namespace {
 
-// Line L (from 1) of a board file holds word w of Board[Col][Row], L = 90 Col + 10 Row + w + 1.
-constexpr int lineOf(int col, int row, int w)
-{
-    return 90 * col + 10 * row + w + 1;
-}
-
 class BoardFileTest : public ::testing::Test
 {
 protected:
@@ -33,15 +27,14 @@ TEST_F(BoardFileTest, FreshBoardIs810LinesOfZero)
     EXPECT_EQ(readBytes(path), expected);
 }
 
-TEST_F(BoardFileTest, WordsStandOnTheirLines)
+TEST(BoardFileFormat, WordsStandOnTheirLines)
 {
-    Board[0][0].Value = 5;
-    Board[0][0].Candidates[9] = 65535;
-    Board[0][1].Candidates[1] = 1;
-    Board[2][7].Candidates[3] = 12;
-    Board[8][8].Candidates[9] = 300;
-    const std::string path = dir.file("known.txt");
-    SaveBoard(path);
+    TBoard board {};
+    board[0][0].Value = 5;
+    board[0][0].Candidates[9] = 65535;
+    board[0][1].Candidates[1] = 1;
+    board[2][7].Candidates[3] = 12;
+    board[8][8].Candidates[9] = 300;
     std::vector<std::string> lines(BoardWordCount, "0");
     lines[lineOf(0, 0, 0) - 1] = "5";
     lines[lineOf(0, 0, 9) - 1] = "65535";
@@ -51,10 +44,10 @@ TEST_F(BoardFileTest, WordsStandOnTheirLines)
     std::string expected;
     for (const std::string &line : lines)
         expected += line + "\r\n";
-    EXPECT_EQ(readBytes(path), expected);
+    EXPECT_EQ(formatBoardFile(board), expected);
 }
 
-TEST_F(BoardFileTest, RoundTripKeepsEveryWord)
+TEST_F(BoardFileTest, SavedAndLoadedBackKeepsEveryWord)
 {
     std::uint32_t seed = 12345;
     for (auto &column : Board) {

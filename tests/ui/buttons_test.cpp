@@ -1,5 +1,7 @@
 #include "form_fixture.h"
+#include "layout_expectation.h"
 #include "pixels.h"
+#include "window_style.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ TEST_F(FormTest, KresliOnAFreshBoardShowsEveryCandidateYellow)
             EXPECT_FALSE(hasBlackInk(image, candidateBox(cellOrigin(col, row), k)));
         }
     }
-    EXPECT_EQ(image, freshPicture());
+    EXPECT_EQ(layoutMismatches(image, Board, buttonFaceColor().rgb()), "");
 }
 
 TEST_F(FormTest, ClearEmptiesAndRedrawsButLeavesTheEditBoxes)

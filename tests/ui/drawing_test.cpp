@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "layout_expectation.h"
 #include "pixels.h"
 #include "window_style.h"
 
@@ -15,6 +16,21 @@ class DrawingTest : public FormTest
 protected:
     QRgb pixel(QPoint at) const { return form->boardImage().pixel(at); }
 };
+
+// A board with every kind of cell: empty with flags off, on (1 and 300),
+// and placed digits, in cells whose column and row differ.
+TEST_F(DrawingTest, EveryPixelFollowsTheLayout)
+{
+    Board[2][7].Value = 7;
+    Board[2][7].Candidates[4] = 1; // hidden under the digit
+    Board[8][0].Value = 1;
+    Board[4][4].Candidates[5] = 1;
+    Board[4][4].Candidates[9] = 300;
+    for (int k = 1; k <= DigitCount; ++k)
+        Board[0][8].Candidates[k] = 1;
+    click("Button1");
+    EXPECT_EQ(layoutMismatches(form->boardImage(), Board, buttonFaceColor().rgb()), "");
+}
 
 // Edges of cells (0, 0), (2, 2) and (8, 8), probed away from the candidates' text.
 TEST_F(DrawingTest, ThickAndThinEdgesOnTheirPixels)

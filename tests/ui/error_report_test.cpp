@@ -53,3 +53,21 @@ TEST_F(FormTest, FailingHandlerShowsTheReportAndTheProgramGoesOn)
 }
 
 } // namespace
+
+namespace {
+
+// A quoted line is shown as the characters it holds, whatever they look like.
+TEST_F(FormTest, QuotedTextIsShownAsItIsNeverAsMarkup)
+{
+    TempDir dir;
+    for (const char *line : { "<b>7</b>", "&amp;" }) {
+        openDialog->answer
+            = QString::fromStdString(dir.write("marked.txt", std::string(line) + "\r\n"));
+        const auto seen = watchForMessageBox([&] { click("Button4"); });
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->text, QStringLiteral("'%1' is not a valid integer value.").arg(line));
+        EXPECT_EQ(seen->shownAs, Qt::PlainText) << line;
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -15,6 +16,7 @@ struct MessageBoxSeen
     QString text;
     QMessageBox::Icon icon;
     int buttonCount;
+    Qt::TextFormat shownAs; // how the box's label reads the text
 };
 
 // Runs action; if it opens a message box, records what the box shows and
@@ -28,8 +30,9 @@ inline std::optional<MessageBoxSeen> watchForMessageBox(const std::function<void
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         seen = MessageBoxSeen { box->windowTitle(), box->text(), box->icon(),
-            int(box->buttons().size()) };
+            int(box->buttons().size()), label ? label->textFormat() : Qt::AutoText };
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else

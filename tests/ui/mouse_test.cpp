@@ -1,6 +1,8 @@
 #include "form_fixture.h"
 #include "hit_test.h"
+#include "layout_expectation.h"
 #include "pixels.h"
+#include "window_style.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ TEST_F(MouseTest, LeftPressTogglesCandidateAndEmptiesCell)
     EXPECT_EQ(edit1(), "2 1 1 L");
     EXPECT_EQ(Board[2][1].Value, 0);
     EXPECT_EQ(Board[2][1].Candidates[1], 1);
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(layoutMismatches(form->boardImage(), Board, buttonFaceColor().rgb()), "");
     EXPECT_TRUE(hasBlackInk(form->boardImage(), candidateBox(cellOrigin(2, 1), 1)));
 }
 
@@ -65,7 +67,7 @@ TEST_F(MouseTest, MiddlePressEchoesAndRedrawsOnly)
 {
     Board[7][3].Candidates[5] = 1;
     const TBoard before = Board;
-    press(Qt::MiddleButton, { 7 * 60 + 30, 3 * 60 + 30 });
+    press(Qt::MiddleButton, cellOrigin(7, 3) + QPoint(CellPixels / 2, CellPixels / 2));
     EXPECT_EQ(edit1(), "7 3 5 ");
     EXPECT_TRUE(boardIs(before));
     const QRect cell(cellOrigin(7, 3), QSize(CellPixels, CellPixels));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board_geometry.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -51,7 +53,8 @@ inline bool allOneColour(const QImage &image, const QRect &rect, QRgb colour)
 // inside the grid lines.
 inline QRect candidateBox(QPoint origin, int k)
 {
-    return QRect(origin.x() + 20 * ((k - 1) % 3) + 10, origin.y() + 20 * ((k - 1) / 3) + 5, 8, 14);
+    const QPoint square(SubCellSize * ((k - 1) % BoxSize), SubCellSize * ((k - 1) / BoxSize));
+    return QRect(origin + square + QPoint(SubCellSize / 2, SubCellSize / 4), QSize(8, 14));
 }
 
 // Whether two pictures of one format agree on every pixel of area.

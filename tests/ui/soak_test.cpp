@@ -3,12 +3,12 @@
 // and saves. After each step the window must show and hold exactly what
 // the step should have done. SOAK_SEED and SOAK_STEPS choose the session.
 #include "board_file.h"
-#include "conflicts.h"
 #include "error_report.h"
 #include "form_fixture.h"
 #include "hit_test.h"
 #include "modal_watch.h"
 #include "pixels.h"
+#include "reference_rules.h"
 #include "temp_dir.h"
 
 #include <QLineEdit>
@@ -215,22 +215,17 @@ bool Soak::stepButton()
         click("Button5");
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row)
-                for (int d = 1; d <= DigitCount; ++d) {
-                    bool possible = true;
-                    for (int c = 0; c < BoardSize; ++c)
-                        for (int r = 0; r < BoardSize; ++r)
-                            if ((c == col || r == row || (c / 3 == col / 3 && r / 3 == row / 3))
-                                && Board[c][r].Value == d)
-                                possible = false;
-                    if (!check(Board[col][row].Candidates[d] == (possible ? 1 : 0),
+                for (int d = 1; d <= DigitCount; ++d)
+                    if (!check(Board[col][row].Candidates[d]
+                                == (referenceDigitPossible(Board, col, row, d) ? 1 : 0),
                             "Moznosti got a candidate wrong"))
                         return false;
-                }
         return check(wholePictureFresh(), "Moznosti drew a stale board");
     }
     default:
         click("Button6");
-        return check(edit2Box->text() == QString::number(CountConflicts()), "Kontrola miscounted");
+        return check(edit2Box->text() == QString::number(referenceConflictCount(Board)),
+            "Kontrola miscounted");
     }
 }
 

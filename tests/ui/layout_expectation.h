@@ -1,0 +1,212 @@
+#pragma once
+
+#include "board.h"
+#include "board_geometry.h"
+#include "window_style.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+// What the board's picture must show, worked out from the layout rules
+// alone: 60-pixel cells, black edges 3 pixels wide round the boxes and 1
+// elsewhere, a yellow grid of 20-pixel squares inside empty cells, and each
+// text's box at its place. Nothing here draws: the drawing is judged
+// against it pixel by pixel.
+class LayoutExpectation
+{
+public:
+    // Character heights of the two text sizes at 96 pixels per inch.
+    static constexpr int LargeDigitPixels = 40;
+    static constexpr int CandidatePixels = 13;
+
+    struct Text
+    {
+        QRect box; // filled with the background, the text's ink inside
+        QRgb ink;
+        QString text;
+        int pixels;
+    };
+
+    enum class Kind { Background, Edge, Grid, InText };
+
+    explicit LayoutExpectation(const TBoard &board)
+        : board_(board)
+        , kinds_(std::size_t(BoardImagePixels * BoardImagePixels), Kind::Background)
+    {
+        for (int col = 0; col < BoardSize; ++col)
+            for (int row = 0; row < BoardSize; ++row)
+                addTexts(col, row);
+        // Painted in the order the layout stacks them: grid, texts, edges on top.
+        for (int y = 0; y < BoardImagePixels; ++y)
+            for (int x = 0; x < BoardImagePixels; ++x)
+                if (x < BoardPixels && y < BoardPixels
+                    && board_[x / CellPixels][y / CellPixels].Value == 0
+                    && (onGrid(x) || onGrid(y)))
+                    kind(x, y) = Kind::Grid;
+        for (const Text &text : texts_)
+            for (int y = text.box.top(); y <= text.box.bottom(); ++y)
+                for (int x = text.box.left(); x <= text.box.right(); ++x)
+                    kind(x, y) = Kind::InText;
+        for (int y = 0; y < BoardImagePixels; ++y)
+            for (int x = 0; x < BoardImagePixels; ++x)
+                if (onEdge(x) || onEdge(y))
+                    kind(x, y) = Kind::Edge;
+    }
+
+    const std::vector<Text> &texts() const { return texts_; }
+    Kind kindAt(int x, int y) const { return kinds_[std::size_t(y * BoardImagePixels + x)]; }
+
+    static QFont fontOf(int pixels)
+    {
+        QFont font = windowFont();
+        font.setPixelSize(pixels);
+        return font;
+    }
+
+private:
+    // A cell boundary b is the line x = 60 b; a thick one (b a multiple of
+    // 3) also covers the pixel on either side. The picture ends at 541.
+    static bool onEdge(int v)
+    {
+        const int nearest = (v + CellPixels / 2) / CellPixels;
+        const int offset = v - nearest * CellPixels;
+        return offset == 0 || (nearest % BoxSize == 0 && (offset == 1 || offset == -1));
+    }
+    static bool onGrid(int v)
+    {
+        return v % CellPixels == SubCellSize || v % CellPixels == 2 * SubCellSize;
+    }
+
+    void addTexts(int col, int row)
+    {
+        const TCell &cell = board_[col][row];
+        const QPoint origin(col * CellPixels, row * CellPixels);
+        if (cell.Value != 0) {
+            add(origin + QPoint(SubCellSize, SubCellSize / 2), QString::number(cell.Value),
+                LargeDigitPixels, qRgb(0, 0, 0));
+            return;
+        }
+        for (int k = 1; k <= DigitCount; ++k) {
+            const QPoint square((k - 1) % BoxSize * SubCellSize, (k - 1) / BoxSize * SubCellSize);
+            add(origin + square + QPoint(SubCellSize / 2, SubCellSize / 4), QString::number(k),
+                CandidatePixels, cell.Candidates[k] != 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 0));
+        }
+    }
+    void add(QPoint topLeft, const QString &text, int pixels, QRgb ink)
+    {
+        const QFontMetrics metrics(fontOf(pixels));
+        texts_.push_back({ QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
+            ink, text, pixels });
+    }
+
+    Kind &kind(int x, int y) { return kinds_[std::size_t(y * BoardImagePixels + x)]; }
+
+    const TBoard &board_;
+    std::vector<Text> texts_;
+    std::vector<Kind> kinds_;
+};
+
+namespace layout_detail {
+
+inline bool near(int value, int low, int high, int slack)
+{
+    return value >= std::min(low, high) - slack && value <= std::max(low, high) + slack;
+}
+
+// Smoothed text: each pixel lies between the background and the ink.
+inline bool blendOf(QRgb pixel, QRgb background, QRgb ink)
+{
+    constexpr int Slack = 12;
+    return near(qRed(pixel), qRed(background), qRed(ink), Slack)
+        && near(qGreen(pixel), qGreen(background), qGreen(ink), Slack)
+        && near(qBlue(pixel), qBlue(background), qBlue(ink), Slack);
+}
+
+inline int distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+        + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Where a text's ink must lie: its glyphs' tight box on the baseline of its box.
+inline QRect expectedInk(const LayoutExpectation::Text &text)
+{
+    const QFontMetrics metrics(LayoutExpectation::fontOf(text.pixels));
+    return metrics.tightBoundingRect(text.text).translated(
+        text.box.left(), text.box.top() + metrics.ascent());
+}
+
+inline void checkText(std::ostream &out, const QImage &image, const LayoutExpectation &layout,
+    const LayoutExpectation::Text &text, QRgb background)
+{
+    QRect ink;
+    int strongest = 0;
+    for (int y = text.box.top(); y <= text.box.bottom(); ++y)
+        for (int x = text.box.left(); x <= text.box.right(); ++x) {
+            if (layout.kindAt(x, y) != LayoutExpectation::Kind::InText)
+                continue; // an edge drawn over the text's box
+            const QRgb pixel = image.pixel(x, y);
+            if (!blendOf(pixel, background, text.ink))
+                out << "text " << text.text.toStdString() << " has a stray colour at (" << x << ", "
+                    << y << ")\n";
+            const int away = distance(pixel, background);
+            strongest = std::max(strongest, away);
+            if (away > distance(text.ink, background) / 3)
+                ink |= QRect(x, y, 1, 1);
+        }
+    if (strongest < distance(text.ink, background) * 3 / 4)
+        out << "text " << text.text.toStdString() << " at (" << text.box.x() << ", " << text.box.y()
+            << ") has no ink of its colour\n";
+    const QRect expected = expectedInk(text);
+    const auto off = [](int a, int b) { return std::abs(a - b) > 1; };
+    if (off(ink.left(), expected.left()) || off(ink.top(), expected.top())
+        || off(ink.right(), expected.right()) || off(ink.bottom(), expected.bottom()))
+        out << "text " << text.text.toStdString() << " inked at (" << ink.x() << ", " << ink.y()
+            << ") " << ink.width() << "x" << ink.height() << ", expected (" << expected.x() << ", "
+            << expected.y() << ") " << expected.width() << "x" << expected.height() << "\n";
+}
+
+} // namespace layout_detail
+
+// Every way the picture of the board departs from the layout, one per line;
+// empty when it follows it to the pixel.
+inline std::string layoutMismatches(const QImage &image, const TBoard &board, QRgb background)
+{
+    const LayoutExpectation expected(board);
+    std::ostringstream out;
+    int wrong = 0;
+    for (int y = 0; y < BoardImagePixels; ++y)
+        for (int x = 0; x < BoardImagePixels; ++x) {
+            QRgb want = background;
+            switch (expected.kindAt(x, y)) {
+            case LayoutExpectation::Kind::InText:
+                continue;
+            case LayoutExpectation::Kind::Edge:
+                want = qRgb(0, 0, 0);
+                break;
+            case LayoutExpectation::Kind::Grid:
+                want = qRgb(255, 255, 0);
+                break;
+            case LayoutExpectation::Kind::Background:
+                break;
+            }
+            if (image.pixel(x, y) != want && wrong++ < 8)
+                out << "pixel (" << x << ", " << y << ") is " << std::hex << image.pixel(x, y)
+                    << ", expected " << want << std::dec << "\n";
+        }
+    if (wrong > 8)
+        out << "... " << wrong << " pixels in all\n";
+    for (const LayoutExpectation::Text &text : expected.texts())
+        layout_detail::checkText(out, image, expected, text, background);
+    return out.str();
+}
