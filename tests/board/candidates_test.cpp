@@ -26,7 +26,8 @@ TEST_P(ComputeCandidatesTest, MatchesTheRuleAndTouchesNoValue)
         for (int row = 0; row < BoardSize; ++row) {
             EXPECT_EQ(Board[col][row].Value, before[col][row].Value);
             for (int d = 1; d <= DigitCount; ++d) {
-                EXPECT_EQ(Board[col][row].Candidates[d], referenceDigitPossible(before, col, row, d) ? 1 : 0)
+                EXPECT_EQ(Board[col][row].Candidates[d],
+                    referenceDigitPossible(before, col, row, d) ? 1 : 0)
                     << "cell (" << col << ", " << row << ") digit " << d;
             }
         }

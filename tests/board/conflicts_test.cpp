@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, CountConflictsTest,
             },
             0 },
         // A group's counter must not run over however many equal digits it holds.
-        ConflictCase { "EightEqualInOneBox", [] { fillBox(1, 2, 8, 7); }, 7 }, // box, 3 rows, 3 columns
+        ConflictCase {
+            "EightEqualInOneBox", [] { fillBox(1, 2, 8, 7); }, 7 }, // box, 3 rows, 3 columns
         ConflictCase { "NineEqualInOneBox", [] { fillBox(2, 0, 9, 4); }, 7 },
         ConflictCase { "EightEqualInOneRow",
             [] {
