@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the board file fuzzer with clang and runs it from the seed corpus.
-# Usage: scripts/fuzz.sh [seconds]   (default 30; inputs it finds stay in build-fuzz/corpus)
+# Builds the fuzzers with clang and runs each from its seed corpus: the board
+# file reader, then the puzzle text, sharing the given seconds between them.
+# Usage: scripts/fuzz.sh [seconds]   (default 30; inputs they find stay in build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -9,9 +10,19 @@ if [ ! -f build-fuzz/build.ninja ]; then
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DSUDOKU_FUZZ=ON -DBUILD_TESTING=OFF
 fi
-cmake --build build-fuzz --target board_file_fuzzer
-mkdir -p build-fuzz/corpus
+cmake --build build-fuzz --target board_file_fuzzer puzzle_text_fuzzer
+
+# Half the time each; at least a second, as 0 would mean no limit.
+board_seconds=$(( seconds - seconds / 2 ))
+puzzle_seconds=$(( seconds / 2 > 0 ? seconds / 2 : 1 ))
+
 # Every input's memory is bounded: no single allocation over 64 MB, 512 MB in all.
-build-fuzz/fuzz/board_file_fuzzer build-fuzz/corpus fuzz/corpus \
-    -max_total_time="$seconds" -max_len=65536 -timeout=10 \
-    -rss_limit_mb=512 -malloc_limit_mb=64 -artifact_prefix=build-fuzz/ -print_final_stats=1
+run_fuzzer() { # name, seconds, found corpus, seed corpus
+    mkdir -p "$3"
+    "build-fuzz/fuzz/$1" "$3" "$4" \
+        -max_total_time="$2" -max_len=65536 -timeout=10 \
+        -rss_limit_mb=512 -malloc_limit_mb=64 -artifact_prefix="build-fuzz/$1-" \
+        -print_final_stats=1
+}
+run_fuzzer board_file_fuzzer "$board_seconds" build-fuzz/corpus fuzz/corpus
+run_fuzzer puzzle_text_fuzzer "$puzzle_seconds" build-fuzz/puzzle_corpus fuzz/puzzle_corpus

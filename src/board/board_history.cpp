@@ -1,10 +1,29 @@
 #include "board_history.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr std::uint16_t wordIndex(int col, int row, int w)
 {
     return std::uint16_t((col * BoardSize + row) * WordsPerCell + w);
+}
+
+// Calls visit with each word that differs, in board order; whole cells
+// compare first, as most steps change one cell.
+template<typename Visit>
+void forEachChange(const TBoard &before, const TBoard &after, Visit visit)
+{
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row) {
+            const TCell &old = before[col][row];
+            const TCell &now = after[col][row];
+            if (std::memcmp(&old, &now, sizeof(TCell)) == 0)
+                continue;
+            for (int w = 0; w < WordsPerCell; ++w)
+                if (CellWord(old, w) != CellWord(now, w))
+                    visit({ wordIndex(col, row, w), CellWord(old, w), CellWord(now, w) });
+        }
 }
 
 } // namespace
@@ -18,23 +37,13 @@ BoardHistory::BoardHistory()
 bool BoardHistory::record(const TBoard &before, const TBoard &after)
 {
     std::size_t count = 0;
-    for (int col = 0; col < BoardSize; ++col)
-        for (int row = 0; row < BoardSize; ++row)
-            for (int w = 0; w < WordsPerCell; ++w)
-                count += CellWord(before[col][row], w) != CellWord(after[col][row], w);
+    forEachChange(before, after, [&](const WordChange &) { ++count; });
     if (count == 0)
         return false;
     dropRedo();
     while (endStep_ - oldestStep_ >= MaxSteps || chunksSpanned(count) > MaxChunks)
         dropOldest();
-    for (int col = 0; col < BoardSize; ++col)
-        for (int row = 0; row < BoardSize; ++row)
-            for (int w = 0; w < WordsPerCell; ++w) {
-                const std::uint16_t old = CellWord(before[col][row], w);
-                const std::uint16_t now = CellWord(after[col][row], w);
-                if (old != now)
-                    append({ wordIndex(col, row, w), old, now });
-            }
+    forEachChange(before, after, [&](const WordChange &change) { append(change); });
     stepSize(endStep_++) = std::uint16_t(count);
     currentStep_ = endStep_;
     currentChange_ = endChange_;
