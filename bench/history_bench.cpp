@@ -74,10 +74,20 @@ void BM_RecordWholeBoard(benchmark::State &state)
 }
 BENCHMARK(BM_RecordWholeBoard);
 
-std::size_t bytesAfterSingleCellSteps()
+// The most a single-cell step can change: all ten words of the cell.
+std::size_t bytesAfterTenWordSteps()
 {
-    TBoard board;
-    return fullHistory(board).bytesUsed();
+    BoardHistory history;
+    TBoard board {};
+    for (std::size_t n = 0; n < BoardHistory::MaxSteps; ++n) {
+        const TBoard before = board;
+        TCell &cell = board[n % BoardSize][n / BoardSize % BoardSize];
+        cell.Value = std::uint16_t(n + 1);
+        for (int d = 1; d <= DigitCount; ++d)
+            cell.Candidates[d] = std::uint16_t(n + 1);
+        history.record(before, board);
+    }
+    return history.bytesUsed();
 }
 
 std::string megabytes(double bytes)
@@ -91,11 +101,15 @@ std::string megabytes(double bytes)
 
 int main(int argc, char **argv)
 {
-    const double bytes = double(bytesAfterSingleCellSteps());
+    TBoard board;
+    const double typical = double(fullHistory(board).bytesUsed());
+    const double worst = double(bytesAfterTenWordSteps());
     auto medians = RunMedians(argc, argv);
     const double limit = double(BoardHistory::MaxBytes);
-    bool pass = PrintRow("Undo history, 10,000 single-cell steps", megabytes(bytes),
-        megabytes(limit) + " limit", bytes / limit, "≤ 4 MB", bytes <= limit);
+    bool pass = PrintRow("Undo history, 10,000 single-cell edits", megabytes(typical),
+        megabytes(limit) + " limit", typical / limit, "≤ 4 MB", typical <= limit);
+    pass &= PrintRow("Undo history, 10,000 steps of ten words each", megabytes(worst),
+        megabytes(limit) + " limit", worst / limit, "≤ 4 MB", worst <= limit);
     const char *const rows[][2] = {
         { "BM_RecordSingleCell", "Record a single-cell step, history full" },
         { "BM_UndoRedoSingleCell", "Undo and redo a single-cell step" },
