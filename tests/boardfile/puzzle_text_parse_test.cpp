@@ -172,6 +172,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, PuzzleTextRefusal,
         RefusalCase { "OnlyComments", "# one\r\n# two\r\n", Expected + "found 0 cells." },
         RefusalCase { "ShortLine", std::string(80, '.') + "\n", Expected + "found 80 cells." },
         RefusalCase { "LongLine", std::string(82, '0'), Expected + "found more than 81 cells." },
+        // Past 81 cells that fit no grid the reader stops: the letter is never reached.
+        RefusalCase { "ManyCellsThenALetter", std::string(200, '1') + "\nx",
+            Expected + "found more than 81 cells." },
+        RefusalCase { "ManyCellsThenALetterOnTheirLine",
+            [] {
+                std::string text;
+                for (int i = 0; i < 100; ++i)
+                    text += "1 ";
+                return text + "x";
+            }(),
+            Expected + "found more than 81 cells." },
         RefusalCase { "Letter", "1........\n.........\n...x",
             Expected + "found the character 'x' on line 3." },
         RefusalCase { "CommentAfterCells", "1........ # first row",
