@@ -12,6 +12,7 @@ const QColor Yellow(255, 255, 0);
 
 constexpr int LargeDigitPoints = 30;
 constexpr int CandidatePoints = 10;
+constexpr int CursorWidth = 2;
 
 // A cell edge on the given column or row boundary: thick where it bounds a
 // box, thin elsewhere. Both cells that share an edge choose the same width.
@@ -69,6 +70,13 @@ void TForm1::DrawCell(int Col, int Row, int Size)
     drawEdge(canvas, Row + 1, { x0, y3 }, { x3, y3 }); // bottom
     drawEdge(canvas, Col, { x0, y0 }, { x0, y3 }); // left
     drawEdge(canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
+
+    if (cursorShown_ && cursor_ == QPoint(Col, Row)) {
+        // From the third pixel to the last but one: inside the edges, which
+        // reach a pixel into the cell, and clear of every text's ink.
+        canvas.frameRect(
+            QRect(x0 + 2, y0 + 2, x3 - x0 - 3, y3 - y0 - 3), CursorWidth, cursorColor());
+    }
     update(canvas.changedRect());
 }
 
@@ -77,4 +85,5 @@ void TForm1::DrawBoard()
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
             DrawCell(col, row, SubCellSize);
+    boardDrawn_ = true;
 }

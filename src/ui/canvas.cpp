@@ -26,6 +26,15 @@ void TCanvas::fillRect(const QRect &rect)
     touch(rect);
 }
 
+void TCanvas::frameRect(const QRect &rect, int width, const QColor &colour)
+{
+    painter_.fillRect(QRect(rect.topLeft(), QSize(rect.width(), width)), colour);
+    painter_.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+    painter_.fillRect(QRect(rect.topLeft(), QSize(width, rect.height())), colour);
+    painter_.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
+    touch(rect);
+}
+
 void TCanvas::moveTo(int x, int y)
 {
     penPos_ = QPoint(x, y);

@@ -34,6 +34,8 @@ public:
 
     // Fills rect with the background colour.
     void fillRect(const QRect &rect);
+    // A frame of the given width along the inside of rect.
+    void frameRect(const QRect &rect, int width, const QColor &colour);
     void moveTo(int x, int y);
     // Draws from the pen's point to (x, y), which becomes the pen's point.
     void lineTo(int x, int y);

@@ -1,7 +1,6 @@
 #include "error_report.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
+#include "message_box.h"
 
 QString errorReportText(const QString &message)
 {
@@ -12,9 +11,5 @@ QString errorReportText(const QString &message)
 
 void showErrorReport(QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-        errorReportText(message), QMessageBox::Ok, parent);
-    // The message may quote a file's line or a name: shown as it is, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showMessage(parent, QMessageBox::Critical, errorReportText(message));
 }

@@ -7,6 +7,7 @@
 #include "conflicts.h"
 #include "error_report.h"
 #include "hit_test.h"
+#include "puzzle_file.h"
 #include "window_style.h"
 
 #include <QFile>
@@ -54,23 +55,35 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     move(239, 158);
     resize(697, 580);
 
+    // A press on the board takes the keys from an edit box; Tab still skips the board.
+    setFocusPolicy(Qt::ClickFocus);
+
     // Created in tab order.
-    addButton("Button1", QStringLiteral("Kresli"), 592, 24, &TForm1::Button1Click);
-    addButton("Button2", QStringLiteral("Clear"), 592, 64, &TForm1::Button2Click);
+    addButton("Button1", QStringLiteral("Kresli"), 592, 24, &TForm1::Button1Click,
+        tr("Kresli: draw the board"));
+    addButton("Button2", QStringLiteral("Clear"), 592, 64, &TForm1::Button2Click,
+        tr("Clear: empty every cell and clear every pencil mark"));
     Edit1 = addEdit("Edit1", 592, 480);
-    addButton("Button3", QStringLiteral("SAVE"), 592, 400, &TForm1::Button3Click);
-    addButton("Button4", QStringLiteral("LOAD"), 592, 440, &TForm1::Button4Click);
-    addButton("Button5", QStringLiteral("Moznosti"), 592, 104, &TForm1::Button5Click);
-    addButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click);
+    addButton("Button3", QStringLiteral("SAVE"), 592, 400, &TForm1::Button3Click,
+        tr("SAVE: write the board, pencil marks included, to a file"));
+    addButton("Button4", QStringLiteral("LOAD"), 592, 440, &TForm1::Button4Click,
+        tr("LOAD: read a board from a file"));
+    addButton("Button5", QStringLiteral("Moznosti"), 592, 104, &TForm1::Button5Click,
+        tr("Moznosti: mark in every cell the digits still possible"));
+    addButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click,
+        tr("Kontrola: count the digits repeated in a column, row or box"));
     Edit2 = addEdit("Edit2", 592, 184);
 }
 
-void TForm1::addButton(
-    const char *name, const QString &caption, int left, int top, void (TForm1::*handler)())
+TForm1::~TForm1() = default;
+
+void TForm1::addButton(const char *name, const QString &caption, int left, int top,
+    void (TForm1::*handler)(), const QString &toolTip)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, top, 75, 25);
+    button->setToolTip(toolTip);
     connect(button, &QPushButton::clicked, this,
         [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
 }
@@ -83,17 +96,6 @@ QLineEdit *TForm1::addEdit(const char *name, int left, int top)
     return edit;
 }
 
-template<typename Handler>
-void TForm1::guarded(Handler handler)
-{
-    // No exception may unwind through Qt's event dispatch.
-    try {
-        handler();
-    } catch (const std::exception &failure) {
-        showErrorReport(this, QString::fromUtf8(failure.what()));
-    }
-}
-
 void TForm1::Button1Click()
 {
     DrawBoard();
@@ -101,7 +103,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    ClearBoard();
+    changeBoard(ClearBoard);
     DrawBoard();
 }
 
@@ -113,15 +115,25 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    if (const std::optional<QString> name = OpenDialog1->execute(this)) {
-        LoadBoard(localFileName(*name));
-        DrawBoard();
+    const std::optional<QString> name = OpenDialog1->execute(this);
+    if (!name)
+        return;
+    const std::string fileName = localFileName(*name);
+    try {
+        changeBoard([&] { LoadBoard(fileName); });
+    } catch (const std::exception &) {
+        // Not a board file: perhaps a puzzle as text. If not, the file's own error stands.
+        const std::optional<TBoard> puzzle = readPuzzleFile(fileName);
+        if (!puzzle)
+            throw;
+        changeBoard([&] { Board = *puzzle; });
     }
+    DrawBoard();
 }
 
 void TForm1::Button5Click()
 {
-    ComputeCandidates();
+    changeBoard(ComputeCandidates);
     DrawBoard();
 }
 
@@ -135,19 +147,24 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, int X, int Y)
     const std::optional<THit> hit = HitTest(X, Y);
     if (!hit)
         return; // off the board: there is no cell to edit
-    QString echo = QStringLiteral("%1 %2 %3 ").arg(hit->Col).arg(hit->Row).arg(hit->Digit);
-    if (Button == Qt::LeftButton) {
+    pressSquare(Button, hit->Col, hit->Row, hit->Digit);
+}
+
+void TForm1::pressSquare(Qt::MouseButton button, int col, int row, int digit)
+{
+    QString echo = QStringLiteral("%1 %2 %3 ").arg(col).arg(row).arg(digit);
+    if (button == Qt::LeftButton) {
         echo += QLatin1Char('L');
         Edit1->setText(echo);
-        ToggleCandidate(hit->Col, hit->Row, hit->Digit);
-    } else if (Button == Qt::RightButton) {
+        changeBoard([&] { ToggleCandidate(col, row, std::uint16_t(digit)); });
+    } else if (button == Qt::RightButton) {
         echo += QLatin1Char('R');
         Edit1->setText(echo);
-        SetCellValue(hit->Col, hit->Row, hit->Digit);
+        changeBoard([&] { SetCellValue(col, row, std::uint16_t(digit)); });
     } else {
         Edit1->setText(echo);
     }
-    DrawCell(hit->Col, hit->Row, SubCellSize);
+    DrawCell(col, row, SubCellSize);
 }
 
 void TForm1::mousePressEvent(QMouseEvent *event)

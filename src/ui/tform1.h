@@ -1,16 +1,26 @@
 #pragma once
 
+#include "board_history.h"
 #include "file_dialog.h"
+#include "key_commands.h"
+
+#include "error_report.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 
 class QLineEdit;
+class QMenu;
 
 // The program's one window: the board on the left, buttons and two edit
-// boxes on the right. Mouse presses on the board edit its cells.
+// boxes on the right. Mouse presses on the board edit its cells; keys, the
+// context menu and the clipboard reach the same edits, and every change of
+// the board can be undone.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -18,21 +28,27 @@ class TForm1 : public QWidget
 public:
     explicit TForm1(std::unique_ptr<FileDialog> openDialog = QtFileDialog::ForOpening(),
         std::unique_ptr<FileDialog> saveDialog = QtFileDialog::ForSaving());
+    ~TForm1() override;
 
     // Draw into the retained picture of the board and have it repainted.
     void DrawCell(int Col, int Row, int Size);
     void DrawBoard();
 
     const QImage &boardImage() const { return boardImage_; }
+    // The keyboard cursor's cell as (column, row), and whether it is drawn.
+    QPoint cursorCell() const { return cursor_; }
+    bool cursorShown() const { return cursorShown_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void addButton(
-        const char *name, const QString &caption, int left, int top, void (TForm1::*handler)());
+    void addButton(const char *name, const QString &caption, int left, int top,
+        void (TForm1::*handler)(), const QString &toolTip);
     QLineEdit *addEdit(const char *name, int left, int top);
 
     // Runs a handler; a failure ends it and is shown in the error report.
@@ -47,6 +63,29 @@ private:
     void Button6Click();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
 
+    // A press on square digit of a cell: echo, edit, redraw.
+    void pressSquare(Qt::MouseButton button, int col, int row, int digit);
+    // Runs edit on Board and keeps what it changed as one undo step.
+    template<typename Edit>
+    void changeBoard(Edit edit);
+    BoardHistory &history();
+    void undo(bool back);
+    void replaceBoard(const TBoard &board);
+
+    void runCommand(const KeyCommand &command);
+    void editAtCursor(const KeyCommand &command);
+    void moveCursor(int col, int row);
+    void drawCursor();
+
+    void copyBoard(bool withPencilMarks);
+    void pasteBoard();
+    QMenu *contextMenu();
+    void showContextMenu(QPoint at);
+    void showHelp();
+    // Check, Hint and New puzzle.
+    void runAidCommand(BoardCommand command);
+    void addLevelMenu(QMenu *menu);
+
     // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
     QLineEdit *Edit2;
@@ -54,4 +93,28 @@ private:
     std::unique_ptr<FileDialog> SaveDialog1;
 
     QImage boardImage_;
+    bool boardDrawn_ = false; // the whole board has been drawn at least once
+    QPoint cursor_ { 0, 0 };
+    bool cursorShown_ = false; // from the first key on the board on
+    std::unique_ptr<BoardHistory> history_; // made at the first change
+    QMenu *contextMenu_ = nullptr; // made when first opened
 };
+
+template<typename Edit>
+void TForm1::changeBoard(Edit edit)
+{
+    const TBoard before = Board;
+    edit(); // a failure leaves the board as it was, and no step
+    history().record(before, Board);
+}
+
+template<typename Handler>
+void TForm1::guarded(Handler handler)
+{
+    // No exception may unwind through Qt's event dispatch.
+    try {
+        handler();
+    } catch (const std::exception &failure) {
+        showErrorReport(this, QString::fromUtf8(failure.what()));
+    }
+}

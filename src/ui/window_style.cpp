@@ -19,3 +19,8 @@ QColor buttonFaceColor()
 {
     return QGuiApplication::palette().color(QPalette::Button);
 }
+
+QColor cursorColor()
+{
+    return QGuiApplication::palette().color(QPalette::Highlight);
+}

@@ -9,3 +9,6 @@ QFont windowFont();
 
 // The system's button-face colour, the window's background.
 QColor buttonFaceColor();
+
+// The keyboard cursor's outline: the system's highlight colour.
+QColor cursorColor();

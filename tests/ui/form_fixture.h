@@ -77,6 +77,13 @@ protected:
         QTest::mouseClick(form->windowHandle(), button, Qt::NoModifier, at);
     }
 
+    // A right press beside the board opens the context menu: close it again.
+    static void closeMenu()
+    {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    }
+
     // What the retained picture would be if the whole board were drawn now.
     static QImage freshPicture()
     {

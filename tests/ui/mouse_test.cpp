@@ -103,8 +103,10 @@ TEST_F(MouseTest, PressesOffTheBoardDoNothing)
     const TBoard before = Board;
     const QImage picture = form->boardImage();
     for (QPoint at : { QPoint(540, 100), QPoint(600, 300), QPoint(100, 540), QPoint(690, 575) })
-        for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton })
+        for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
             press(button, at);
+            closeMenu();
+        }
     EXPECT_EQ(edit1(), "Edit1");
     EXPECT_TRUE(boardIs(before));
     EXPECT_EQ(form->boardImage(), picture);

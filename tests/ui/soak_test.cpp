@@ -150,6 +150,7 @@ bool Soak::stepPress(bool doubleClick)
         QTest::mouseDClick(form->windowHandle(), button, Qt::NoModifier, at);
     else
         press(button, at);
+    closeMenu();
     std::ostringstream what;
     what << (doubleClick ? "double click" : "press") << " of button " << int(button) << " at ("
          << at.x() << ", " << at.y() << ")";

@@ -54,17 +54,19 @@ TEST_F(FormTest, ControlsWithTheirKindsTextsAndPlaces)
     }
 }
 
+// Tab moves through the controls in the table's order and wraps round;
+// the board, which takes the keys on a press, is not one of its stops.
 TEST_F(FormTest, TabOrderFollowsTheTable)
 {
-    QWidget *first = control<QWidget>(Controls[0].name);
-    first->setFocus();
-    QWidget *current = first;
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    control<QWidget>(Controls[0].name)->setFocus();
     for (std::size_t i = 1; i <= std::size(Controls); ++i) {
-        current = current->nextInFocusChain();
-        while (current->focusPolicy() == Qt::NoFocus)
-            current = current->nextInFocusChain();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const char *expected = Controls[i % std::size(Controls)].name;
-        EXPECT_EQ(current->objectName(), expected) << "after " << Controls[i - 1].name;
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), expected)
+            << "after " << Controls[i - 1].name;
     }
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// A modal message box of the program, captioned with the application's
+// name. Its text is shown exactly as it is, never read as markup: it may
+// quote a file, a name or pasted text.
+void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text);

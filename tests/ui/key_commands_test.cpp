@@ -1,0 +1,68 @@
+#include "key_commands.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase
+{
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    KeyCommand command;
+};
+
+class KeyCommandTable : public ::testing::TestWithParam<KeyCase>
+{ };
+
+TEST_P(KeyCommandTable, MapsKeysToCommands)
+{
+    EXPECT_EQ(keyCommand(GetParam().key, GetParam().modifiers), GetParam().command);
+}
+
+using C = BoardCommand;
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyCommandTable,
+    ::testing::Values(KeyCase { "Left", Qt::Key_Left, None, { C::MoveLeft } },
+        KeyCase { "Right", Qt::Key_Right, None, { C::MoveRight } },
+        KeyCase { "Up", Qt::Key_Up, None, { C::MoveUp } },
+        KeyCase { "Down", Qt::Key_Down, None, { C::MoveDown } },
+        KeyCase { "Home", Qt::Key_Home, None, { C::RowStart } },
+        KeyCase { "End", Qt::Key_End, None, { C::RowEnd } },
+        KeyCase { "CtrlHome", Qt::Key_Home, Ctrl, { C::FirstCell } },
+        KeyCase { "CtrlEnd", Qt::Key_End, Ctrl, { C::LastCell } },
+        KeyCase { "TopRowDigit", Qt::Key_7, None, { C::Place, 7 } },
+        KeyCase { "KeypadDigit", Qt::Key_3, Keypad, { C::Place, 3 } },
+        KeyCase { "ShiftDigit", Qt::Key_4, Shift, { C::Mark, 4 } },
+        KeyCase { "AltDigit", Qt::Key_9, Alt, { C::Mark, 9 } },
+        KeyCase { "ShiftedTopRowOne", Qt::Key_Exclam, Shift, { C::Mark, 1 } },
+        KeyCase { "ShiftedTopRowNine", Qt::Key_ParenLeft, Shift, { C::Mark, 9 } },
+        KeyCase { "ShiftKeypadDigit", Qt::Key_2, Shift | Keypad, { C::Mark, 2 } },
+        KeyCase { "Zero", Qt::Key_0, None, { C::Empty } },
+        KeyCase { "KeypadZero", Qt::Key_0, Keypad, { C::Empty } },
+        KeyCase { "Delete", Qt::Key_Delete, None, { C::Empty } },
+        KeyCase { "Backspace", Qt::Key_Backspace, None, { C::Empty } },
+        KeyCase { "Undo", Qt::Key_Z, Ctrl, { C::Undo } },
+        KeyCase { "RedoShiftZ", Qt::Key_Z, Ctrl | Shift, { C::Redo } },
+        KeyCase { "RedoY", Qt::Key_Y, Ctrl, { C::Redo } },
+        KeyCase { "Copy", Qt::Key_C, Ctrl, { C::Copy } },
+        KeyCase { "CopyPencilMarks", Qt::Key_C, Ctrl | Shift, { C::CopyPencilMarks } },
+        KeyCase { "Paste", Qt::Key_V, Ctrl, { C::Paste } },
+        KeyCase { "Check", Qt::Key_E, Ctrl, { C::Check } },
+        KeyCase { "Hint", Qt::Key_H, Ctrl, { C::Hint } },
+        KeyCase { "NewPuzzle", Qt::Key_N, Ctrl, { C::NewPuzzle } },
+        KeyCase { "Help", Qt::Key_F1, None, { C::Help } },
+        KeyCase { "MenuKey", Qt::Key_Menu, None, { C::Menu } },
+        KeyCase { "ShiftF10", Qt::Key_F10, Shift, { C::Menu } },
+        KeyCase { "CtrlDigitIsNothing", Qt::Key_5, Ctrl, {} },
+        KeyCase { "LetterIsNothing", Qt::Key_A, None, {} },
+        KeyCase { "ShiftArrowIsNothing", Qt::Key_Left, Shift, {} },
+        KeyCase { "CtrlAltZIsNothing", Qt::Key_Z, Ctrl | Alt, {} }),
+    [](const auto &info) { return info.param.name; });
+
+} // namespace

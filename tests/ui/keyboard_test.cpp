@@ -1,0 +1,182 @@
+#include "form_fixture.h"
+#include "layout_expectation.h"
+#include "pixels.h"
+#include "window_style.h"
+
+namespace {
+
+// The window with the board drawn and the keyboard on the board.
+class KeyboardTest : public FormTest
+{
+protected:
+    KeyboardTest()
+    {
+        click("Button1");
+        form->activateWindow();
+        form->setFocus();
+    }
+    // Delivered where the window system delivers keys: to the focused widget.
+    void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    QPoint cursor() const { return form->cursorCell(); }
+    void moveTo(int col, int row) const
+    {
+        type(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < col; ++i)
+            type(Qt::Key_Right);
+        for (int i = 0; i < row; ++i)
+            type(Qt::Key_Down);
+    }
+    // The pixels of the outline the cursor draws inside a cell.
+    int cursorPixelsIn(int col, int row) const
+    {
+        int count = 0;
+        const QRect cell(cellOrigin(col, row), QSize(CellPixels, CellPixels));
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                count += form->boardImage().pixel(x, y) == cursorColor().rgb();
+        return count;
+    }
+};
+
+TEST_F(KeyboardTest, CursorIsHiddenUntilTheFirstKeyThenMovesFromTheTopLeft)
+{
+    EXPECT_FALSE(form->cursorShown());
+    EXPECT_EQ(cursorPixelsIn(0, 0), 0);
+    type(Qt::Key_Right); // the first arrow moves it too
+    EXPECT_TRUE(form->cursorShown());
+    EXPECT_EQ(cursor(), QPoint(1, 0));
+    EXPECT_GT(cursorPixelsIn(1, 0), 4 * 50);
+    EXPECT_EQ(cursorPixelsIn(0, 0), 0);
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    EXPECT_EQ(cursor(), QPoint(1, 2));
+    EXPECT_EQ(cursorPixelsIn(1, 0), 0) << "the old outline was not taken away";
+}
+
+TEST_F(KeyboardTest, MovesStopAtTheEdgesHomeEndAndCorners)
+{
+    type(Qt::Key_Left);
+    type(Qt::Key_Up);
+    EXPECT_EQ(cursor(), QPoint(0, 0));
+    type(Qt::Key_End);
+    EXPECT_EQ(cursor(), QPoint(8, 0));
+    type(Qt::Key_Right);
+    EXPECT_EQ(cursor(), QPoint(8, 0));
+    type(Qt::Key_Down);
+    type(Qt::Key_Home);
+    EXPECT_EQ(cursor(), QPoint(0, 1));
+    type(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cursor(), QPoint(8, 8));
+    type(Qt::Key_Down);
+    type(Qt::Key_Right);
+    EXPECT_EQ(cursor(), QPoint(8, 8));
+    type(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cursor(), QPoint(0, 0));
+    // Only the cursor's cell differs from a fresh drawing of the board.
+    const QImage fresh = freshPicture();
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            if (col != 0 || row != 0) {
+                const QRect cell(cellOrigin(col, row), QSize(CellPixels, CellPixels));
+                EXPECT_EQ(form->boardImage().copy(cell), fresh.copy(cell)) << col << ", " << row;
+            }
+}
+
+TEST_F(KeyboardTest, DigitsPlaceAsARightPressAndShiftOrAltMarkAsALeftPress)
+{
+    moveTo(2, 7);
+    Board[2][7].Candidates[4] = 1;
+    type(Qt::Key_5);
+    EXPECT_EQ(edit1(), "2 7 5 R");
+    EXPECT_EQ(Board[2][7].Value, 5);
+    EXPECT_EQ(Board[7][2].Value, 0);
+    type(Qt::Key_6, Qt::KeypadModifier);
+    EXPECT_EQ(edit1(), "2 7 6 R");
+    EXPECT_EQ(Board[2][7].Value, 6);
+    type(Qt::Key_4, Qt::ShiftModifier);
+    EXPECT_EQ(edit1(), "2 7 4 L");
+    EXPECT_EQ(Board[2][7].Value, 0);
+    EXPECT_EQ(Board[2][7].Candidates[4], 0);
+    type(Qt::Key_4, Qt::AltModifier);
+    EXPECT_EQ(Board[2][7].Candidates[4], 1);
+    type(Qt::Key_Exclam, Qt::ShiftModifier); // Shift+1 on a US layout
+    EXPECT_EQ(edit1(), "2 7 1 L");
+    EXPECT_EQ(Board[2][7].Candidates[1], 1);
+}
+
+TEST_F(KeyboardTest, DeleteBackspaceAndZeroEmptyTheCellKeepingMarksAndEcho)
+{
+    moveTo(2, 7);
+    for (int key : { Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_0 }) {
+        Board[2][7].Candidates[3] = 1;
+        type(Qt::Key_8);
+        ASSERT_EQ(Board[2][7].Value, 8);
+        control<QLineEdit>("Edit1")->setText("typed");
+        type(key);
+        EXPECT_EQ(Board[2][7].Value, 0) << key;
+        EXPECT_EQ(Board[2][7].Candidates[3], 1) << key;
+        EXPECT_EQ(edit1(), "typed") << key;
+    }
+}
+
+TEST_F(KeyboardTest, TheCursorCoversNoDigitAndNoEdge)
+{
+    for (int k = 1; k <= DigitCount; ++k)
+        Board[0][0].Candidates[k] = 1;
+    Board[1][0].Value = 8;
+    click("Button1");
+    type(Qt::Key_Right); // on the 8
+    const LayoutExpectation layout(Board);
+    const QRgb background = buttonFaceColor().rgb();
+    for (int x = CellPixels; x < 2 * CellPixels; ++x)
+        for (int y = 0; y < CellPixels; ++y)
+            if (form->boardImage().pixel(x, y) == cursorColor().rgb()) {
+                ASSERT_NE(layout.kindAt(x, y), LayoutExpectation::Kind::Edge) << x << ", " << y;
+            }
+    type(Qt::Key_Left); // on the nine candidates
+    // Every text keeps its ink, every edge its pixels: only background gave way.
+    const QImage &image = form->boardImage();
+    const QImage fresh = freshPicture();
+    for (int x = 0; x < CellPixels; ++x)
+        for (int y = 0; y < CellPixels; ++y)
+            if (image.pixel(x, y) == cursorColor().rgb()) {
+                EXPECT_EQ(fresh.pixel(x, y), background) << x << ", " << y;
+            }
+}
+
+TEST_F(KeyboardTest, AnEditBoxKeepsItsKeys)
+{
+    press(Qt::RightButton, cellOrigin(4, 4) + QPoint(5, 5)); // a step to undo
+    auto *edit = control<QLineEdit>("Edit1");
+    edit->setFocus();
+    edit->setText("Edit1");
+    edit->setCursorPosition(5);
+    const TBoard before = Board;
+    type(Qt::Key_5);
+    EXPECT_EQ(edit->text(), "Edit15");
+    type(Qt::Key_Left);
+    type(Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "Edit1");
+    type(Qt::Key_Z, Qt::ControlModifier); // the edit box's own undo
+    type(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(boardIs(before));
+    EXPECT_FALSE(form->cursorShown());
+    control<QLineEdit>("Edit2")->setFocus();
+    type(Qt::Key_7);
+    EXPECT_EQ(edit2(), "Edit27");
+    EXPECT_TRUE(boardIs(before));
+}
+
+TEST_F(KeyboardTest, KeysReachTheBoardWhileAButtonHasTheFocus)
+{
+    control<QPushButton>("Button6")->setFocus();
+    type(Qt::Key_3);
+    EXPECT_EQ(Board[0][0].Value, 3);
+    EXPECT_EQ(edit1(), "0 0 3 R");
+}
+
+} // namespace

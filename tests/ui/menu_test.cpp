@@ -1,0 +1,100 @@
+#include "form_fixture.h"
+#include "modal_watch.h"
+
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+class MenuTest : public FormTest
+{
+protected:
+    // The menu that opens while action runs, closed again; its entries as
+    // "text<TAB>shortcut".
+    QStringList menuOpenedBy(const std::function<void()> &action)
+    {
+        action();
+        QApplication::processEvents();
+        QStringList entries;
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return entries;
+        for (QAction *entry : menu->actions())
+            if (!entry->isSeparator())
+                entries << entry->text() + "\t" + entry->shortcut().toString();
+        menu->close();
+        return entries;
+    }
+    QAction *action(const QString &text)
+    {
+        form->setFocus();
+        menuOpenedBy([&] { QTest::keyClick(form.get(), Qt::Key_Menu); });
+        const auto *menu = form->findChild<QMenu *>(QStringLiteral("ContextMenu"));
+        for (QAction *entry : menu ? menu->actions() : QList<QAction *>())
+            if (entry->text() == text)
+                return entry;
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return new QAction(form.get());
+    }
+};
+
+TEST_F(MenuTest, ARightPressBesideTheBoardOpensTheMenuWithEveryNewAction)
+{
+    const QStringList entries
+        = menuOpenedBy([&] { press(Qt::RightButton, QPoint(560, 300)); }); // no control there
+    for (const char *expected : { "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Copy\tCtrl+C",
+             "Copy with pencil marks\tCtrl+Shift+C", "Paste\tCtrl+V",
+             "Keyboard and mouse help\tF1" })
+        EXPECT_TRUE(entries.contains(expected))
+            << expected << " in " << entries.join(", ").toStdString();
+    EXPECT_EQ(edit1(), "Edit1");
+    EXPECT_TRUE(boardIs(TBoard {}));
+}
+
+TEST_F(MenuTest, ARightPressOnTheBoardPlacesADigitAndOpensNothing)
+{
+    EXPECT_TRUE(menuOpenedBy([&] { press(Qt::RightButton, QPoint(130, 75)); }).isEmpty());
+    EXPECT_EQ(Board[2][1].Value, 1);
+}
+
+TEST_F(MenuTest, TheMenuKeyAndShiftF10OpenIt)
+{
+    form->setFocus();
+    EXPECT_FALSE(menuOpenedBy([&] { QTest::keyClick(form.get(), Qt::Key_Menu); }).isEmpty());
+    EXPECT_FALSE(menuOpenedBy([&] {
+        QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
+    }).isEmpty());
+}
+
+TEST_F(MenuTest, AnEntryDoesWhatItsKeyDoes)
+{
+    press(Qt::RightButton, QPoint(130, 75));
+    action("Undo")->trigger();
+    EXPECT_TRUE(boardIs(TBoard {}));
+}
+
+TEST_F(MenuTest, F1ShowsTheHelpForEveryPressButtonAndKey)
+{
+    form->setFocus();
+    const auto seen = watchForMessageBox([&] { QTest::keyClick(form.get(), Qt::Key_F1); });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->shownAs, Qt::PlainText);
+    for (const char *topic : { "Right press", "Left press", "Middle press", "Kresli", "Clear",
+             "Moznosti", "Kontrola", "SAVE", "LOAD", "Arrows", "Shift+1-9", "Delete", "Ctrl+Z",
+             "Ctrl+Y", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "Shift+F10", "F1" })
+        EXPECT_TRUE(seen->text.contains(topic)) << topic;
+}
+
+TEST_F(FormTest, EachButtonSaysWhatItDoes)
+{
+    for (const auto &[name, tip] : { std::pair { "Button1", "Kresli: draw the board" },
+             std::pair { "Button2", "Clear: empty every cell and clear every pencil mark" },
+             std::pair { "Button3", "SAVE: write the board, pencil marks included, to a file" },
+             std::pair { "Button4", "LOAD: read a board from a file" },
+             std::pair { "Button5", "Moznosti: mark in every cell the digits still possible" },
+             std::pair {
+                 "Button6", "Kontrola: count the digits repeated in a column, row or box" } })
+        EXPECT_EQ(control<QPushButton>(name)->toolTip(), tip);
+}
+
+} // namespace
