@@ -28,7 +28,7 @@ const std::string &hugeText()
 
 void BM_ParseGrid(benchmark::State &state)
 {
-    const std::string grid = formatPencilMarkGrid(TypicalBoard());
+    const std::string grid = formatPencilMarkGrid(typicalBoard());
     for (auto _ : state)
         benchmark::DoNotOptimize(parsePuzzleText(grid, nullptr));
 }
@@ -53,14 +53,14 @@ BENCHMARK(BM_CountLineEnds);
 
 int main(int argc, char **argv)
 {
-    auto medians = RunMedians(argc, argv);
+    auto medians = runMedians(argc, argv);
     const double grid = medians["BM_ParseGrid"];
     const double huge = medians["BM_ParseHugeText"];
     const double pass = medians["BM_CountLineEnds"];
-    const bool first = PrintRow("parsePuzzleText, pencil-mark grid", FormatTime(grid),
-        FormatTime(FrameNs) + " frame", grid / FrameNs, "≤ 1/1000 frame (0.001)",
+    const bool first = printRow("parsePuzzleText, pencil-mark grid", formatTime(grid),
+        formatTime(FrameNs) + " frame", grid / FrameNs, "≤ 1/1000 frame (0.001)",
         grid / FrameNs <= 0.001);
-    const bool second = PrintRow("parsePuzzleText, 4 MB of comment lines", FormatTime(huge),
-        FormatTime(pass) + " counting its line ends", huge / pass, "≤ 10×", huge / pass <= 10);
+    const bool second = printRow("parsePuzzleText, 4 MB of comment lines", formatTime(huge),
+        formatTime(pass) + " counting its line ends", huge / pass, "≤ 10×", huge / pass <= 10);
     return first && second ? 0 : 1;
 }

@@ -29,7 +29,7 @@ TBoard digitsOf(const TBoard &board)
     TBoard digits {};
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
-            if (IsDigit(board[col][row].Value))
+            if (isDigit(board[col][row].Value))
                 digits[col][row].Value = board[col][row].Value;
     return digits;
 }
@@ -41,7 +41,7 @@ TBoard pencilMarksOf(const TBoard &board)
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
             for (int d = 1; d <= DigitCount; ++d)
-                if (!IsDigit(board[col][row].Value))
+                if (!isDigit(board[col][row].Value))
                     marks[col][row].Candidates[d] = board[col][row].Candidates[d] != 0;
     return marks;
 }

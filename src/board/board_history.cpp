@@ -21,8 +21,8 @@ void forEachChange(const TBoard &before, const TBoard &after, Visit visit)
             if (std::memcmp(&old, &now, sizeof(TCell)) == 0)
                 continue;
             for (int w = 0; w < WordsPerCell; ++w)
-                if (CellWord(old, w) != CellWord(now, w))
-                    visit({ wordIndex(col, row, w), CellWord(old, w), CellWord(now, w) });
+                if (cellWord(old, w) != cellWord(now, w))
+                    visit({ wordIndex(col, row, w), cellWord(old, w), cellWord(now, w) });
         }
 }
 
@@ -127,7 +127,7 @@ ChangedCells BoardHistory::apply(TBoard &board, std::size_t first, std::size_t c
         const WordChange &change = changeAt(position);
         const int cell = change.word / WordsPerCell;
         const CellPosition where { cell / BoardSize, cell % BoardSize };
-        CellWord(board[where.col][where.row], change.word % WordsPerCell)
+        cellWord(board[where.col][where.row], change.word % WordsPerCell)
             = forward ? change.after : change.before;
         if (cells.empty() || !(cells.back() == where))
             cells.push_back(where);

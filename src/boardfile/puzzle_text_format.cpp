@@ -14,7 +14,7 @@ char digitChar(int digit)
 // One cell of the pencil-mark grid: its digit, its candidates, or ".".
 std::string pencilMarkCell(const TCell &cell)
 {
-    if (IsDigit(cell.Value))
+    if (isDigit(cell.Value))
         return std::string(1, digitChar(cell.Value));
     std::string marks;
     for (int digit = 1; digit <= DigitCount; ++digit) {
@@ -64,7 +64,7 @@ std::string formatPuzzleLine(const TBoard &board)
     for (int row = 0; row < BoardSize; ++row) {
         for (int col = 0; col < BoardSize; ++col) {
             const std::uint16_t value = board[col][row].Value;
-            line += IsDigit(value) ? digitChar(value) : '.';
+            line += isDigit(value) ? digitChar(value) : '.';
         }
     }
     return line;

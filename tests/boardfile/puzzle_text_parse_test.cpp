@@ -244,10 +244,10 @@ TEST(PuzzleText, RandomBoardsRoundTrip)
                 const int value = word(random);
                 board[col][row].Value = std::uint16_t(value == 15 ? 0xFFFF : value);
                 line[col][row].Value = grid[col][row].Value
-                    = IsDigit(std::uint16_t(value)) ? value : 0;
+                    = isDigit(std::uint16_t(value)) ? value : 0;
                 for (int d = 1; d <= DigitCount; ++d) {
                     board[col][row].Candidates[d] = std::uint16_t(word(random) / 8 * d);
-                    if (!IsDigit(std::uint16_t(value)))
+                    if (!isDigit(std::uint16_t(value)))
                         grid[col][row].Candidates[d] = board[col][row].Candidates[d] != 0;
                 }
             }
