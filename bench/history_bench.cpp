@@ -27,7 +27,7 @@ void editCell(TBoard &board, std::size_t n)
 BoardHistory &fullHistory(TBoard &board)
 {
     static BoardHistory history;
-    board = TypicalBoard();
+    board = typicalBoard();
     for (std::size_t n = 0; n < BoardHistory::MaxSteps; ++n) {
         const TBoard before = board;
         editCell(board, n);
@@ -63,7 +63,7 @@ BENCHMARK(BM_UndoRedoSingleCell);
 void BM_RecordWholeBoard(benchmark::State &state)
 {
     BoardHistory history;
-    TBoard board = TypicalBoard();
+    TBoard board = typicalBoard();
     const TBoard empty {};
     bool clear = true;
     for (auto _ : state) {
@@ -104,11 +104,11 @@ int main(int argc, char **argv)
     TBoard board;
     const double typical = double(fullHistory(board).bytesUsed());
     const double worst = double(bytesAfterTenWordSteps());
-    auto medians = RunMedians(argc, argv);
+    auto medians = runMedians(argc, argv);
     const double limit = double(BoardHistory::MaxBytes);
-    bool pass = PrintRow("Undo history, 10,000 single-cell edits", megabytes(typical),
+    bool pass = printRow("Undo history, 10,000 single-cell edits", megabytes(typical),
         megabytes(limit) + " limit", typical / limit, "≤ 4 MB", typical <= limit);
-    pass &= PrintRow("Undo history, 10,000 steps of ten words each", megabytes(worst),
+    pass &= printRow("Undo history, 10,000 steps of ten words each", megabytes(worst),
         megabytes(limit) + " limit", worst / limit, "≤ 4 MB", worst <= limit);
     const char *const rows[][2] = {
         { "BM_RecordSingleCell", "Record a single-cell step, history full" },
@@ -117,7 +117,7 @@ int main(int argc, char **argv)
     };
     for (const auto &row : rows) {
         const double time = medians[row[0]];
-        pass &= PrintRow(row[1], FormatTime(time), FormatTime(FrameNs) + " frame", time / FrameNs,
+        pass &= printRow(row[1], formatTime(time), formatTime(FrameNs) + " frame", time / FrameNs,
             "≤ 1/1000 frame (0.001)", time / FrameNs <= 0.001);
     }
     return pass ? 0 : 1;

@@ -1,34 +1,30 @@
 // Reading the puzzle text: a pencil-mark grid as pasted, and megabytes of
-// text that is no puzzle, beside one plain pass over the same bytes.
+// text that is no puzzle, beside the same bytes in small texts.
 #include "bench_report.h"
 #include "puzzle_text.h"
 #include "typical_board.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr double FrameNs = 1e9 / 60;
 
-// Four megabytes of rows that look like a grid but never end: the case that
-// cannot stop early, since every row is still a possible pencil-mark row.
-const std::string &hugeText()
+// Text that is no puzzle but cannot be refused early: lines of blanks and
+// frame characters only, with no cell in them, read character by character.
+std::string frameLines(std::size_t bytes)
 {
-    static const std::string text = [] {
-        std::string rows;
-        while (rows.size() < 4'000'000)
-            rows += "# no puzzle here, only a comment line of some length\n";
-        return rows;
-    }();
+    std::string text;
+    while (text.size() < bytes)
+        text += "      |        |       -+-      |  \t  |    \n";
     return text;
 }
 
 void BM_ParseGrid(benchmark::State &state)
 {
-    const std::string grid = formatPencilMarkGrid(TypicalBoard());
+    const std::string grid = formatPencilMarkGrid(typicalBoard());
     for (auto _ : state)
         benchmark::DoNotOptimize(parsePuzzleText(grid, nullptr));
 }
@@ -36,31 +32,37 @@ BENCHMARK(BM_ParseGrid);
 
 void BM_ParseHugeText(benchmark::State &state)
 {
+    const std::string text = frameLines(4'000'000);
     std::string error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(parsePuzzleText(hugeText(), &error));
+        benchmark::DoNotOptimize(parsePuzzleText(text, &error));
 }
 BENCHMARK(BM_ParseHugeText);
 
-void BM_CountLineEnds(benchmark::State &state)
+// The same bytes in 100 texts of 40 KB: equal when the time is linear.
+void BM_ParseSmallTexts(benchmark::State &state)
 {
+    const std::string text = frameLines(40'000);
+    std::string error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(std::count(hugeText().begin(), hugeText().end(), '\n'));
+        for (int i = 0; i < 100; ++i)
+            benchmark::DoNotOptimize(parsePuzzleText(text, &error));
 }
-BENCHMARK(BM_CountLineEnds);
+BENCHMARK(BM_ParseSmallTexts);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    auto medians = RunMedians(argc, argv);
+    auto medians = runMedians(argc, argv);
     const double grid = medians["BM_ParseGrid"];
     const double huge = medians["BM_ParseHugeText"];
-    const double pass = medians["BM_CountLineEnds"];
-    const bool first = PrintRow("parsePuzzleText, pencil-mark grid", FormatTime(grid),
-        FormatTime(FrameNs) + " frame", grid / FrameNs, "≤ 1/1000 frame (0.001)",
+    const double small = medians["BM_ParseSmallTexts"];
+    const bool first = printRow("parsePuzzleText, pencil-mark grid", formatTime(grid),
+        formatTime(FrameNs) + " frame", grid / FrameNs, "≤ 1/1000 frame (0.001)",
         grid / FrameNs <= 0.001);
-    const bool second = PrintRow("parsePuzzleText, 4 MB of comment lines", FormatTime(huge),
-        FormatTime(pass) + " counting its line ends", huge / pass, "≤ 10×", huge / pass <= 10);
+    const bool second = printRow("parsePuzzleText, 4 MB of blanks and frame lines",
+        formatTime(huge), formatTime(small) + " for 100 × 40 KB", huge / small,
+        "≤ 1.5× (linear time)", huge / small <= 1.5);
     return first && second ? 0 : 1;
 }

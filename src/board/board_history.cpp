@@ -31,6 +31,10 @@ void forEachChange(const TBoard &before, const TBoard &after, Visit visit)
 BoardHistory::BoardHistory()
     : stepSizes_(MaxSteps)
 {
+    // Everything the history can hold at once, its own members included.
+    static_assert(sizeof(BoardHistory) + MaxSteps * sizeof(std::uint16_t)
+            + (MaxChunks + 1) * sizeof(std::unique_ptr<Chunk>) + MaxChunks * sizeof(Chunk)
+        <= MaxBytes);
     chunks_.reserve(MaxChunks + 1);
 }
 

@@ -24,16 +24,18 @@ std::string formatPuzzleLine(const TBoard &board);
 // (".4"), so that it does not read back as a placed 4.
 std::string formatPencilMarkGrid(const TBoard &board);
 
-// Reads either form, or a line of 81 cells in any layout:
-// - cells: '1'..'9' a placed digit, '0' or '.' an empty cell; blanks, line
-//   ends and the frame characters '|', '-', '+' are skipped; exactly 81 cells.
-//   The digits come with all flags 0.
-// - a pencil-mark grid: nine rows of nine blank-separated cells, each a
-//   placed digit, '.' or '0', or two or more different digits 1..9 (its
-//   candidates, which may follow a '.'); the flags named are 1, the others 0.
-//   Text laid out as 9 rows of 9 cells is read as a grid; for a grid of
-//   single digits both readings give the same board.
-// Lines whose first non-blank character is '#' are comments. On refusal
-// returns nullopt and, when error is given, sets it to a message for the
-// user that quotes none of the text beyond one printable character.
+// Reads the puzzle from text in either form:
+// - 81 cells in any layout: '1'..'9' a placed digit, '0' or '.' an empty
+//   cell; blanks, line ends (LF, CR LF, CR) and the frame characters '|',
+//   '-', '+' are skipped. The digits come with all flags 0.
+// - a pencil-mark grid: nine rows of nine blank- or '|'-separated cells,
+//   each a placed digit, '.' or '0', or two or more different digits 1..9,
+//   maybe after a '.' (its candidates: those flags 1, the others 0).
+// Text laid out as 9 rows of 9 cells is read as a grid, anything else as
+// 81 cells; a grid of single characters reads the same either way.
+// Skipped everywhere: lines whose first non-blank character is '#', and
+// frame lines, which hold no digit but a run of "--" among '+', '|' and
+// HoDoKu's corners '.', ':', '\''.
+// On refusal returns nullopt and, when error is given, sets it to a message
+// for the user that quotes nothing of the text but one printable character.
 std::optional<TBoard> parsePuzzleText(std::string_view text, std::string *error);
