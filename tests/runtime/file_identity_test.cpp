@@ -99,6 +99,11 @@ struct IdentityCase
     bool inPlace; // rather than replaced by a new file
 };
 
+void PrintTo(const IdentityCase &given, std::ostream *out)
+{
+    *out << given.name;
+}
+
 class FileIdentityKept : public SaveFolder, public ::testing::WithParamInterface<IdentityCase>
 { };
 
@@ -109,7 +114,8 @@ TEST_P(FileIdentityKept, WithTheNewBoard)
     const IdentityCase &given = GetParam();
     makeFolder(given.folderMode);
     const std::string path = makeFile(given.owner, given.group, given.mode);
-    ASSERT_EQ(::setxattr(path.c_str(), "user.sudoku-test", "kept", 4, 0), 0);
+    if (::setxattr(path.c_str(), "user.sudoku-test", "kept", 4, 0) != 0)
+        std::cout << "[ note ] extended attributes not tried: the file system refuses them\n";
     const std::string acl = aclFor(given.mode);
     if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
         std::cout << "[ note ] access control lists not tried: the file system refuses them\n";
@@ -125,8 +131,7 @@ TEST_P(FileIdentityKept, WithTheNewBoard)
 INSTANTIATE_TEST_SUITE_P(replaceFile, FileIdentityKept,
     ::testing::Values(IdentityCase { "OtherUsersFileSavedByRoot", NobodyUid, NobodyGid, 0666, 0755,
                           false, false },
-        IdentityCase {
-            "SetGroupIdFileSavedByRoot", NobodyUid, NobodyGid, 02664, 0755, false, false },
+        IdentityCase { "SetIdFileSavedByRoot", NobodyUid, NobodyGid, 06775, 0755, false, false },
         IdentityCase { "OwnFileSavedByNobody", NobodyUid, NobodyGid, 0640, 0777, true, false },
         IdentityCase {
             "RootsFileInAFolderNobodyMayNotWrite", RootUid, RootGid, 0666, 0755, true, true },
@@ -135,6 +140,21 @@ INSTANTIATE_TEST_SUITE_P(replaceFile, FileIdentityKept,
         IdentityCase { "RootsGroupWritableFile", RootUid, NobodyGid, 0664, 01777, true, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A new file takes the folder's default access control list; the saved one
+// must not, when the file it replaces had none.
+TEST_F(SaveFolder, GivesTheSavedFileNoAttributesTheOldOneLacked)
+{
+    makeFolder(0755);
+    const std::string path = makeFile(::geteuid(), ::getegid(), 0644);
+    const std::string acl = aclFor(0755);
+    if (::setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the file system refuses access control lists";
+    const FileIdentity before = identityOf(path);
+    EXPECT_EQ(saveFailure(path, false), "saved");
+    EXPECT_EQ(readBytes(path), "new board");
+    EXPECT_EQ(identityOf(path), before);
+}
+
 struct RefusalCase
 {
     const char *name;
@@ -142,6 +162,11 @@ struct RefusalCase
     bool existing;
     mode_t folderMode;
 };
+
+void PrintTo(const RefusalCase &given, std::ostream *out)
+{
+    *out << given.name;
+}
 
 class SaveRefused : public SaveFolder, public ::testing::WithParamInterface<RefusalCase>
 { };

@@ -82,6 +82,11 @@ struct Layout
     bool hardLinked;
 };
 
+void PrintTo(const Layout &given, std::ostream *out)
+{
+    *out << given.name;
+}
+
 class SaveLayout : public ::testing::TestWithParam<Layout>
 {
 protected:
