@@ -61,12 +61,14 @@ std::string aclFor(mode_t mode)
 class SaveFolder : public ::testing::Test
 {
 protected:
-    void makeFolder(mode_t mode)
+    void SetUp() override
     {
         ::chmod(dir.path().c_str(), 0755);
         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-        ::chmod(folder.c_str(), mode);
     }
+    // After the files are made: an ordinary user could not make them in a locked folder.
+    void setFolderMode(mode_t mode) { ::chmod(folder.c_str(), mode); }
+    void TearDown() override { ::chmod(folder.c_str(), 0700); }
     std::string makeFile(uid_t owner, gid_t group, mode_t mode)
     {
         const std::string path = folder + "/board.txt";
@@ -112,8 +114,8 @@ TEST_P(FileIdentityKept, WithTheNewBoard)
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving files to other users needs root";
     const IdentityCase &given = GetParam();
-    makeFolder(given.folderMode);
     const std::string path = makeFile(given.owner, given.group, given.mode);
+    setFolderMode(given.folderMode);
     if (::setxattr(path.c_str(), "user.sudoku-test", "kept", 4, 0) != 0)
         std::cout << "[ note ] extended attributes not tried: the file system refuses them\n";
     const std::string acl = aclFor(given.mode);
@@ -144,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(replaceFile, FileIdentityKept,
 // must not, when the file it replaces had none.
 TEST_F(SaveFolder, GivesTheSavedFileNoAttributesTheOldOneLacked)
 {
-    makeFolder(0755);
     const std::string path = makeFile(::geteuid(), ::getegid(), 0644);
+    setFolderMode(0755);
     const std::string acl = aclFor(0755);
     if (::setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
         GTEST_SKIP() << "the file system refuses access control lists";
@@ -177,12 +179,12 @@ TEST_P(SaveRefused, AsFileAccessDeniedKeepingTheFile)
     const RefusalCase &given = GetParam();
     if (given.rootsFile && ::geteuid() != 0)
         GTEST_SKIP() << "giving a file to root needs root";
-    makeFolder(given.folderMode);
     const uid_t saver = ::geteuid() == 0 ? NobodyUid : ::geteuid();
     const gid_t group = ::geteuid() == 0 ? NobodyGid : ::getegid();
     std::string path = folder + "/board.txt";
     if (given.existing)
         path = given.rootsFile ? makeFile(RootUid, RootGid, 0444) : makeFile(saver, group, 0444);
+    setFolderMode(given.folderMode);
     const Names names = folderNames();
     const FileIdentity before = identityOf(path);
     EXPECT_EQ(saveFailure(path, true), "File access denied");
