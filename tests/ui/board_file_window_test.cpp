@@ -78,12 +78,15 @@ TEST_F(BoardFileWindowTest, SaveWritesTheBoardAndDrawsNothing)
 
 TEST_F(BoardFileWindowTest, FailedSaveShowsTheErrorAndKeepsTheFile)
 {
-    const std::string path = dir.write("locked", "old");
-    saveDialog->answer = QString::fromStdString(dir.path().string());
+    const std::string target = dir.file("board.txt");
+    std::filesystem::create_directory(target);
+    saveDialog->answer = QString::fromStdString(target);
     const auto seen = watchForMessageBox([&] { click("Button3"); });
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->text, "File access denied.");
-    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_TRUE(std::filesystem::is_empty(target));
+    EXPECT_EQ(dir.names(), std::vector<std::string> { "board.txt" });
 }
 
 } // namespace
