@@ -52,7 +52,7 @@ Candidates candidatesOf(const Grid &grid)
 
 std::string cellName(int cell)
 {
-    return "r" + std::to_string(rowOf(cell) + 1) + "c" + std::to_string(colOf(cell) + 1);
+    return { 'r', char('1' + rowOf(cell)), 'c', char('1' + colOf(cell)) };
 }
 
 Grid gridFromText(std::string_view text)
