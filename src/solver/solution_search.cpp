@@ -1,3 +1,4 @@
+#include "propagation.h"
 #include "random.h"
 #include "solution_count.h"
 #include "units.h"
@@ -8,103 +9,25 @@
 namespace solver {
 namespace {
 
-    struct SearchState
+    // The empty cell with the fewest candidates; of those, the one with the most
+    // empty cells in its groups, whose choice settles the most.
+    int cellToBranchOn(const SearchState &state)
     {
-        Candidates candidates; // 0 for a filled cell
-        Grid digits;
-        int filled = 0;
-    };
-
-    // Cells that have just become naked singles, waiting to be placed.
-    struct SingleStack
-    {
-        std::array<std::uint8_t, CellCount> cells;
-        int size = 0;
-    };
-
-    // Places the digit and strikes it from the peers; false on a contradiction.
-    bool place(SearchState &state, SingleStack &singles, int cell, int digit)
-    {
-        const DigitSet bit = digitBit(digit);
-        if (!(state.candidates[cell] & bit))
-            return false;
-        state.digits[cell] = std::uint8_t(digit);
-        state.candidates[cell] = 0;
-        ++state.filled;
-        for (int peer : Units.peers[cell]) {
-            DigitSet &marks = state.candidates[peer];
-            if (!(marks & bit))
-                continue;
-            marks &= ~bit;
-            if (marks == 0)
-                return false;
-            if ((marks & (marks - 1)) == 0)
-                singles.cells[singles.size++] = std::uint8_t(peer);
+        std::array<int, UnitCount> empties {};
+        for (int cell = 0; cell < CellCount; ++cell) {
+            for (int unit : Units.ofCell[cell])
+                empties[unit] += state.digits[cell] == 0;
         }
-        return true;
-    }
-
-    bool placeSingles(SearchState &state, SingleStack &singles)
-    {
-        while (singles.size > 0) {
-            const int cell = singles.cells[--singles.size];
-            if (state.digits[cell] == 0
-                && !place(state, singles, cell, firstDigit(state.candidates[cell])))
-                return false;
-        }
-        return true;
-    }
-
-    // One pass of hidden singles over every group; false on a contradiction
-    // (a digit with no place left in a group).
-    bool placeHiddenSingles(SearchState &state, SingleStack &singles, bool &placedAny)
-    {
-        for (const auto &unit : Units.cells) {
-            DigitSet once = 0, twice = 0, placed = 0;
-            for (int cell : unit) {
-                const DigitSet marks = state.candidates[cell];
-                twice |= once & marks;
-                once |= marks;
-                placed |= digitBit(state.digits[cell]);
-            }
-            if (((once | placed) & AllDigits) != AllDigits)
-                return false;
-            for (DigitSet hidden = once & ~twice; hidden != 0; hidden &= hidden - 1) {
-                const DigitSet bit = hidden & -hidden;
-                for (int cell : unit) {
-                    if (!(state.candidates[cell] & bit))
-                        continue;
-                    if (!place(state, singles, cell, firstDigit(bit)))
-                        return false;
-                    placedAny = true;
-                    break;
-                }
-            }
-        }
-        return true;
-    }
-
-    bool propagate(SearchState &state, SingleStack &singles)
-    {
-        for (;;) {
-            if (!placeSingles(state, singles))
-                return false;
-            bool placedAny = false;
-            if (!placeHiddenSingles(state, singles, placedAny))
-                return false;
-            if (!placedAny && singles.size == 0)
-                return true;
-        }
-    }
-
-    int fewestCandidatesCell(const SearchState &state)
-    {
-        int best = -1, bestCount = DigitCount + 1;
-        for (int cell = 0; cell < CellCount && bestCount > 2; ++cell) {
+        int best = -1, bestCount = DigitCount + 1, bestEmpties = -1;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const auto &units = Units.ofCell[cell];
             const int count = digitCount(state.candidates[cell]);
-            if (state.digits[cell] == 0 && count < bestCount) {
+            const int around = empties[units[0]] + empties[units[1]] + empties[units[2]];
+            if (state.digits[cell] == 0
+                && (count < bestCount || (count == bestCount && around > bestEmpties))) {
                 best = cell;
                 bestCount = count;
+                bestEmpties = around;
             }
         }
         return best;
@@ -127,7 +50,7 @@ namespace {
                     first_ = state.digits;
                 return;
             }
-            const int cell = fewestCandidatesCell(state);
+            const int cell = cellToBranchOn(state);
             for (int digit : branchDigits(state.candidates[cell])) {
                 if (digit == 0)
                     break;
