@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -103,11 +104,14 @@ inline MidSolve midSolvePosition()
     return position;
 }
 
-// "81,200 puzzles/s"
+// "81,200 puzzles/s" (the sets never reach a million a second)
 inline std::string formatRate(double perSecond)
 {
-    std::string digits = std::to_string(static_cast<long long>(perSecond));
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(std::size_t(at), ",");
-    return digits + " puzzles/s";
+    const long long whole = static_cast<long long>(perSecond);
+    char text[48];
+    if (whole >= 1000)
+        std::snprintf(text, sizeof text, "%lld,%03lld puzzles/s", whole / 1000, whole % 1000);
+    else
+        std::snprintf(text, sizeof text, "%lld puzzles/s", whole);
+    return text;
 }

@@ -46,17 +46,17 @@ bool countRow(const std::string &name, const std::vector<Grid> &set)
 {
     const Spread spread = timeEach(
         set, [](const Grid &puzzle) { benchmark::DoNotOptimize(solver::countSolutions(puzzle)); });
-    return PrintRow("countSolutions, " + name,
-        "median " + FormatTime(spread.median) + ", worst " + FormatTime(spread.worst), "1 ms",
+    return printRow("countSolutions, " + name,
+        "median " + formatTime(spread.median) + ", worst " + formatTime(spread.worst), "1 ms",
         spread.worst / Ms, "worst ≤ 1 ms", spread.worst <= Ms);
 }
 
 bool generationRow(solver::Level level, const std::string &name, double budget)
 {
     const Spread spread = timeGeneration(level);
-    return PrintRow("generate(" + name + "), " + std::to_string(GenerationSeeds) + " seeds",
-        "median " + FormatTime(spread.median) + ", worst " + FormatTime(spread.worst),
-        FormatTime(budget), spread.median / budget, "median ≤ " + FormatTime(budget),
+    return printRow("generate(" + name + "), " + std::to_string(GenerationSeeds) + " seeds",
+        "median " + formatTime(spread.median) + ", worst " + formatTime(spread.worst),
+        formatTime(budget), spread.median / budget, "median ≤ " + formatTime(budget),
         spread.median <= budget);
 }
 
@@ -66,21 +66,21 @@ int main(int argc, char **argv)
 {
     const std::vector<Grid> published = readPuzzles("published_hard.txt");
     const bool unique = allUnique(generatorSet()) && allUnique(published);
-    auto medians = RunMedians(argc, argv);
+    auto medians = runMedians(argc, argv);
     bool pass = unique;
     pass &= countRow(std::to_string(generatorSet().size()) + " hard generated", generatorSet());
     pass &= countRow(std::to_string(published.size()) + " published hard", published);
     const double perSecond = double(generatorSet().size()) * 1e9 / medians["BM_CountGeneratorSet"];
-    pass &= PrintRow("countSolutions, hard generated set", formatRate(perSecond),
+    pass &= printRow("countSolutions, hard generated set", formatRate(perSecond),
         "50,000 puzzles/s", perSecond / 50000, unique ? "≥ 50,000/s" : "≥ 50,000/s, NOT ALL UNIQUE",
         unique && perSecond >= 50000);
     const Spread logical = timeEach(generatorSet(),
         [](const Grid &puzzle) { benchmark::DoNotOptimize(solver::rateInDetail(puzzle)); });
-    PrintRow("Logical solver to the end, hard generated set",
-        "median " + FormatTime(logical.median), FormatTime(FrameNs) + " frame",
+    printRow("Logical solver to the end, hard generated set",
+        "median " + formatTime(logical.median), formatTime(FrameNs) + " frame",
         logical.median / FrameNs, "shown only", true);
     const double hint = medians["BM_Hint"];
-    pass &= PrintRow("Hint: nextStep mid-solve", FormatTime(hint), FormatTime(FrameNs) + " frame",
+    pass &= printRow("Hint: nextStep mid-solve", formatTime(hint), formatTime(FrameNs) + " frame",
         hint / FrameNs, "≤ 1/30 frame (0.033)", hint <= FrameNs / 30);
     pass &= generationRow(solver::Level::Easy, "Easy", 200 * Ms);
     pass &= generationRow(solver::Level::Medium, "Medium", 200 * Ms);
