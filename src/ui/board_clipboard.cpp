@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "board_file.h"
+#include "grid.h"
 #include "puzzle_text.h"
 
 #include <QClipboard>
@@ -18,16 +19,21 @@ const QString BoardMimeType = QStringLiteral("application/x-sudoku-aid-board");
 // A paste larger than any puzzle text is refused before it is read.
 constexpr qsizetype MaxPasteBytes = 1 << 20;
 
-TBoard boardFromText(const QByteArray &text)
+// The board file's text, else a puzzle's.
+std::optional<TBoard> boardFileText(const QByteArray &text)
 {
-    const std::string_view bytes(text.constData(), std::size_t(text.size()));
     try {
-        return readBoardText(bytes);
+        return readBoardText(std::string_view(text.constData(), std::size_t(text.size())));
     } catch (const std::exception &) {
-        // not a board file's text: perhaps a puzzle
+        return std::nullopt;
     }
+}
+
+TBoard puzzleText(const QByteArray &text)
+{
     std::string error;
-    if (const std::optional<TBoard> board = parsePuzzleText(bytes, &error))
+    if (const std::optional<TBoard> board
+        = parsePuzzleText(std::string_view(text.constData(), std::size_t(text.size())), &error))
         return *board;
     throw std::runtime_error(error);
 }
@@ -57,5 +63,11 @@ void TForm1::pasteBoard()
     if (text.size() > MaxPasteBytes)
         throw std::runtime_error(
             tr("The clipboard holds too much text to be a puzzle").toStdString());
-    replaceBoard(boardFromText(text));
+    if (const std::optional<TBoard> board = boardFileText(text)) {
+        replaceBoard(*board);
+        return;
+    }
+    const TBoard puzzle = puzzleText(text);
+    replaceBoard(puzzle);
+    givens_ = solver::gridOf(puzzle);
 }

@@ -9,3 +9,7 @@ class QWidget;
 // name. Its text is shown exactly as it is, never read as markup: it may
 // quote a file, a name or pasted text.
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text);
+
+// The same with a button for an action beside OK; true when it was chosen.
+bool askMessage(
+    QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &action);

@@ -6,6 +6,7 @@
 #include "candidates.h"
 #include "conflicts.h"
 #include "error_report.h"
+#include "grid.h"
 #include "hit_test.h"
 #include "puzzle_file.h"
 #include "window_style.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QThread>
 #include <QtMath>
 
 #include <exception>
@@ -75,7 +77,11 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     Edit2 = addEdit("Edit2", 592, 184);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    if (generator_)
+        generator_->wait(); // its puzzle, posted to this window, goes with it
+}
 
 void TForm1::addButton(const char *name, const QString &caption, int left, int top,
     void (TForm1::*handler)(), const QString &toolTip)
@@ -127,6 +133,7 @@ void TForm1::Button4Click()
         if (!puzzle)
             throw;
         changeBoard([&] { Board = *puzzle; });
+        givens_ = solver::gridOf(*puzzle);
     }
     DrawBoard();
 }

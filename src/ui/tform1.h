@@ -3,6 +3,7 @@
 #include "board_history.h"
 #include "file_dialog.h"
 #include "key_commands.h"
+#include "rating.h"
 
 #include "error_report.h"
 
@@ -13,9 +14,16 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QMenu;
+class QThread;
+
+namespace solver {
+struct CheckResult;
+struct Step;
+} // namespace solver
 
 // The program's one window: the board on the left, buttons and two edit
 // boxes on the right. Mouse presses on the board edit its cells; keys, the
@@ -85,6 +93,12 @@ private:
     // Check, Hint and New puzzle.
     void runAidCommand(BoardCommand command);
     void addLevelMenu(QMenu *menu);
+    solver::CheckResult boardCheck() const;
+    void checkBoard();
+    void showHint();
+    void applyStep(const solver::Step &step);
+    void newPuzzle(solver::Level level);
+    void dealPuzzle(const solver::Grid &puzzle);
 
     // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
@@ -98,6 +112,9 @@ private:
     bool cursorShown_ = false; // from the first key on the board on
     std::unique_ptr<BoardHistory> history_; // made at the first change
     QMenu *contextMenu_ = nullptr; // made when first opened
+    std::optional<solver::Grid> givens_; // of the puzzle last dealt or pasted
+    solver::Level lastLevel_ = solver::Level::Medium;
+    std::unique_ptr<QThread> generator_; // while a new puzzle is being made
 };
 
 template<typename Edit>

@@ -1,0 +1,80 @@
+#include "check.h"
+
+#include "check_messages.h"
+#include "solution_count.h"
+#include "units.h"
+
+#include <optional>
+
+namespace solver {
+namespace {
+
+    // The first group, rows then columns then boxes, where a digit repeats.
+    std::optional<CheckResult> repeatedDigit(const Grid &digits)
+    {
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            for (int digit = 1; digit <= DigitCount; ++digit) {
+                std::vector<int> cells;
+                for (int cell : Units.cells[unit]) {
+                    if (digits[cell] == digit)
+                        cells.push_back(cell);
+                }
+                if (cells.size() > 1)
+                    return CheckResult { CheckKind::RepeatedDigit,
+                        messages::repeatedDigit(digit, int(cells.size()), unitName(unit)), cells };
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<int> wrongDigits(const Grid &digits, const Grid &solution)
+    {
+        std::vector<int> cells;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (digits[cell] != 0 && digits[cell] != solution[cell])
+                cells.push_back(cell);
+        }
+        return cells;
+    }
+
+    std::vector<int> wrongMarks(const Grid &digits, const Candidates &marksOn, const Grid &solution)
+    {
+        std::vector<int> cells;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (digits[cell] == 0 && marksOn[cell] != 0
+                && !(marksOn[cell] & digitBit(solution[cell])))
+                cells.push_back(cell);
+        }
+        return cells;
+    }
+
+} // namespace
+
+CheckResult check(const Grid &digits, const Candidates &marksOn)
+{
+    return check(digits, digits, marksOn);
+}
+
+CheckResult check(const Grid &givens, const Grid &digits, const Candidates &marksOn)
+{
+    if (auto repeated = repeatedDigit(digits))
+        return *repeated;
+    Grid solution {};
+    switch (countSolutions(givens, &solution)) {
+    case SolutionCount::None:
+        return { CheckKind::NoSolution, messages::noSolution(), {} };
+    case SolutionCount::Many:
+        return { CheckKind::ManySolutions, messages::manySolutions(), {} };
+    case SolutionCount::One:
+        break;
+    }
+    if (auto cells = wrongDigits(digits, solution); !cells.empty())
+        return { CheckKind::WrongDigits, messages::wrongDigits(int(cells.size())), cells };
+    if (auto cells = wrongMarks(digits, marksOn, solution); !cells.empty())
+        return { CheckKind::WrongMarks, messages::wrongMarks(int(cells.size())), cells };
+    if (digits == solution)
+        return { CheckKind::Solved, messages::solved(), {} };
+    return { CheckKind::NoMistakes, messages::noMistakes(), {} };
+}
+
+} // namespace solver

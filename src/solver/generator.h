@@ -1,0 +1,23 @@
+#pragma once
+
+#include "grid.h"
+#include "rating.h"
+
+#include <cstdint>
+
+namespace solver {
+
+class Random;
+
+// A minimal puzzle (no given can go without losing the only solution) that
+// rates `level`; the same seed gives the same puzzle.
+Grid generate(Level level, std::uint64_t seed);
+
+// A minimal puzzle of any level: one random complete grid, givens removed
+// in random order while the solution stays the only one.
+Grid generateMinimal(std::uint64_t seed);
+
+// Givens of `solution` removed in a random order while it stays the only solution.
+Grid removeGivens(const Grid &solution, Random &random);
+
+} // namespace solver

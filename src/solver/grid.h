@@ -1,0 +1,90 @@
+#pragma once
+
+#include "board.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The engine's own view of a board: row by row, as puzzles are written.
+namespace solver {
+
+constexpr int CellCount = BoardSize * BoardSize;
+
+// Indexed by cell = row * 9 + col; 0 is an empty cell.
+using Grid = std::array<std::uint8_t, CellCount>;
+
+// Bit d (1..9) set: digit d is possible in the cell.
+using DigitSet = std::uint16_t;
+using Candidates = std::array<DigitSet, CellCount>;
+
+constexpr DigitSet AllDigits = 0x3FE;
+
+constexpr DigitSet digitBit(int digit)
+{
+    return DigitSet(1u << digit);
+}
+
+constexpr int digitCount(DigitSet digits)
+{
+    return std::popcount(unsigned(digits));
+}
+
+// The lowest digit of a non-empty set.
+constexpr int firstDigit(DigitSet digits)
+{
+    return std::countr_zero(unsigned(digits));
+}
+
+// The digits of a set, lowest first.
+inline std::vector<int> digitsOf(DigitSet digits)
+{
+    std::vector<int> list;
+    for (; digits != 0; digits &= digits - 1)
+        list.push_back(firstDigit(digits));
+    return list;
+}
+
+constexpr int cellAt(int row, int col)
+{
+    return row * BoardSize + col;
+}
+
+constexpr int rowOf(int cell)
+{
+    return cell / BoardSize;
+}
+
+constexpr int colOf(int cell)
+{
+    return cell % BoardSize;
+}
+
+// Boxes are numbered row by row from the top left, 0..8.
+constexpr int boxOf(int cell)
+{
+    return rowOf(cell) / BoxSize * BoxSize + colOf(cell) / BoxSize;
+}
+
+// The window's board has the column first; values outside 1..9 are empty.
+Grid gridOf(const TBoard &board);
+
+// Per empty cell, its flags that are on, or if none is on the digits its
+// column, row and box still allow; filled cells get none.
+Candidates pencilMarksOf(const TBoard &board);
+
+// Per empty cell, the digits its column, row and box still allow.
+Candidates candidatesOf(const Grid &grid);
+
+// "r4c3" for row 4, column 3, counted from 1.
+std::string cellName(int cell);
+
+// 81 characters row by row: '1'..'9' a digit, anything else empty.
+Grid gridFromText(std::string_view text);
+// 81 characters row by row, '.' for an empty cell.
+std::string textOf(const Grid &grid);
+
+} // namespace solver

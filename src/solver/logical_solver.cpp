@@ -1,0 +1,69 @@
+#include "logical_solver.h"
+
+#include "techniques.h"
+#include "units.h"
+
+namespace solver {
+namespace {
+
+    using Finder = std::optional<Step> (*)(const Grid &, const Candidates &);
+
+    template<int Size>
+    std::optional<Step> nakedSubset(const Grid &digits, const Candidates &marks)
+    {
+        return findNakedSubset(digits, marks, Size);
+    }
+
+    template<int Size>
+    std::optional<Step> hiddenSubset(const Grid &digits, const Candidates &marks)
+    {
+        return findHiddenSubset(digits, marks, Size);
+    }
+
+    template<int Size>
+    std::optional<Step> fish(const Grid &digits, const Candidates &marks)
+    {
+        return findFish(digits, marks, Size);
+    }
+
+    // Simplest first, in the order of Technique.
+    constexpr Finder Finders[] = { findFullHouse, findHiddenSingle, findNakedSingle, findPointing,
+        findClaiming, nakedSubset<2>, hiddenSubset<2>, nakedSubset<3>, hiddenSubset<3>,
+        nakedSubset<4>, hiddenSubset<4>, fish<2>, fish<3>, findXyWing, findXyzWing };
+
+    // The marks with every digit placed in a peer struck off, none on filled cells.
+    Candidates liveMarks(const Grid &digits, const Candidates &marks)
+    {
+        const Candidates allowed = candidatesOf(digits);
+        Candidates live {};
+        for (int cell = 0; cell < CellCount; ++cell)
+            live[cell] = marks[cell] & allowed[cell];
+        return live;
+    }
+
+} // namespace
+
+std::optional<Step> nextStep(const Grid &digits, const Candidates &marks)
+{
+    const Candidates live = liveMarks(digits, marks);
+    for (Finder find : Finders) {
+        if (auto step = find(digits, live))
+            return step;
+    }
+    return std::nullopt;
+}
+
+void apply(const Step &step, Grid &digits, Candidates &marks)
+{
+    if (step.placement) {
+        const auto [cell, digit] = *step.placement;
+        digits[cell] = std::uint8_t(digit);
+        marks[cell] = 0;
+        for (int peer : Units.peers[cell])
+            marks[peer] &= ~digitBit(digit);
+    }
+    for (const Elimination &gone : step.eliminations)
+        marks[gone.cell] &= ~digitBit(gone.digit);
+}
+
+} // namespace solver

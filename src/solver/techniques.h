@@ -1,0 +1,28 @@
+#pragma once
+
+#include "grid.h"
+#include "step.h"
+
+#include <optional>
+
+// The finders behind nextStep, one per family of techniques. Each gets the
+// digits and the marks (none on filled cells, none ruled out by a digit).
+namespace solver {
+
+std::optional<Step> findFullHouse(const Grid &digits, const Candidates &marks);
+std::optional<Step> findHiddenSingle(const Grid &digits, const Candidates &marks);
+std::optional<Step> findNakedSingle(const Grid &digits, const Candidates &marks);
+std::optional<Step> findPointing(const Grid &digits, const Candidates &marks);
+std::optional<Step> findClaiming(const Grid &digits, const Candidates &marks);
+// size 2, 3 or 4: pair, triple, quad
+std::optional<Step> findNakedSubset(const Grid &digits, const Candidates &marks, int size);
+std::optional<Step> findHiddenSubset(const Grid &digits, const Candidates &marks, int size);
+// size 2 or 3: X-wing, swordfish
+std::optional<Step> findFish(const Grid &digits, const Candidates &marks, int size);
+std::optional<Step> findXyWing(const Grid &digits, const Candidates &marks);
+std::optional<Step> findXyzWing(const Grid &digits, const Candidates &marks);
+
+// The digits placed in a group.
+DigitSet placedIn(const Grid &digits, int unit);
+
+} // namespace solver

@@ -1,0 +1,126 @@
+#include "brute_force.h"
+#include "generator.h"
+#include "logical_solver.h"
+#include "rating.h"
+#include "solution_count.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+// Properties over many generated puzzles with fixed seeds. SOLVER_PUZZLES
+// sets how many (more for a longer run).
+namespace {
+
+using solver::Grid;
+using solver::Level;
+using solver::SolutionCount;
+
+int puzzleCount()
+{
+    const char *text = std::getenv("SOLVER_PUZZLES");
+    return text != nullptr ? std::atoi(text) : 1000;
+}
+
+struct Generated
+{
+    std::uint64_t seed;
+    Grid puzzle;
+    Grid solution;
+};
+
+// The puzzles, made once for every property, with their solutions.
+const std::vector<Generated> &generated()
+{
+    static const std::vector<Generated> puzzles = [] {
+        std::vector<Generated> made;
+        for (int seed = 0; seed < puzzleCount(); ++seed) {
+            Generated g { std::uint64_t(seed), solver::generateMinimal(std::uint64_t(seed)), {} };
+            solver::countSolutions(g.puzzle, &g.solution);
+            made.push_back(g);
+        }
+        return made;
+    }();
+    return puzzles;
+}
+
+std::string seedOf(const Generated &g)
+{
+    return "seed " + std::to_string(g.seed) + ": " + solver::textOf(g.puzzle);
+}
+
+TEST(Generator, PuzzlesHaveOneSolutionAndAreMinimal)
+{
+    for (const Generated &g : generated()) {
+        ASSERT_EQ(solver::countSolutions(g.puzzle), SolutionCount::One) << seedOf(g);
+        ASSERT_TRUE(reference::completes(g.solution, g.puzzle)) << seedOf(g);
+        for (int cell = 0; cell < solver::CellCount; ++cell) {
+            if (g.puzzle[cell] == 0)
+                continue;
+            Grid fewer = g.puzzle;
+            fewer[cell] = 0;
+            ASSERT_EQ(solver::countSolutions(fewer), SolutionCount::Many)
+                << seedOf(g) << " keeps a given it does not need at " << solver::cellName(cell);
+        }
+    }
+}
+
+// Walks the logical solver to its end, checking every step against the solution.
+TEST(LogicalSolver, EveryStepIsSoundAndEasyToHardPuzzlesGetSolved)
+{
+    for (const Generated &g : generated()) {
+        Grid digits = g.puzzle;
+        solver::Candidates marks = solver::candidatesOf(digits);
+        while (const auto step = solver::nextStep(digits, marks)) {
+            if (step->placement) {
+                ASSERT_EQ(step->placement->digit, g.solution[step->placement->cell])
+                    << seedOf(g) << ": " << solver::describe(*step);
+            }
+            for (const solver::Elimination &gone : step->eliminations) {
+                ASSERT_NE(gone.digit, g.solution[gone.cell])
+                    << seedOf(g) << ": " << solver::describe(*step);
+            }
+            solver::apply(*step, digits, marks);
+        }
+        const Level level = solver::rate(g.puzzle);
+        if (level != Level::VeryHard) {
+            EXPECT_EQ(digits, g.solution) << seedOf(g) << " rated " << int(level);
+        }
+        EXPECT_EQ(solver::solvesLogically(g.puzzle), digits == g.solution) << seedOf(g);
+    }
+}
+
+TEST(Generator, EveryLevelOccursAmongThePuzzles)
+{
+    int counts[4] = {};
+    for (const Generated &g : generated())
+        ++counts[int(solver::rate(g.puzzle))];
+    for (int level = 0; level < 4; ++level)
+        EXPECT_GT(counts[level], 0) << "level " << level;
+}
+
+class GenerateLevel : public ::testing::TestWithParam<Level>
+{ };
+
+TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
+{
+    for (std::uint64_t seed : { 1u, 2u, 3u }) {
+        const Grid puzzle = solver::generate(GetParam(), seed);
+        EXPECT_EQ(solver::rate(puzzle), GetParam()) << solver::textOf(puzzle);
+        EXPECT_EQ(solver::countSolutions(puzzle), SolutionCount::One);
+        EXPECT_EQ(solver::generate(GetParam(), seed), puzzle);
+        EXPECT_NE(solver::generate(GetParam(), seed + 100), puzzle);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GenerateLevel,
+    ::testing::Values(Level::Easy, Level::Medium, Level::Hard, Level::VeryHard));
+
+TEST(Generator, TheSameSeedGivesTheSamePuzzle)
+{
+    EXPECT_EQ(solver::generateMinimal(42), solver::generateMinimal(42));
+    EXPECT_NE(solver::generateMinimal(42), solver::generateMinimal(43));
+}
+
+} // namespace

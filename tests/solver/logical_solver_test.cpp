@@ -1,0 +1,80 @@
+#include "logical_solver.h"
+#include "position.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using solver::digitBit;
+using solver::Technique;
+
+constexpr int rc(int row, int col)
+{
+    return Position::rc(row, col);
+}
+
+TEST(NextStep, FindsNothingWhenEveryMarkIsOn)
+{
+    const Position position;
+    EXPECT_FALSE(solver::nextStep(position.digits, position.marks).has_value());
+}
+
+TEST(NextStep, MarksRuledOutByAPlacedDigitCountAsOff)
+{
+    // r4c7 shows 3 and 5, but 5 is placed in r4c1, so 3 is all that is left
+    const Position position = Position().row(4, "5........").only(4, 7, { 3, 5 });
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::NakedSingle);
+    EXPECT_EQ(step->placement, (solver::Placement { rc(4, 7), 3 }));
+}
+
+TEST(NextStep, AnEliminationMustRemoveAMarkThatIsOn)
+{
+    // the pair of r1c2 and r1c5 has nothing left to remove from row 1
+    const Position position = Position()
+                                  .only(1, 2, { 3, 8 })
+                                  .only(1, 5, { 3, 8 })
+                                  .strikeInRow(1, { 3, 8 }, { rc(1, 2), rc(1, 5) });
+    EXPECT_FALSE(solver::nextStep(position.digits, position.marks).has_value());
+}
+
+TEST(NextStep, AFullHouseMustAgreeWithTheMarks)
+{
+    // row 9 misses only 4, but r9c1 has 4 struck off; the naked single does not apply either
+    Position position = Position().row(9, ".12356789");
+    position.marks[rc(9, 1)] = 0;
+    EXPECT_FALSE(solver::nextStep(position.digits, position.marks).has_value());
+}
+
+TEST(Apply, APlacementStrikesItsDigitFromThePeersOnly)
+{
+    Position position;
+    const solver::Step step { Technique::NakedSingle, { rc(7, 2) }, { 5 }, {},
+        solver::Placement { rc(7, 2), 5 }, {} };
+    solver::apply(step, position.digits, position.marks);
+    EXPECT_EQ(position.digits[rc(7, 2)], 5);
+    EXPECT_EQ(position.marks[rc(7, 2)], 0);
+    for (int cell = 0; cell < solver::CellCount; ++cell) {
+        if (cell == rc(7, 2))
+            continue;
+        const bool peer
+            = solver::rowOf(cell) == 6 || solver::colOf(cell) == 1 || solver::boxOf(cell) == 6;
+        EXPECT_EQ((position.marks[cell] & digitBit(5)) == 0, peer) << solver::cellName(cell);
+        EXPECT_EQ(position.marks[cell] | digitBit(5), solver::AllDigits);
+    }
+}
+
+TEST(Apply, EliminationsStrikeTheirMarks)
+{
+    Position position;
+    const solver::Step step { Technique::Pointing, {}, { 5 }, {}, std::nullopt,
+        { { rc(2, 4), 5 }, { rc(2, 7), 5 }, { rc(2, 7), 6 } } };
+    solver::apply(step, position.digits, position.marks);
+    EXPECT_EQ(position.marks[rc(2, 4)], solver::AllDigits & ~digitBit(5));
+    EXPECT_EQ(position.marks[rc(2, 7)], solver::AllDigits & ~(digitBit(5) | digitBit(6)));
+    EXPECT_EQ(position.marks[rc(4, 2)], solver::AllDigits);
+    EXPECT_EQ(position.digits, solver::Grid {});
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "brute_force.h"
+#include "puzzles.h"
+#include "solution_count.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using solver::Grid;
+using solver::SolutionCount;
+
+struct CountCase
+{
+    std::string name;
+    Grid grid;
+    SolutionCount expected;
+};
+
+std::string caseName(const ::testing::TestParamInfo<CountCase> &info)
+{
+    return info.param.name;
+}
+
+SolutionCount asCount(int solutions)
+{
+    return solutions == 0 ? SolutionCount::None
+        : solutions == 1  ? SolutionCount::One
+                          : SolutionCount::Many;
+}
+
+Grid withDigit(Grid grid, int row, int col, int digit)
+{
+    grid[solver::cellAt(row, col)] = std::uint8_t(digit);
+    return grid;
+}
+
+class SolutionCountTable : public ::testing::TestWithParam<CountCase>
+{ };
+
+TEST_P(SolutionCountTable, AgreesWithTheBruteForceCount)
+{
+    const CountCase &c = GetParam();
+    ASSERT_EQ(asCount(reference::countSolutions(c.grid)), c.expected)
+        << "the table itself is wrong";
+    Grid solution {};
+    EXPECT_EQ(solver::countSolutions(c.grid, &solution), c.expected);
+    if (c.expected != SolutionCount::None) {
+        EXPECT_TRUE(reference::completes(solution, c.grid)) << solver::textOf(solution);
+    }
+}
+
+const Grid Solved = solver::gridFromText(puzzles::Solved);
+
+INSTANTIATE_TEST_SUITE_P(Boards, SolutionCountTable,
+    ::testing::Values(CountCase { "Empty", Grid {}, SolutionCount::Many },
+        CountCase { "Solved", Solved, SolutionCount::One },
+        CountCase { "OneSolution", solver::gridFromText(puzzles::Easy), SolutionCount::One },
+        CountCase { "DeadlyPatternLeftOpen", solver::gridFromText(puzzles::DeadlyPattern),
+            SolutionCount::Many },
+        CountCase { "EmptyCellWithoutCandidate",
+            solver::gridFromText(puzzles::EmptyCellWithoutCandidate), SolutionCount::None },
+        CountCase { "ContradictionDeeperDown", solver::gridFromText(puzzles::DeepContradiction),
+            SolutionCount::None },
+        // 5 twice in row 7 (columns 2 and 8); the rest is empty and would have many
+        CountCase {
+            "RepeatedDigitInRow", withDigit(withDigit({}, 6, 1, 5), 6, 7, 5), SolutionCount::None },
+        CountCase {
+            "RepeatedDigitInBox", withDigit(withDigit({}, 3, 2, 4), 5, 0, 4), SolutionCount::None },
+        // a solved grid with one digit changed repeats it in its row, column and box
+        CountCase { "SolvedWithOneWrongDigit", withDigit(Solved, 6, 1, 1), SolutionCount::None },
+        CountCase { "SolvedLessOneDigit", withDigit(Solved, 6, 1, 0), SolutionCount::One }),
+    caseName);
+
+TEST(SolutionCount, FindsTheOnlySolution)
+{
+    Grid solution {};
+    ASSERT_EQ(
+        solver::countSolutions(solver::gridFromText(puzzles::Easy), &solution), SolutionCount::One);
+    EXPECT_EQ(solver::textOf(solution), puzzles::EasySolution);
+}
+
+TEST(SolutionCount, ValuesAboveNineOnTheBoardCountAsEmpty)
+{
+    TBoard board {};
+    const Grid solved = solver::gridFromText(puzzles::Solved);
+    for (int cell = 0; cell < solver::CellCount; ++cell)
+        board[solver::colOf(cell)][solver::rowOf(cell)].Value = solved[cell];
+    board[1][6].Value = 10; // r7c2
+    board[7][6].Value = 65535; // r7c8
+    Grid solution {};
+    EXPECT_EQ(solver::countSolutions(solver::gridOf(board), &solution), SolutionCount::One);
+    EXPECT_EQ(solution, solved);
+    board[4][4].Value = 300; // r5c5 too: still one, as the grid is otherwise full
+    board[5][3].Value = 11; // r4c6 and the deadly pattern's other corners
+    board[8][3].Value = 12;
+    board[5][4].Value = 13;
+    board[8][4].Value = 14;
+    EXPECT_EQ(solver::countSolutions(solver::gridOf(board)), SolutionCount::Many);
+}
+
+} // namespace
