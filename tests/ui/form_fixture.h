@@ -15,6 +15,13 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <ostream>
+
+// Failures show texts as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A file dialog that answers with a name set by the test, or cancels.
 class StubFileDialog final : public FileDialog
