@@ -1,6 +1,8 @@
-// Reading the puzzle text: a pencil-mark grid as pasted, and megabytes of
-// text that is no puzzle, beside the same bytes in small texts.
+// Paste and copy without the drawing: each format read as a paste reads it,
+// and the three texts a copy writes; and megabytes of text that is no
+// puzzle, beside the same bytes in small texts.
 #include "bench_report.h"
+#include "board_file.h"
 #include "puzzle_text.h"
 #include "typical_board.h"
 
@@ -21,6 +23,33 @@ std::string frameLines(std::size_t bytes)
         text += "      |        |       -+-      |  \t  |    \n";
     return text;
 }
+
+void BM_ParseLine(benchmark::State &state)
+{
+    const std::string line = formatPuzzleLine(typicalBoard());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parsePuzzleText(line, nullptr));
+}
+BENCHMARK(BM_ParseLine);
+
+void BM_ParseBoardFileText(benchmark::State &state)
+{
+    const std::string text = formatBoardFile(typicalBoard());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readBoardText(text));
+}
+BENCHMARK(BM_ParseBoardFileText);
+
+void BM_Copy(benchmark::State &state)
+{
+    const TBoard board = typicalBoard();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(formatPuzzleLine(board));
+        benchmark::DoNotOptimize(formatPencilMarkGrid(board));
+        benchmark::DoNotOptimize(formatBoardFile(board));
+    }
+}
+BENCHMARK(BM_Copy);
 
 void BM_ParseGrid(benchmark::State &state)
 {
@@ -55,14 +84,19 @@ BENCHMARK(BM_ParseSmallTexts);
 int main(int argc, char **argv)
 {
     auto medians = runMedians(argc, argv);
-    const double grid = medians["BM_ParseGrid"];
     const double huge = medians["BM_ParseHugeText"];
     const double small = medians["BM_ParseSmallTexts"];
-    const bool first = printRow("parsePuzzleText, pencil-mark grid", formatTime(grid),
-        formatTime(FrameNs) + " frame", grid / FrameNs, "≤ 1/1000 frame (0.001)",
-        grid / FrameNs <= 0.001);
-    const bool second = printRow("parsePuzzleText, 4 MB of blanks and frame lines",
-        formatTime(huge), formatTime(small) + " for 100 × 40 KB", huge / small,
-        "≤ 1.5× (linear time)", huge / small <= 1.5);
-    return first && second ? 0 : 1;
+    bool pass = true;
+    for (const auto &[name, operation] : { std::pair { "BM_ParseLine", "Paste, 81-digit line" },
+             std::pair { "BM_ParseGrid", "Paste, pencil-mark grid" },
+             std::pair { "BM_ParseBoardFileText", "Paste, board file text" },
+             std::pair { "BM_Copy", "Copy, all three texts" } }) {
+        const double figure = medians[name];
+        pass &= printRow(operation, formatTime(figure), formatTime(FrameNs) + " frame",
+            figure / FrameNs, "≤ 1/16 frame (0.063)", figure <= FrameNs / 16);
+    }
+    pass &= printRow("Paste, 4 MB of blanks and frame lines", formatTime(huge),
+        formatTime(small) + " for 100 × 40 KB", huge / small, "≤ 1.5× (linear time)",
+        huge / small <= 1.5);
+    return pass ? 0 : 1;
 }

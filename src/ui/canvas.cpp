@@ -66,6 +66,6 @@ void TCanvas::textOut(int x, int y, const QString &text)
     const QRect box(QPoint(x, y), QSize(metrics_->horizontalAdvance(text), metrics_->height()));
     painter_.fillRect(box, background_);
     painter_.setPen(font.color);
-    painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    painter_.drawText(QPoint(x, y + metrics_->ascent()), text); // on the box's baseline
     touch(box);
 }
