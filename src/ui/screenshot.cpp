@@ -1,6 +1,7 @@
 // Saves a picture of the window with a partly solved board, entered the way
 // a user would: right presses place digits, "Moznosti" marks candidates, a
-// few left presses strike some out, "Kontrola" counts conflicts.
+// few left presses strike some out, "Kontrola" counts conflicts. A second
+// picture shows the keyboard cursor moved onto the board.
 #include "board_geometry.h"
 #include "tform1.h"
 
@@ -37,8 +38,8 @@ QPoint squareCentre(int col, int row, int digit)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <picture.png>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <picture.png> [<with-keyboard-cursor.png>]\n", argv[0]);
         return 2;
     }
     QApplication application(argc, argv);
@@ -53,5 +54,14 @@ int main(int argc, char *argv[])
     QTest::mouseClick(&form, Qt::LeftButton, {}, squareCentre(2, 0, 1));
     QTest::mouseClick(&form, Qt::LeftButton, {}, squareCentre(2, 0, 2));
     form.findChild<QPushButton *>(QStringLiteral("Button6"))->click();
-    return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (!form.grab().save(QString::fromLocal8Bit(argv[1])))
+        return 1;
+    if (argc == 2)
+        return 0;
+    // The keyboard cursor walked to column 2, row 4.
+    form.setFocus();
+    for (int key : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+             Qt::Key_Down })
+        QTest::keyClick(&form, Qt::Key(key));
+    return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
