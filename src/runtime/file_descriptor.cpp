@@ -35,18 +35,37 @@ void FileDescriptor::close(const std::string &path)
         throw ioErrorFor(errno, path);
 }
 
-FileDescriptor openRegularFileForReading(const std::string &path)
+FileDescriptor openRegularFile(
+    const std::string &path, int accessMode, const std::string &nameForErrors)
 {
     // Non-blocking, so that opening a pipe with no writer cannot hang; reading
     // a regular file is the same either way.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), accessMode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
-        throw ioErrorFor(errno, path);
+        throw ioErrorFor(errno, nameForErrors);
     struct stat info
     { };
     if (::fstat(file.get(), &info) != 0)
-        throw ioErrorFor(errno, path);
+        throw ioErrorFor(errno, nameForErrors);
     if (!S_ISREG(info.st_mode))
-        throw ioErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
+        throw ioErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, nameForErrors);
     return file;
+}
+
+std::string readAtMost(int fd, std::size_t limit, const std::string &path)
+{
+    std::string bytes(limit + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw ioErrorFor(errno, path);
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    bytes.resize(got);
+    return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <string>
 
 // An open file descriptor, closed when it goes out of scope.
@@ -22,6 +23,17 @@ private:
     int fd_ = -1;
 };
 
-// Opens an existing regular file for reading. Anything else, a directory, a
-// device or a pipe, is refused without being read.
-FileDescriptor openRegularFileForReading(const std::string &path);
+// Opens an existing regular file with the access mode given (O_RDONLY,
+// O_RDWR). Anything else, a directory, a device or a pipe, is refused
+// without being read. Errors name nameForErrors, by default the path.
+FileDescriptor openRegularFile(
+    const std::string &path, int accessMode, const std::string &nameForErrors);
+
+inline FileDescriptor openRegularFileForReading(const std::string &path)
+{
+    return openRegularFile(path, O_RDONLY, path);
+}
+
+// What the file holds from its current position on, but no more than
+// limit + 1 bytes, so that a longer file shows as such.
+std::string readAtMost(int fd, std::size_t limit, const std::string &path);

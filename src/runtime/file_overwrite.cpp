@@ -20,34 +20,15 @@ constexpr std::size_t KeptBytesLimit = 1 << 20;
 // so what is kept is exactly the file that is overwritten.
 FileDescriptor openForOverwrite(const std::string &target, const std::string &path)
 {
-    FileDescriptor file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        throw ioErrorFor(errno, path);
-    struct stat info
-    { };
-    if (::fstat(file.get(), &info) != 0)
-        throw ioErrorFor(errno, path);
-    if (!S_ISREG(info.st_mode))
-        throw ioErrorFor(S_ISDIR(info.st_mode) ? EISDIR : EACCES, path);
-    return file;
+    return openRegularFile(target, O_RDWR, path);
 }
 
 std::string readOldBytes(int fd, const std::string &path)
 {
-    std::string kept;
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw ioErrorFor(errno, path);
-        if (got == 0)
-            return kept;
-        if (kept.size() + std::size_t(got) > KeptBytesLimit)
-            throw ioErrorFor(EFBIG, path);
-        kept.append(chunk, std::size_t(got));
-    }
+    std::string kept = readAtMost(fd, KeptBytesLimit, path);
+    if (kept.size() > KeptBytesLimit)
+        throw ioErrorFor(EFBIG, path);
+    return kept;
 }
 
 void writeFromStart(int fd, std::string_view contents, const std::string &path)
