@@ -60,8 +60,8 @@ int main(int argc, char *argv[])
         return 0;
     // The keyboard cursor walked to column 2, row 4.
     form.setFocus();
-    for (int key : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
-             Qt::Key_Down })
+    for (int key :
+        { Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down })
         QTest::keyClick(&form, Qt::Key(key));
     return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
