@@ -81,7 +81,10 @@ TEST(LogicalSolver, EveryStepIsSoundAndEasyToHardPuzzlesGetSolved)
                 ASSERT_NE(gone.digit, g.solution[gone.cell])
                     << seedOf(g) << ": " << solver::describe(*step);
             }
+            const solver::Candidates before = marks;
             solver::apply(*step, digits, marks);
+            ASSERT_TRUE(step->placement || marks != before)
+                << seedOf(g) << ": a step that changes nothing: " << solver::describe(*step);
         }
         const Level level = solver::rate(g.puzzle);
         if (level != Level::VeryHard) {

@@ -1,5 +1,6 @@
 #include "logical_solver.h"
 #include "position.h"
+#include "rating.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,30 @@ TEST(Apply, EliminationsStrikeTheirMarks)
     EXPECT_EQ(position.marks[rc(2, 7)], solver::AllDigits & ~(digitBit(5) | digitBit(6)));
     EXPECT_EQ(position.marks[rc(4, 2)], solver::AllDigits);
     EXPECT_EQ(position.digits, solver::Grid {});
+}
+
+TEST(Rating, EachTechniqueBelongsToItsLevel)
+{
+    using solver::Level;
+    const std::pair<Technique, Level> table[] = { { Technique::FullHouse, Level::Easy },
+        { Technique::HiddenSingle, Level::Easy }, { Technique::NakedSingle, Level::Easy },
+        { Technique::Pointing, Level::Medium }, { Technique::Claiming, Level::Medium },
+        { Technique::NakedPair, Level::Medium }, { Technique::HiddenPair, Level::Medium },
+        { Technique::NakedTriple, Level::Hard }, { Technique::HiddenTriple, Level::Hard },
+        { Technique::NakedQuad, Level::Hard }, { Technique::HiddenQuad, Level::Hard },
+        { Technique::XWing, Level::Hard }, { Technique::Swordfish, Level::VeryHard },
+        { Technique::XyWing, Level::VeryHard }, { Technique::XyzWing, Level::VeryHard } };
+    for (const auto &[technique, level] : table)
+        EXPECT_EQ(solver::levelOf(technique), level) << int(technique);
+}
+
+// AI Escargot is known to need far more than the techniques here.
+TEST(Rating, AiEscargotIsBeyondTheLogicalSolver)
+{
+    const solver::Grid escargot = solver::gridFromText(
+        "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..");
+    EXPECT_EQ(solver::rate(escargot), solver::Level::VeryHard);
+    EXPECT_FALSE(solver::solvesLogically(escargot));
 }
 
 } // namespace
