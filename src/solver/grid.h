@@ -28,9 +28,18 @@ constexpr DigitSet digitBit(int digit)
     return DigitSet(1u << digit);
 }
 
+// Counted from a table: without a popcount instruction in the baseline x86-64
+// set, std::popcount is a library call in the solver's innermost loops.
+inline constexpr auto DigitCounts = [] {
+    std::array<std::uint8_t, 1024> counts {};
+    for (unsigned set = 0; set < counts.size(); ++set)
+        counts[set] = std::uint8_t(std::popcount(set));
+    return counts;
+}();
+
 constexpr int digitCount(DigitSet digits)
 {
-    return std::popcount(unsigned(digits));
+    return DigitCounts[digits & 0x3FF]; // digits live in bits 1..9
 }
 
 // The lowest digit of a non-empty set.

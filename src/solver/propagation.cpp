@@ -2,6 +2,9 @@
 
 #include "units.h"
 
+#include <array>
+#include <cstdint>
+
 namespace solver {
 namespace {
 
@@ -19,13 +22,16 @@ namespace {
     // One pass over every group; false when a digit has no place left in one.
     bool placeHiddenSingles(SearchState &state, SingleStack &singles, bool &placedAny)
     {
-        for (const auto &unit : Units.cells) {
-            DigitSet once = 0, twice = 0, placed = 0;
+        for (int u = 0; u < UnitCount; ++u) {
+            const auto &unit = Units.cells[u];
+            const DigitSet placed = state.placedInUnit[u];
+            if (placed == AllDigits)
+                continue; // a full group has nothing hidden
+            DigitSet once = 0, twice = 0;
             for (int cell : unit) {
                 const DigitSet marks = state.candidates[cell];
                 twice |= once & marks;
                 once |= marks;
-                placed |= digitBit(state.digits[cell]);
             }
             if (((once | placed) & AllDigits) != AllDigits)
                 return false;
@@ -58,10 +64,23 @@ namespace {
     }
 
     // Cell k (0..2) of the segment where a line (a row when byRows, else a
-    // column) crosses the third-th box along it.
+    // column) crosses the third-th box along it; looked up, as it is asked
+    // for in the search's innermost loop.
+    constexpr auto SegmentCells = [] {
+        std::array<std::array<std::array<std::array<std::uint8_t, BoxSize>, BoxSize>, BoardSize>, 2>
+            cells {};
+        for (int line = 0; line < BoardSize; ++line)
+            for (int third = 0; third < BoxSize; ++third)
+                for (int k = 0; k < BoxSize; ++k) {
+                    cells[1][line][third][k] = std::uint8_t(cellAt(line, third * BoxSize + k));
+                    cells[0][line][third][k] = std::uint8_t(cellAt(third * BoxSize + k, line));
+                }
+        return cells;
+    }();
+
     int segmentCell(bool byRows, int line, int third, int k)
     {
-        return byRows ? cellAt(line, third * BoxSize + k) : cellAt(third * BoxSize + k, line);
+        return SegmentCells[byRows][line][third][k];
     }
 
     // A digit of a box confined to one line leaves the rest of the line; a
@@ -74,11 +93,14 @@ namespace {
             for (int third = 0; third < BoxSize; ++third)
                 for (int k = 0; k < BoxSize; ++k)
                     segments[line][third] |= state.candidates[segmentCell(byRows, line, third, k)];
+        // The other two of three, without a division in the loop.
+        static constexpr int Others[BoxSize][2] = { { 1, 2 }, { 2, 0 }, { 0, 1 } };
         for (int line = 0; line < BoardSize; ++line) {
             const int band = line - line % BoxSize;
+            const int *otherLines = Others[line - band];
             for (int third = 0; third < BoxSize; ++third) {
-                const int lines[2] = { band + (line + 1) % BoxSize, band + (line + 2) % BoxSize };
-                const int thirds[2] = { (third + 1) % BoxSize, (third + 2) % BoxSize };
+                const int lines[2] = { band + otherLines[0], band + otherLines[1] };
+                const int *thirds = Others[third];
                 const DigitSet here = segments[line][third];
                 const DigitSet restOfLine = segments[line][thirds[0]] | segments[line][thirds[1]];
                 const DigitSet restOfBox = segments[lines[0]][third] | segments[lines[1]][third];
@@ -107,6 +129,8 @@ bool place(SearchState &state, SingleStack &singles, int cell, int digit)
         return false;
     state.digits[cell] = std::uint8_t(digit);
     state.candidates[cell] = 0;
+    for (int unit : Units.ofCell[cell])
+        state.placedInUnit[unit] |= bit;
     ++state.filled;
     for (int peer : Units.peers[cell]) {
         DigitSet &marks = state.candidates[peer];

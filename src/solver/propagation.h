@@ -13,6 +13,7 @@ struct SearchState
 {
     Candidates candidates; // 0 for a filled cell
     Grid digits;
+    std::array<DigitSet, 3 * BoardSize> placedInUnit {}; // the digits each group holds
     int filled = 0;
 };
 

@@ -14,10 +14,8 @@ namespace {
     int cellToBranchOn(const SearchState &state)
     {
         std::array<int, UnitCount> empties {};
-        for (int cell = 0; cell < CellCount; ++cell) {
-            for (int unit : Units.ofCell[cell])
-                empties[unit] += state.digits[cell] == 0;
-        }
+        for (int unit = 0; unit < UnitCount; ++unit)
+            empties[unit] = DigitCount - digitCount(state.placedInUnit[unit]);
         int best = -1, bestCount = DigitCount + 1, bestEmpties = -1;
         for (int cell = 0; cell < CellCount; ++cell) {
             const auto &units = Units.ofCell[cell];
