@@ -10,7 +10,8 @@ ctest --test-dir build --output-on-failure -j2
 
 scripts/fuzz.sh 30
 
-scripts/build.sh build-asan -DSUDOKU_SANITIZE=ON
+# Unoptimised: the sanitizers find the same faults, and it builds in half the time.
+scripts/build.sh build-asan -DSUDOKU_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer-suppressions.txt" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
