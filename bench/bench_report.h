@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 
+// One 60 Hz frame, the budget a user perceives, in nanoseconds.
+constexpr double FrameNs = 1e9 / 60;
+
 // Runs the benchmarks registered in this program, each repeated, and gives
 // every one's median wall time per iteration, in nanoseconds, by name.
 std::map<std::string, double> runMedians(int argc, char **argv);

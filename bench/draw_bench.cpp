@@ -3,6 +3,7 @@
 // of one 60 Hz frame. Runs offscreen.
 #include "bench_report.h"
 #include "board.h"
+#include "offscreen_window.h"
 #include "tform1.h"
 #include "typical_board.h"
 
@@ -14,8 +15,6 @@
 #include <memory>
 
 namespace {
-
-constexpr double FrameNs = 1e9 / 60;
 
 TForm1 *form = nullptr;
 
@@ -46,12 +45,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    Board = typicalBoard();
     TForm1 window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showTypicalBoard(window))
         return 1;
-    window.DrawBoard();
     form = &window;
     auto medians = runMedians(argc, argv);
     const double draw = medians["BM_DrawBoard"];

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double FrameNs = 1e9 / 60;
-
 // Files live in the working directory: a real disk, where flushing costs what it costs.
 const std::string LoadName = "bench-load.txt";
 const std::string SaveName = "bench-save.txt";

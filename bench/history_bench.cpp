@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double FrameNs = 1e9 / 60;
-
 // A single-cell edit as the window makes it: a digit placed, or a candidate toggled.
 void editCell(TBoard &board, std::size_t n)
 {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double FrameNs = 1e9 / 60;
-
 // Text that is no puzzle but cannot be refused early: lines of blanks and
 // frame characters only, with no cell in them, read character by character.
 std::string frameLines(std::size_t bytes)

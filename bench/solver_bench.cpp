@@ -16,7 +16,6 @@ namespace {
 
 using solver::Grid;
 
-constexpr double FrameNs = 1e9 / 60;
 constexpr double Ms = 1e6;
 
 const std::vector<Grid> &generatorSet()

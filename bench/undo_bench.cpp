@@ -3,6 +3,7 @@
 // 10,000 single-cell steps beside the fresh window. Runs offscreen.
 #include "bench_report.h"
 #include "board.h"
+#include "offscreen_window.h"
 #include "tform1.h"
 #include "typical_board.h"
 
@@ -15,8 +16,6 @@
 #include <malloc.h>
 
 namespace {
-
-constexpr double FrameNs = 1e9 / 60;
 
 TForm1 *form = nullptr;
 
@@ -58,12 +57,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    Board = typicalBoard();
     TForm1 window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showTypicalBoard(window))
         return 1;
-    window.DrawBoard();
     form = &window;
     window.setFocus();
     key(Qt::Key_Right, Qt::NoModifier);
