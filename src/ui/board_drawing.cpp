@@ -12,13 +12,12 @@ const QColor Yellow(255, 255, 0);
 
 constexpr int LargeDigitPoints = 30;
 constexpr int CandidatePoints = 10;
-constexpr int CursorWidth = 2;
 
 // A cell edge on the given column or row boundary: thick where it bounds a
 // box, thin elsewhere. Both cells that share an edge choose the same width.
 void drawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
 {
-    canvas.pen.width = boundary % BoxSize == 0 ? 3 : 1;
+    canvas.pen.width = boundary % BoxSize == 0 ? ThickEdgeWidth : ThinEdgeWidth;
     canvas.moveTo(from.x(), from.y());
     canvas.lineTo(to.x(), to.y());
 }
@@ -27,7 +26,10 @@ void drawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
 
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
-    TCanvas canvas(boardImage_, buttonFaceColor(), windowFont());
+    // The keyboard cursor's cell is drawn on a tint of the highlight colour:
+    // it changes no edge and no text, and covers nothing.
+    const bool cursorHere = cursorShown_ && cursor_ == QPoint(Col, Row);
+    TCanvas canvas(boardImage_, cursorHere ? cursorFaceColor() : boardFaceColor(), windowFont());
     const int s = Size;
     const int x0 = BoxSize * s * Col;
     const int y0 = BoxSize * s * Row;
@@ -71,12 +73,6 @@ void TForm1::DrawCell(int Col, int Row, int Size)
     drawEdge(canvas, Col, { x0, y0 }, { x0, y3 }); // left
     drawEdge(canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
 
-    if (cursorShown_ && cursor_ == QPoint(Col, Row)) {
-        // From the third pixel to the last but one: inside the edges, which
-        // reach a pixel into the cell, and clear of every text's ink.
-        canvas.frameRect(
-            QRect(x0 + 2, y0 + 2, x3 - x0 - 3, y3 - y0 - 3), CursorWidth, cursorColor());
-    }
     update(canvas.changedRect());
 }
 

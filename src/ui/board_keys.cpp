@@ -123,6 +123,6 @@ void TForm1::moveCursor(int col, int row)
     cursor_ = QPoint(std::clamp(col, 0, BoardSize - 1), std::clamp(row, 0, BoardSize - 1));
     cursorShown_ = true;
     if (from != cursor_)
-        DrawCell(from.x(), from.y(), SubCellSize); // takes the old outline away
+        DrawCell(from.x(), from.y(), SubCellSize); // takes the cursor away from the old cell
     DrawCell(cursor_.x(), cursor_.y(), SubCellSize);
 }

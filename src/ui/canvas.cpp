@@ -1,7 +1,8 @@
 #include "canvas.h"
 
-#include <QFontMetrics>
-#include <QPen>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,27 +13,38 @@ int pointsToPixels(int points)
     return (points * 96 + 36) / 72;
 }
 
+// The image's pixels as an image of ratio 1, so that the painter works in device pixels.
+QImage devicePixels(QImage &image)
+{
+    return QImage(
+        image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+
 } // namespace
 
 TCanvas::TCanvas(QImage &image, const QColor &background, const QFont &face)
-    : painter_(&image)
+    : scale_(image.devicePixelRatio())
+    , pixels_(devicePixels(image))
+    , painter_(&pixels_)
     , background_(background)
     , face_(face)
 { }
 
-void TCanvas::fillRect(const QRect &rect)
+QRect TCanvas::deviceRect(const QRect &rect) const
 {
-    painter_.fillRect(rect, background_);
-    touch(rect);
+    return QRect(QPoint(scale_.at(rect.left()), scale_.at(rect.top())),
+        QPoint(scale_.at(rect.right() + 1) - 1, scale_.at(rect.bottom() + 1) - 1));
 }
 
-void TCanvas::frameRect(const QRect &rect, int width, const QColor &colour)
+void TCanvas::fillDevice(const QRect &rect, const QColor &colour)
 {
-    painter_.fillRect(QRect(rect.topLeft(), QSize(rect.width(), width)), colour);
-    painter_.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
-    painter_.fillRect(QRect(rect.topLeft(), QSize(width, rect.height())), colour);
-    painter_.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
-    touch(rect);
+    painter_.fillRect(rect, colour);
+    changed_ |= rect;
+}
+
+void TCanvas::fillRect(const QRect &rect)
+{
+    fillDevice(deviceRect(rect), background_);
 }
 
 void TCanvas::moveTo(int x, int y)
@@ -42,15 +54,29 @@ void TCanvas::moveTo(int x, int y)
 
 void TCanvas::lineTo(int x, int y)
 {
-    // A thin line leaves out its end point. A wide one is centred on the
-    // line and squared off past both ends, so that thick edges meet in
-    // closed corners; all of it is crisp.
-    const bool thin = pen.width <= 1;
-    painter_.setPen(QPen(pen.color, pen.width, Qt::SolidLine, thin ? Qt::FlatCap : Qt::SquareCap));
     const QPoint to(x, y);
-    painter_.drawLine(penPos_, to);
-    const int reach = pen.width / 2 + 1;
-    touch(QRect(penPos_, to).normalized().adjusted(-reach, -reach, reach, reach));
+    Q_ASSERT(penPos_.x() == x || penPos_.y() == y);
+    const bool across = penPos_.y() == y; // along a row
+    const int from = across ? penPos_.x() : penPos_.y();
+    const int until = across ? x : y;
+    const DeviceScale::Band width = scale_.band(across ? y : x, pen.width);
+    // A thin line leaves out its end point. A wide one is squared off past
+    // both ends as far as a crossing line of its width reaches, so that
+    // thick edges meet in closed corners.
+    DeviceScale::Band length;
+    if (pen.width <= 1) {
+        const int first = from <= until ? from : until + 1;
+        const int last = from <= until ? until : from + 1; // one past
+        length = { scale_.at(first), scale_.at(last) };
+    } else {
+        length = { scale_.band(std::min(from, until), pen.width).start,
+            scale_.band(std::max(from, until), pen.width).end };
+    }
+    const QRect line = across
+        ? QRect(QPoint(length.start, width.start), QPoint(length.end - 1, width.end - 1))
+        : QRect(QPoint(width.start, length.start), QPoint(width.end - 1, length.end - 1));
+    if (!line.isEmpty())
+        fillDevice(line, pen.color);
     penPos_ = to;
 }
 
@@ -59,13 +85,28 @@ void TCanvas::textOut(int x, int y, const QString &text)
     if (!metrics_ || sizeSet_ != font.size) { // a cell draws nine texts of one size
         QFont sized = face_;
         sized.setPixelSize(pointsToPixels(font.size));
-        painter_.setFont(sized);
         metrics_.emplace(sized);
+        sized.setPixelSize(qRound(pointsToPixels(font.size) * scale_.ratio()));
+        painter_.setFont(sized);
+        deviceMetrics_.emplace(sized);
         sizeSet_ = font.size;
     }
-    const QRect box(QPoint(x, y), QSize(metrics_->horizontalAdvance(text), metrics_->height()));
-    painter_.fillRect(box, background_);
+    // The box is the one of scale 1, scaled, so that on no screen does it
+    // reach further than there; the glyphs are set at the screen's size.
+    const QRect box = deviceRect(
+        QRect(QPoint(x, y), QSize(metrics_->horizontalAdvance(text), metrics_->height())));
+    fillDevice(box, background_);
     painter_.setPen(font.color);
-    painter_.drawText(QPoint(x, y + metrics_->ascent()), text); // on the box's baseline
-    touch(box);
+    painter_.drawText(
+        QPoint(box.left(), box.top() + deviceMetrics_->ascent()), text); // on the baseline
+}
+
+QRect TCanvas::changedRect() const
+{
+    if (changed_.isEmpty())
+        return {};
+    const double ratio = scale_.ratio();
+    return QRect(QPoint(qFloor(changed_.left() / ratio), qFloor(changed_.top() / ratio)),
+        QPoint(
+            qCeil((changed_.right() + 1) / ratio) - 1, qCeil((changed_.bottom() + 1) / ratio) - 1));
 }

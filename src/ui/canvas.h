@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device_scale.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -12,9 +14,11 @@
 #include <optional>
 
 // The surface the board is drawn on: a painter on the retained image with a
-// pen, a font and a background colour, drawn on with fills, lines and
-// opaque text. Every operation uses the pen and font as they stand at the
-// call. It paints while it lives.
+// pen, a font and a background colour, drawn on with fills, lines along a
+// row or a column, and opaque text. Every operation uses the pen and font as
+// they stand at the call. Coordinates are the board's logical pixels; the
+// image holds device pixels, and everything lands on whole ones. It paints
+// while it lives.
 class TCanvas
 {
 public:
@@ -34,28 +38,33 @@ public:
 
     // Fills rect with the background colour.
     void fillRect(const QRect &rect);
-    // A frame of the given width along the inside of rect.
-    void frameRect(const QRect &rect, int width, const QColor &colour);
     void moveTo(int x, int y);
-    // Draws from the pen's point to (x, y), which becomes the pen's point.
+    // Draws from the pen's point to (x, y), in the same row or column, which
+    // becomes the pen's point.
     void lineTo(int x, int y);
     // Draws text with its top-left corner at (x, y), its box filled with the background.
     void textOut(int x, int y, const QString &text);
 
-    // The area drawn on so far, for the window to repaint.
-    QRect changedRect() const { return changed_; }
+    // The area drawn on so far, in logical pixels, for the window to repaint.
+    QRect changedRect() const;
 
     TPen pen;
     TFont font;
 
 private:
-    void touch(const QRect &rect) { changed_ |= rect; }
+    // The device pixels of a logical rectangle.
+    QRect deviceRect(const QRect &rect) const;
+    void fillDevice(const QRect &rect, const QColor &colour);
 
+    DeviceScale scale_;
+    QImage pixels_; // the image's own pixels, addressed one to one
     QPainter painter_;
     QColor background_;
     QFont face_;
-    std::optional<QFontMetrics> metrics_; // of the size last set on the painter
+    // Of the size last set on the painter, at scale 1 and on the device.
+    std::optional<QFontMetrics> metrics_;
+    std::optional<QFontMetrics> deviceMetrics_;
     int sizeSet_ = 0;
     QPoint penPos_;
-    QRect changed_;
+    QRect changed_; // in device pixels
 };

@@ -5,6 +5,7 @@
 #include "board_geometry.h"
 #include "candidates.h"
 #include "conflicts.h"
+#include "device_scale.h"
 #include "error_report.h"
 #include "grid.h"
 #include "hit_test.h"
@@ -25,7 +26,8 @@ namespace {
 
 QImage blankBoardImage(qreal pixelRatio)
 {
-    const int side = qCeil(BoardImagePixels * pixelRatio);
+    // Whole device pixels out to the outer edge's last.
+    const int side = DeviceScale(pixelRatio).band(BoardPixels, ThickEdgeWidth).end;
     QImage image(side, side, QImage::Format_RGB32);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(buttonFaceColor());

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QStringList>
 
+#include <cmath>
+
 QFont windowFont()
 {
     QFont font;
@@ -20,7 +22,38 @@ QColor buttonFaceColor()
     return QGuiApplication::palette().color(QPalette::Button);
 }
 
-QColor cursorColor()
+namespace {
+
+// WCAG's relative luminance of an sRGB colour.
+double relativeLuminance(const QColor &colour)
 {
-    return QGuiApplication::palette().color(QPalette::Highlight);
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+// WCAG's least contrast ratio for normal text.
+constexpr double ReadableContrast = 4.5;
+
+const QColor LightStandIn(240, 240, 240);
+
+} // namespace
+
+QColor boardFaceColor()
+{
+    const QColor face = buttonFaceColor();
+    const double contrastWithBlack = (relativeLuminance(face) + 0.05) / 0.05;
+    return contrastWithBlack >= ReadableContrast ? face : LightStandIn;
+}
+
+QColor cursorFaceColor()
+{
+    constexpr double Tint = 0.35;
+    const QColor face = boardFaceColor();
+    const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+    const auto mix = [](int from, int to) { return int(std::lround(from + Tint * (to - from))); };
+    return QColor(mix(face.red(), highlight.red()), mix(face.green(), highlight.green()),
+        mix(face.blue(), highlight.blue()));
 }

@@ -10,5 +10,10 @@ QFont windowFont();
 // The system's button-face colour, the window's background.
 QColor buttonFaceColor();
 
-// The keyboard cursor's outline: the system's highlight colour.
-QColor cursorColor();
+// The board's face: the button face while black on it reaches a contrast
+// of 4.5:1, else (a dark theme) a light stand-in, the classic button face.
+QColor boardFaceColor();
+
+// The face of the keyboard cursor's cell: the board's, tinted with the
+// system's highlight colour.
+QColor cursorFaceColor();

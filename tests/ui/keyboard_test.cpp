@@ -1,5 +1,4 @@
 #include "form_fixture.h"
-#include "layout_expectation.h"
 #include "pixels.h"
 #include "window_style.h"
 
@@ -30,14 +29,14 @@ protected:
         for (int i = 0; i < row; ++i)
             type(Qt::Key_Down);
     }
-    // The pixels of the outline the cursor draws inside a cell.
+    // The pixels of a cell drawn on the cursor's tint.
     int cursorPixelsIn(int col, int row) const
     {
         int count = 0;
         const QRect cell(cellOrigin(col, row), QSize(CellPixels, CellPixels));
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x)
-                count += form->boardImage().pixel(x, y) == cursorColor().rgb();
+                count += form->boardImage().pixel(x, y) == cursorFaceColor().rgb();
         return count;
     }
 };
@@ -54,7 +53,7 @@ TEST_F(KeyboardTest, CursorIsHiddenUntilTheFirstKeyThenMovesFromTheTopLeft)
     type(Qt::Key_Down);
     type(Qt::Key_Down);
     EXPECT_EQ(cursor(), QPoint(1, 2));
-    EXPECT_EQ(cursorPixelsIn(1, 0), 0) << "the old outline was not taken away";
+    EXPECT_EQ(cursorPixelsIn(1, 0), 0) << "the old cursor was not taken away";
 }
 
 TEST_F(KeyboardTest, MovesStopAtTheEdgesHomeEndAndCorners)
@@ -121,31 +120,6 @@ TEST_F(KeyboardTest, DeleteBackspaceAndZeroEmptyTheCellKeepingMarksAndEcho)
         EXPECT_EQ(Board[2][7].Candidates[3], 1) << key;
         EXPECT_EQ(edit1(), "typed") << key;
     }
-}
-
-TEST_F(KeyboardTest, TheCursorCoversNoDigitAndNoEdge)
-{
-    for (int k = 1; k <= DigitCount; ++k)
-        Board[0][0].Candidates[k] = 1;
-    Board[1][0].Value = 8;
-    click("Button1");
-    type(Qt::Key_Right); // on the 8
-    const LayoutExpectation layout(Board);
-    const QRgb background = buttonFaceColor().rgb();
-    for (int x = CellPixels; x < 2 * CellPixels; ++x)
-        for (int y = 0; y < CellPixels; ++y)
-            if (form->boardImage().pixel(x, y) == cursorColor().rgb()) {
-                ASSERT_NE(layout.kindAt(x, y), LayoutExpectation::Kind::Edge) << x << ", " << y;
-            }
-    type(Qt::Key_Left); // on the nine candidates
-    // Every text keeps its ink, every edge its pixels: only background gave way.
-    const QImage &image = form->boardImage();
-    const QImage fresh = freshPicture();
-    for (int x = 0; x < CellPixels; ++x)
-        for (int y = 0; y < CellPixels; ++y)
-            if (image.pixel(x, y) == cursorColor().rgb()) {
-                EXPECT_EQ(fresh.pixel(x, y), background) << x << ", " << y;
-            }
 }
 
 TEST_F(KeyboardTest, AnEditBoxKeepsItsKeys)

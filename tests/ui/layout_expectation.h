@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <sstream>
@@ -20,8 +21,12 @@
 // What the board's picture must show, worked out from the layout rules
 // alone: 60-pixel cells, black edges 3 pixels wide round the boxes and 1
 // elsewhere, a yellow grid of 20-pixel squares inside empty cells, and each
-// text's box at its place. Nothing here draws: the drawing is judged
-// against it pixel by pixel.
+// text's box at its place. On a screen of device pixel ratio r, logical
+// pixel v begins at device pixel round(v r), a line w pixels wide covers
+// floor(w r) device pixels (at least one) from the start of its first
+// logical pixel, and each text keeps its box of scale 1, scaled, with its
+// glyphs set at round(r) times their pixel size.
+// Nothing here draws: the drawing is judged against it pixel by pixel.
 class LayoutExpectation
 {
 public:
@@ -34,37 +39,43 @@ public:
         QRect box; // filled with the background, the text's ink inside
         QRgb ink;
         QString text;
-        int pixels;
+        int pixels; // the glyphs' size in device pixels
     };
 
     enum class Kind { Background, Edge, Grid, InText };
 
-    explicit LayoutExpectation(const TBoard &board)
+    explicit LayoutExpectation(const TBoard &board, double ratio = 1.0)
         : board_(board)
-        , kinds_(std::size_t(BoardImagePixels * BoardImagePixels), Kind::Background)
+        , ratio_(ratio)
+        , side_(device(BoardPixels - 1) + std::max(1, int(std::floor(3 * ratio))))
+        , kinds_(std::size_t(side_ * side_), Kind::Background)
     {
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row)
                 addTexts(col, row);
         // Painted in the order the layout stacks them: grid, texts, edges on top.
-        for (int y = 0; y < BoardImagePixels; ++y)
-            for (int x = 0; x < BoardImagePixels; ++x)
-                if (x < BoardPixels && y < BoardPixels
-                    && board_[x / CellPixels][y / CellPixels].Value == 0
-                    && (onGrid(x) || onGrid(y)))
+        for (int y = 0; y < side_; ++y)
+            for (int x = 0; x < side_; ++x) {
+                const int col = cellOf(x);
+                const int row = cellOf(y);
+                if (col >= 0 && row >= 0 && board_[col][row].Value == 0
+                    && (onGrid(x, col) || onGrid(y, row)))
                     kind(x, y) = Kind::Grid;
+            }
         for (const Text &text : texts_)
             for (int y = text.box.top(); y <= text.box.bottom(); ++y)
                 for (int x = text.box.left(); x <= text.box.right(); ++x)
                     kind(x, y) = Kind::InText;
-        for (int y = 0; y < BoardImagePixels; ++y)
-            for (int x = 0; x < BoardImagePixels; ++x)
+        for (int y = 0; y < side_; ++y)
+            for (int x = 0; x < side_; ++x)
                 if (onEdge(x) || onEdge(y))
                     kind(x, y) = Kind::Edge;
     }
 
+    // The picture's width and height in device pixels: it ends with the outer edge.
+    int side() const { return side_; }
     const std::vector<Text> &texts() const { return texts_; }
-    Kind kindAt(int x, int y) const { return kinds_[std::size_t(y * BoardImagePixels + x)]; }
+    Kind kindAt(int x, int y) const { return kinds_[std::size_t(y * side_ + x)]; }
 
     static QFont fontOf(int pixels)
     {
@@ -74,17 +85,33 @@ public:
     }
 
 private:
-    // A cell boundary b is the line x = 60 b; a thick one (b a multiple of
-    // 3) also covers the pixel on either side. The picture ends at 541.
-    static bool onEdge(int v)
+    int device(int v) const { return int(std::floor(v * ratio_ + 0.5)); }
+    // Whether device pixel d lies on a line w logical pixels wide centred on logical pixel p.
+    bool onLine(int d, int p, int w) const
     {
-        const int nearest = (v + CellPixels / 2) / CellPixels;
-        const int offset = v - nearest * CellPixels;
-        return offset == 0 || (nearest % BoxSize == 0 && (offset == 1 || offset == -1));
+        const int start = device(p - w / 2);
+        return d >= start && d < start + std::max(1, int(std::floor(w * ratio_)));
     }
-    static bool onGrid(int v)
+    // A cell boundary b is the line x = 60 b, 3 pixels wide where it bounds a box.
+    bool onEdge(int d) const
     {
-        return v % CellPixels == SubCellSize || v % CellPixels == 2 * SubCellSize;
+        for (int b = 0; b <= BoardSize; ++b)
+            if (onLine(d, b * CellPixels, b % BoxSize == 0 ? 3 : 1))
+                return true;
+        return false;
+    }
+    bool onGrid(int d, int cell) const
+    {
+        return onLine(d, cell * CellPixels + SubCellSize, 1)
+            || onLine(d, cell * CellPixels + 2 * SubCellSize, 1);
+    }
+    // The column (or row) whose cell holds device pixel d, or -1 past the board.
+    int cellOf(int d) const
+    {
+        for (int cell = 0; cell < BoardSize; ++cell)
+            if (d >= device(cell * CellPixels) && d < device((cell + 1) * CellPixels))
+                return cell;
+        return -1;
     }
 
     void addTexts(int col, int row)
@@ -102,16 +129,21 @@ private:
                 CandidatePixels, cell.Candidates[k] != 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 0));
         }
     }
-    void add(QPoint topLeft, const QString &text, int pixels, QRgb ink)
+    // A text's box is its box at scale 1, scaled; its glyphs are set at the scaled size.
+    void add(QPoint topLeft, const QString &text, int logicalPixels, QRgb ink)
     {
-        const QFontMetrics metrics(fontOf(pixels));
-        texts_.push_back({ QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
-            ink, text, pixels });
+        const QFontMetrics metrics(fontOf(logicalPixels));
+        const QPoint end = topLeft + QPoint(metrics.horizontalAdvance(text), metrics.height());
+        texts_.push_back({ QRect(QPoint(device(topLeft.x()), device(topLeft.y())),
+                               QPoint(device(end.x()) - 1, device(end.y()) - 1)),
+            ink, text, int(std::lround(logicalPixels * ratio_)) });
     }
 
-    Kind &kind(int x, int y) { return kinds_[std::size_t(y * BoardImagePixels + x)]; }
+    Kind &kind(int x, int y) { return kinds_[std::size_t(y * side_ + x)]; }
 
     const TBoard &board_;
+    double ratio_;
+    int side_;
     std::vector<Text> texts_;
     std::vector<Kind> kinds_;
 };
@@ -178,15 +210,20 @@ inline void checkText(std::ostream &out, const QImage &image, const LayoutExpect
 
 } // namespace layout_detail
 
-// Every way the picture of the board departs from the layout, one per line;
-// empty when it follows it to the pixel.
+// Every way the picture of the board departs from the layout at its device
+// pixel ratio, one per line; empty when it follows it to the pixel.
 inline std::string layoutMismatches(const QImage &image, const TBoard &board, QRgb background)
 {
-    const LayoutExpectation expected(board);
+    const LayoutExpectation expected(board, image.devicePixelRatio());
     std::ostringstream out;
+    if (image.width() != expected.side() || image.height() != expected.side()) {
+        out << "the picture is " << image.width() << "x" << image.height() << ", expected "
+            << expected.side() << " pixels square\n";
+        return out.str();
+    }
     int wrong = 0;
-    for (int y = 0; y < BoardImagePixels; ++y)
-        for (int x = 0; x < BoardImagePixels; ++x) {
+    for (int y = 0; y < expected.side(); ++y)
+        for (int x = 0; x < expected.side(); ++x) {
             QRgb want = background;
             switch (expected.kindAt(x, y)) {
             case LayoutExpectation::Kind::InText:

@@ -105,7 +105,7 @@ TEST_P(UndoEachStep, UndoesAndRedoesOneStepRedrawingWhatChanged)
     undo();
     EXPECT_TRUE(boardIs(before));
     QImage fresh = freshPicture();
-    if (form->cursorShown()) // only its outline may differ, in its cell
+    if (form->cursorShown()) // only its tint may differ, in its cell
         fresh = form->boardImage();
     EXPECT_EQ(form->boardImage(), fresh);
     redo(GetParam().name == "Clear");
