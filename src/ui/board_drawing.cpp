@@ -73,6 +73,7 @@ void TForm1::DrawCell(int Col, int Row, int Size)
     drawEdge(canvas, Col, { x0, y0 }, { x0, y3 }); // left
     drawEdge(canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
 
+    drawnCells_.set(std::size_t(Col * BoardSize + Row));
     update(canvas.changedRect());
 }
 
@@ -81,5 +82,4 @@ void TForm1::DrawBoard()
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
             DrawCell(col, row, SubCellSize);
-    boardDrawn_ = true;
 }

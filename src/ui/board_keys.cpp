@@ -24,7 +24,7 @@ void TForm1::undo(bool back)
     const std::optional<ChangedCells> cells = back ? history_->undo(Board) : history_->redo(Board);
     if (!cells)
         return;
-    if (!boardDrawn_) {
+    if (!boardDrawn()) {
         DrawBoard();
         return;
     }
@@ -117,7 +117,7 @@ void TForm1::editAtCursor(const KeyCommand &command)
 // Moves the cursor, stopping at the board's edge, and shows it from then on.
 void TForm1::moveCursor(int col, int row)
 {
-    if (!boardDrawn_)
+    if (!boardDrawn())
         DrawBoard(); // the keys work on a board the user can see
     const QPoint from = cursor_;
     cursor_ = QPoint(std::clamp(col, 0, BoardSize - 1), std::clamp(row, 0, BoardSize - 1));

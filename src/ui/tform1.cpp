@@ -49,9 +49,7 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFont(windowFont());
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFaceColor());
-    setPalette(buttonFace);
+    followTheme();
     setAutoFillBackground(true);
     // The frame the window system adds is not known before the window is
     // shown; the outer size asked for, taken as the client size, holds the
@@ -191,7 +189,39 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
+void TForm1::renewBoardImage()
+{
+    const std::bitset<BoardSize *BoardSize> drawn = drawnCells_;
+    boardImage_ = blankBoardImage(devicePixelRatioF());
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            if (drawn[std::size_t(col * BoardSize + row)])
+                DrawCell(col, row, SubCellSize);
+    update();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        followTheme();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::followTheme()
+{
+    if (palette().color(QPalette::Window) != buttonFaceColor()) {
+        QPalette buttonFace = palette();
+        buttonFace.setColor(QPalette::Window, buttonFaceColor());
+        setPalette(buttonFace); // comes back here with nothing left to set
+        return;
+    }
+    renewBoardImage();
+}
+
 void TForm1::paintEvent(QPaintEvent *)
 {
+    // Moved to a screen of another scale: draw for it.
+    if (boardImage_.devicePixelRatio() != devicePixelRatioF())
+        renewBoardImage();
     QPainter(this).drawImage(0, 0, boardImage_);
 }

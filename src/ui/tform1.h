@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <bitset>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -48,6 +49,7 @@ public:
     bool cursorShown() const { return cursorShown_; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -55,6 +57,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Makes the retained picture anew, at the screen's pixel ratio and in the
+    // theme's colours, with every cell drawn so far drawn again.
+    void renewBoardImage();
+    // The window's background is the theme's button face, and the board is
+    // drawn in the theme's colours, even when the theme changes.
+    void followTheme();
+    bool boardDrawn() const { return drawnCells_.all(); }
+
     void addButton(const char *name, const QString &caption, int left, int top,
         void (TForm1::*handler)(), const QString &toolTip);
     QLineEdit *addEdit(const char *name, int left, int top);
@@ -107,7 +117,7 @@ private:
     std::unique_ptr<FileDialog> SaveDialog1;
 
     QImage boardImage_;
-    bool boardDrawn_ = false; // the whole board has been drawn at least once
+    std::bitset<BoardSize * BoardSize> drawnCells_; // column by column
     QPoint cursor_ { 0, 0 };
     bool cursorShown_ = false; // from the first key on the board on
     std::unique_ptr<BoardHistory> history_; // made at the first change
