@@ -10,11 +10,12 @@
 # from its heading, never from the clock, so that the package builds the same every time.
 # DATE_VARIABLE receives the newest release's date as written.
 
-# Semicolons and brackets would split or join CMake list elements; they stand in for
-# themselves as control characters until the text is written.
+# Semicolons, brackets and backslashes would split, join or escape CMake list elements; they
+# stand in for themselves as control characters until the text is written.
 string(ASCII 1 changelogSemicolon)
 string(ASCII 2 changelogOpenBracket)
 string(ASCII 3 changelogCloseBracket)
+string(ASCII 4 changelogBackslash)
 
 set(ChangelogWidth 78) # lintian's limit is 80 columns
 set(ChangelogHeading
@@ -98,18 +99,20 @@ macro(changelog_end_item)
 endmacro()
 
 macro(changelog_start_release lineNumber)
-    changelog_end_release()
     string(REGEX MATCH "${ChangelogHeading}" heading "${line}")
     if(NOT heading)
         message(FATAL_ERROR "CHANGELOG.md:${lineNumber}: a release heading is "
             "\"## <version> - <YYYY-MM-DD>\", not \"${line}\"")
     endif()
-    set(releaseVersion ${CMAKE_MATCH_1})
+    set(headingVersion ${CMAKE_MATCH_1})
+    set(headingDate ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+    changelog_end_release() # the release before this one
+    set(releaseVersion ${headingVersion})
     if(NOT DEFINED newestVersion)
         set(newestVersion ${releaseVersion})
-        set(newestDate "${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4}")
+        string(JOIN - newestDate ${headingDate})
     endif()
-    changelog_rfc2822_date(${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} releaseDate)
+    changelog_rfc2822_date(${headingDate} releaseDate)
     set(releaseHeader "${ARG_PACKAGE} (${releaseVersion}) unstable; urgency=medium")
     set(releaseItems "")
     set(item "")
@@ -137,6 +140,7 @@ function(debian_changelog)
     unset(releaseHeader)
     unset(newestVersion)
     file(READ "${ARG_CHANGELOG}" markdown)
+    string(REPLACE "\\" "${changelogBackslash}" markdown "${markdown}")
     string(REPLACE ";" "${changelogSemicolon}" markdown "${markdown}")
     string(REPLACE "[" "${changelogOpenBracket}" markdown "${markdown}")
     string(REPLACE "]" "${changelogCloseBracket}" markdown "${markdown}")
@@ -161,6 +165,7 @@ function(debian_changelog)
     string(REPLACE "${changelogSemicolon}" ";" changelogText "${changelogText}")
     string(REPLACE "${changelogOpenBracket}" "[" changelogText "${changelogText}")
     string(REPLACE "${changelogCloseBracket}" "]" changelogText "${changelogText}")
+    string(REPLACE "${changelogBackslash}" "\\" changelogText "${changelogText}")
     # Rewritten only when it changes, so that an unchanged changelog is not compressed again.
     set(written "")
     if(EXISTS "${ARG_OUTPUT}")
