@@ -38,7 +38,8 @@ else
     fail "two releases refused: $(cat "$scratch/messages")"
 fi
 
-# Each date in the trailer as RFC 2822 writes it; the weekdays are the calendar's.
+# Each date in the trailer as RFC 2822 writes it, a day of every month and the leap days of
+# the Gregorian calendar; the weekdays are the calendar's.
 while read -r day expected; do
     printf '## 1.0.0 - %s\n\n- A change.\n' "$day" >"$scratch/dated.md"
     if ! make_changelog "$scratch/dated.md" 1.0.0; then
@@ -53,6 +54,14 @@ done <<'EOF'
 2023-01-31 Tue, 31 Jan 2023
 2024-02-29 Thu, 29 Feb 2024
 2026-12-16 Wed, 16 Dec 2026
+2025-04-14 Mon, 14 Apr 2025
+2025-05-15 Thu, 15 May 2025
+2025-06-16 Mon, 16 Jun 2025
+2025-07-17 Thu, 17 Jul 2025
+2025-08-18 Mon, 18 Aug 2025
+2025-09-19 Fri, 19 Sep 2025
+2025-10-20 Mon, 20 Oct 2025
+2025-11-21 Fri, 21 Nov 2025
 2100-03-01 Mon, 01 Mar 2100
 EOF
 

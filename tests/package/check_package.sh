@@ -35,11 +35,15 @@ check_changelog() {
         || fail "the metainfo does not date version $version $date as the changelog does"
 }
 
-# The copyright file's licence is LICENSE's text after its copyright line, word for word.
+# The copyright file's licence is LICENSE's text after its copyright line, word for word, each
+# line indented by one blank and each empty line written " .", as Debian's format wants.
 check_copyright() {
     local copyright=$1
-    sed -n '/^License: MIT$/,$p' "$copyright" | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//' \
-        > "$scratch/licence.packaged"
+    sed -n '/^License: MIT$/,$p' "$copyright" | tail -n +2 > "$scratch/licence.paragraph"
+    if grep -qvE '^ (\.|[^ ].*)$' "$scratch/licence.paragraph"; then
+        fail "the copyright file's licence has a line that is neither \" .\" nor text after one blank"
+    fi
+    sed -e 's/^ \.$//' -e 's/^ //' "$scratch/licence.paragraph" > "$scratch/licence.packaged"
     sed -n '/^Copyright (c) /,$p' "$source/LICENSE" | tail -n +3 > "$scratch/licence.source"
     diff -u "$scratch/licence.source" "$scratch/licence.packaged" \
         || fail "the copyright file's licence differs from LICENSE"
@@ -51,7 +55,7 @@ check_copyright() {
 # from elsewhere, which is what lintian's warning about root is for.
 check_lintian() {
     local deb=$1 report
-    report=$(lintian --allow-root --tag-display-limit 0 "$deb" 2>&1) \
+    report=$(lintian --allow-root --fail-on none --tag-display-limit 0 "$deb" 2>&1) \
         || fail "lintian did not run: $report"
     echo "$report"
     if grep -q '^[EW]: ' <<<"$report"; then
