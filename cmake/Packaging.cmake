@@ -2,13 +2,16 @@
 # come from the binary through dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME sudoku-aid)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The sudoku-aid developers")
-set(CPACK_PACKAGE_CONTACT "The sudoku-aid developers <sudoku-aid@localhost>")
+set(CPACK_PACKAGE_VENDOR "The sudoku-aid authors")
+set(CPACK_PACKAGE_CONTACT "${SUDOKU_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Solve Sudoku puzzles by hand, with pencil marks and checks")
+# Lines of at most 80 columns, as the control file shows them after its leading blank.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "sudoku-aid shows a 9x9 Sudoku board and helps you solve it yourself: place digits\n"
-    "and pencil marks with the mouse, mark the digits each cell still allows, count\n"
-    "repeated digits, and keep boards in plain text files.")
+    "sudoku-aid shows a 9x9 Sudoku board and helps you solve it yourself: place\n"
+    "digits and pencil marks with the mouse or the keys, mark the digits each cell\n"
+    "still allows, count repeated digits, undo every change, check the board, ask\n"
+    "for a hint, deal new puzzles of four levels, and keep boards in plain text\n"
+    "files.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -19,6 +19,9 @@ packages=(
     dpkg-dev
     file
     desktop-file-utils
+    lintian
+    man-db
+    groff-base
     appstream
     xvfb
     xauth
