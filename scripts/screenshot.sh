@@ -3,5 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh build
-QT_QPA_PLATFORM=offscreen build/src/ui/screenshot docs/window.png docs/keyboard.png
-echo "wrote docs/window.png and docs/keyboard.png"
+export QT_QPA_PLATFORM=offscreen
+build/src/ui/screenshot docs/window.png docs/keyboard.png
+QT_SCALE_FACTOR=2 build/src/ui/screenshot docs/window-scale2.png
+build/src/ui/screenshot --dark docs/window-dark.png
+echo "wrote docs/window.png, docs/keyboard.png, docs/window-scale2.png and docs/window-dark.png"

@@ -1,12 +1,14 @@
 // Saves a picture of the window with a partly solved board, entered the way
 // a user would: right presses place digits, "Moznosti" marks candidates, a
 // few left presses strike some out, "Kontrola" counts conflicts. A second
-// picture shows the keyboard cursor moved onto the board.
+// picture shows the keyboard cursor moved onto the board. With --dark the
+// window runs under a dark theme; QT_SCALE_FACTOR draws it scaled.
 #include "board_geometry.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,15 +36,37 @@ QPoint squareCentre(int col, int row, int digit)
         row * CellPixels + (digit - 1) / BoxSize * SubCellSize + SubCellSize / 2);
 }
 
+// A dark theme as desktops ship them.
+QPalette darkPalette()
+{
+    const QColor face(53, 53, 53);
+    const QColor blue(42, 130, 218);
+    QPalette palette;
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::Base, QColor(35, 35, 35));
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        palette.setColor(role, Qt::white);
+    palette.setColor(QPalette::Highlight, blue);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s <picture.png> [<with-keyboard-cursor.png>]\n", argv[0]);
+    QApplication application(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("--dark")) {
+        QApplication::setPalette(darkPalette());
+        arguments.removeAt(1);
+    }
+    if (arguments.size() != 2 && arguments.size() != 3) {
+        std::fprintf(
+            stderr, "usage: %s [--dark] <picture.png> [<with-keyboard-cursor.png>]\n", argv[0]);
         return 2;
     }
-    QApplication application(argc, argv);
     TForm1 form;
     form.show();
     for (int row = 0; row < BoardSize; ++row)
@@ -54,14 +78,14 @@ int main(int argc, char *argv[])
     QTest::mouseClick(&form, Qt::LeftButton, {}, squareCentre(2, 0, 1));
     QTest::mouseClick(&form, Qt::LeftButton, {}, squareCentre(2, 0, 2));
     form.findChild<QPushButton *>(QStringLiteral("Button6"))->click();
-    if (!form.grab().save(QString::fromLocal8Bit(argv[1])))
+    if (!form.grab().save(arguments[1]))
         return 1;
-    if (argc == 2)
+    if (arguments.size() == 2)
         return 0;
     // The keyboard cursor walked to column 2, row 4.
     form.setFocus();
     for (int key :
         { Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down })
         QTest::keyClick(&form, Qt::Key(key));
-    return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return form.grab().save(arguments[2]) ? 0 : 1;
 }
