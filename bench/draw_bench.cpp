@@ -1,6 +1,6 @@
 // DrawBoard into the retained picture, and one press through the window
 // (hit test, echo, edit, DrawCell, repaint of the cell), beside the budget
-// of one 60 Hz frame. Runs offscreen.
+// of one 60 Hz frame. Runs offscreen, at the scale QT_SCALE_FACTOR asks for.
 #include "bench_report.h"
 #include "board.h"
 #include "offscreen_window.h"
@@ -52,9 +52,11 @@ int main(int argc, char **argv)
     auto medians = runMedians(argc, argv);
     const double draw = medians["BM_DrawBoard"];
     const double press = medians["BM_Press"];
-    const bool first = printRow("DrawBoard, 81 cells", formatTime(draw),
+    const double ratio = window.devicePixelRatioF();
+    const std::string scale = ratio == 1 ? "" : ", scale " + QString::number(ratio).toStdString();
+    const bool first = printRow("DrawBoard, 81 cells" + scale, formatTime(draw),
         formatTime(FrameNs) + " frame", draw / FrameNs, "≤ 1/2 frame (0.5)", draw <= FrameNs / 2);
-    const bool second = printRow("One press, cell redrawn and repainted", formatTime(press),
+    const bool second = printRow("One press, cell redrawn and repainted" + scale, formatTime(press),
         formatTime(FrameNs) + " frame", press / FrameNs, "≤ 1/30 frame (0.033)",
         press <= FrameNs / 30);
     return first && second ? 0 : 1;
