@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -142,6 +144,31 @@ TEST_F(ScaledDrawing, TheCursorsCellIsTheCellOnTheTint)
         expected.setDevicePixelRatio(ratio);
         EXPECT_EQ(form->boardImage(), expected) << "cursor on column " << col;
     }
+}
+
+// Offscreen with a plain and a scaled screen side by side (two_screens.json).
+using MovedToAnotherScreen = ScaledDrawing;
+
+TEST_F(MovedToAnotherScreen, TheBoardIsDrawnAgainForTheNewScale)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "needs the two screens of two_screens.json";
+    Board[6][1].Value = 3; // a cell drawn before the move and no other
+    form->DrawCell(6, 1, SubCellSize);
+    const double before = form->boardImage().devicePixelRatio();
+    QScreen *other = screens[0]->devicePixelRatio() == before ? screens[1] : screens[0];
+    form->windowHandle()->setScreen(other);
+    form->repaint();
+    const QImage &moved = form->boardImage();
+    ASSERT_EQ(moved.devicePixelRatio(), other->devicePixelRatio());
+    // The one drawn cell is there again, at the new scale; the rest is still blank.
+    const int cell = int(std::lround(CellPixels * moved.devicePixelRatio()));
+    const QRect three(QPoint(6 * cell, cell), QSize(cell, cell));
+    EXPECT_TRUE(hasBlackInk(moved, three.adjusted(cell / 4, cell / 4, -cell / 4, -cell / 4)));
+    EXPECT_TRUE(allOneColour(moved, QRect(0, 0, cell * 5, cell * 9), buttonFaceColor().rgb()));
+    click("Button1");
+    EXPECT_EQ(layoutMismatches(form->boardImage(), Board, buttonFaceColor().rgb()), "");
 }
 
 } // namespace
