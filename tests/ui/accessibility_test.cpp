@@ -195,6 +195,11 @@ struct NameCase
     const char *expected; // for the cell at column 2, row 7
 };
 
+void PrintTo(const NameCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class CellNames : public AccessibilityTest, public ::testing::WithParamInterface<NameCase>
 { };
 
@@ -301,6 +306,11 @@ struct ChangeCase
     std::function<void(AccessibilityTest &)> change;
     std::set<Cell> changed; // empty: every cell that differs afterwards
 };
+
+void PrintTo(const ChangeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ChangesTold : public AccessibilityTest, public ::testing::WithParamInterface<ChangeCase>
 {
@@ -412,6 +422,11 @@ struct ControlCase
     const char *caption; // what the control shows
     const char *accessibleName;
 };
+
+void PrintTo(const ControlCase &c, std::ostream *out)
+{
+    *out << c.objectName;
+}
 
 class ControlTexts : public AccessibilityTest, public ::testing::WithParamInterface<ControlCase>
 { };
