@@ -12,14 +12,13 @@
 
 namespace {
 
+// Counts the times Qt looks for the board's interface, never making one itself.
 int boardLookups = 0;
 QAccessibleInterface *countBoardLookups(const QString &className, QObject *)
 {
     boardLookups += className == QLatin1String("BoardAccessibility");
     return nullptr;
 }
-
-// Qt tells assistive tools, and an update handler, only while its platform's
 
 TEST_F(AccessibilityTest, APressAndAKeyRenameTheCellTheyEdit)
 {

@@ -36,7 +36,7 @@ inline void hear(QAccessibleEvent *event)
         { event->type(), { at->columnIndex(), at->rowIndex() }, cell->text(QAccessible::Name) });
 }
 
-// Counts the times Qt looks for the board's interface, never making one itself.
+// Qt tells assistive tools, and an update handler, only while its platform's
 // accessibility is on, as it is once a screen reader runs.
 inline void setAccessibilityActive(bool active)
 {
