@@ -9,6 +9,7 @@ packages=(
     cmake
     ninja-build
     qt6-base-dev
+    qt6-base-private-dev
     libgl-dev
     libgtest-dev
     libgmock-dev

@@ -24,6 +24,7 @@ void TForm1::undo(bool back)
     const std::optional<ChangedCells> cells = back ? history_->undo(Board) : history_->redo(Board);
     if (!cells)
         return;
+    accessibility_->cellsChanged(*cells);
     if (!boardDrawn()) {
         DrawBoard();
         return;
@@ -125,4 +126,5 @@ void TForm1::moveCursor(int col, int row)
     if (from != cursor_)
         DrawCell(from.x(), from.y(), SubCellSize); // takes the cursor away from the old cell
     DrawCell(cursor_.x(), cursor_.y(), SubCellSize);
+    accessibility_->cursorMoved();
 }

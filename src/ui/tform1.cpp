@@ -5,6 +5,7 @@
 #include "board_geometry.h"
 #include "candidates.h"
 #include "conflicts.h"
+#include "control_descriptions.h"
 #include "device_scale.h"
 #include "error_report.h"
 #include "grid.h"
@@ -44,6 +45,7 @@ std::string localFileName(const QString &name)
 TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialog> saveDialog)
     : OpenDialog1(std::move(openDialog))
     , SaveDialog1(std::move(saveDialog))
+    , accessibility_(new BoardAccessibility(this)) // first: it sets up the window's accessible view
     , boardImage_(blankBoardImage(devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -75,6 +77,7 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     addButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click,
         tr("Kontrola: count the digits repeated in a column, row or box"));
     Edit2 = addEdit("Edit2", 592, 184);
+    describeControls(this);
 }
 
 TForm1::~TForm1()

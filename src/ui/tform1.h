@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_accessibility.h"
 #include "board_history.h"
 #include "file_dialog.h"
 #include "key_commands.h"
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<FileDialog> OpenDialog1;
     std::unique_ptr<FileDialog> SaveDialog1;
 
+    BoardAccessibility *accessibility_; // the board for screen readers
     QImage boardImage_;
     std::bitset<BoardSize * BoardSize> drawnCells_; // column by column
     QPoint cursor_ { 0, 0 };
@@ -133,6 +135,7 @@ void TForm1::changeBoard(Edit edit)
     const TBoard before = Board;
     edit(); // a failure leaves the board as it was, and no step
     history().record(before, Board);
+    accessibility_->boardChanged(before, Board);
 }
 
 template<typename Handler>

@@ -1,0 +1,60 @@
+#include "board_cell_accessible.h"
+
+#include "board_accessibility.h"
+#include "board_table_accessible.h"
+#include "cell_accessible_text.h"
+
+BoardCellAccessible::BoardCellAccessible(BoardTableAccessible *table, int col, int row)
+    : table_(table)
+    , col_(col)
+    , row_(row)
+{ }
+
+bool BoardCellAccessible::isValid() const
+{
+    return table_->isValid();
+}
+
+QAccessibleInterface *BoardCellAccessible::parent() const
+{
+    return table_;
+}
+
+QAccessibleInterface *BoardCellAccessible::table() const
+{
+    return table_;
+}
+
+QString BoardCellAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return cellAccessibleName(col_, row_, Board[col_][row_]);
+    case QAccessible::Description:
+        return cellAccessibleDescription(col_, row_);
+    default:
+        return QString();
+    }
+}
+
+QRect BoardCellAccessible::rect() const
+{
+    return table_->board()->cellRect(col_, row_);
+}
+
+QAccessible::State BoardCellAccessible::state() const
+{
+    QAccessible::State state;
+    state.focusable = true;
+    const std::optional<CellPosition> focused = table_->board()->focusedCell();
+    state.focused = focused && focused->col == col_ && focused->row == row_;
+    state.invisible = table_->state().invisible;
+    return state;
+}
+
+void *BoardCellAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface *>(this);
+    return nullptr;
+}

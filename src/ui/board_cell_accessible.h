@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAccessibleInterface>
+
+class BoardTableAccessible;
+
+// One cell of the board's table. It has no object of its own: it reads the
+// board each time it is asked, so a change needs no update here, only the
+// event that tells of it.
+class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    BoardCellAccessible(BoardTableAccessible *table, int col, int row);
+
+    bool isValid() const override;
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return col_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override;
+
+private:
+    BoardTableAccessible *table_; // which deletes this cell before it goes
+    int col_;
+    int row_;
+};

@@ -1,0 +1,40 @@
+#include "cell_accessible_text.h"
+
+#include "grid.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// Only the contents: "5", "empty", "empty, pencil mark 4".
+QString cellAccessibleValue(const TCell &cell)
+{
+    // The board draws any Value but 0 as its number, pencil marks only in an empty cell.
+    if (cell.Value != 0)
+        return QString::number(cell.Value);
+    QStringList marks;
+    for (int d = 1; d <= DigitCount; ++d)
+        if (cell.Candidates[d] != 0)
+            marks.append(QString::number(d));
+    if (marks.isEmpty())
+        return QCoreApplication::translate("BoardAccessibility", "empty");
+    const char *const text = marks.size() == 1
+        ? QT_TRANSLATE_NOOP("BoardAccessibility", "empty, pencil mark %1")
+        : QT_TRANSLATE_NOOP("BoardAccessibility", "empty, pencil marks %1");
+    return QCoreApplication::translate("BoardAccessibility", text)
+        .arg(marks.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
+QString cellAccessibleName(int col, int row, const TCell &cell)
+{
+    return QCoreApplication::translate("BoardAccessibility", "row %1, column %2: %3")
+        .arg(QString::number(row + 1), QString::number(col + 1), cellAccessibleValue(cell));
+}
+
+QString cellAccessibleDescription(int col, int row)
+{
+    return QString::fromStdString(solver::cellName(solver::cellAt(row, col)));
+}

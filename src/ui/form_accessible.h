@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class BoardAccessibility;
+class TForm1;
+
+// The window for assistive tools: Qt's own view of it, with the board's
+// table put first among its children, where the board stands on screen.
+// The buttons and edit boxes follow in their own order.
+class FormAccessible : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(TForm1 *form);
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *focusChild() const override;
+
+private:
+    BoardAccessibility *board() const;
+};
+
+// Has Qt make the window's and the board's interfaces as above; once is enough.
+void installFormAccessibleFactory();

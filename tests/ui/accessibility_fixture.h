@@ -1,0 +1,119 @@
+#pragma once
+
+#include "form_fixture.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <utility>
+#include <vector>
+
+using Cell = std::pair<int, int>; // (column, row), as Board is indexed
+
+// What an assistive tool was told about one cell of the board.
+struct CellEvent
+{
+    QAccessible::Event type;
+    Cell cell;
+    QString name; // the cell's name when the event was sent
+};
+
+inline std::vector<CellEvent> heard;
+inline const QObject *listenedForm = nullptr;
+
+inline void hear(QAccessibleEvent *event)
+{
+    QAccessibleInterface *cell = event->accessibleInterface();
+    if (!cell || cell->role() != QAccessible::Cell || !cell->tableCellInterface())
+        return;
+    QAccessibleInterface *table = cell->parent();
+    if (!table || !table->parent() || table->parent()->object() != listenedForm)
+        return;
+    const QAccessibleTableCellInterface *at = cell->tableCellInterface();
+    heard.push_back(
+        { event->type(), { at->columnIndex(), at->rowIndex() }, cell->text(QAccessible::Name) });
+}
+
+// Qt tells assistive tools, and an update handler, only while its platform's
+// accessibility is on, as it is once a screen reader runs.
+inline void setAccessibilityActive(bool active)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
+}
+
+// The square that stands for digit in cell (col, row): 1 2 3 / 4 5 6 / 7 8 9.
+inline QPoint squareOf(int col, int row, int digit)
+{
+    return cellOrigin(col, row)
+        + QPoint((digit - 1) % BoxSize * SubCellSize + 5, (digit - 1) / BoxSize * SubCellSize + 5);
+}
+
+// The window as a screen reader sees it, with the events it hears.
+class AccessibilityTest : public FormTest
+{
+public:
+    using FormTest::click;
+    using FormTest::form;
+    using FormTest::openDialog;
+    using FormTest::press;
+
+protected:
+    AccessibilityTest()
+    {
+        click("Button1");
+        form->activateWindow();
+        form->setFocus();
+    }
+    ~AccessibilityTest() override
+    {
+        if (!listening_)
+            return;
+        QAccessible::installUpdateHandler(previousHandler_);
+        setAccessibilityActive(false);
+        listenedForm = nullptr;
+    }
+
+    void listen()
+    {
+        heard.clear();
+        listenedForm = form.get();
+        setAccessibilityActive(true);
+        previousHandler_ = QAccessible::installUpdateHandler(hear);
+        listening_ = true;
+    }
+
+public:
+    QAccessibleInterface *window() const
+    {
+        return QAccessible::queryAccessibleInterface(form.get());
+    }
+    QAccessibleInterface *table() const
+    {
+        QAccessibleInterface *first = window()->child(0);
+        return first && first->role() == QAccessible::Table ? first : nullptr;
+    }
+    QAccessibleInterface *cell(int col, int row) const
+    {
+        return table()->tableInterface()->cellAt(row, col);
+    }
+    QString nameOf(int col, int row) const { return cell(col, row)->text(QAccessible::Name); }
+    void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    static std::vector<CellEvent> heardOf(QAccessible::Event type)
+    {
+        std::vector<CellEvent> of;
+        for (const CellEvent &event : heard)
+            if (event.type == type)
+                of.push_back(event);
+        return of;
+    }
+
+private:
+    bool listening_ = false;
+    QAccessible::UpdateHandler previousHandler_ = nullptr;
+};
