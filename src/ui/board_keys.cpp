@@ -41,13 +41,11 @@ void TForm1::replaceBoard(const TBoard &board)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    // An edit box keeps every key it does not use for itself.
-    if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
     const KeyCommand command = keyCommand(event->key(), event->modifiers());
-    if (command.command == BoardCommand::None) {
+    // An edit box keeps every key it does not use for itself, but the one that leaves it.
+    const bool inEditBox = qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
+    if (command.command == BoardCommand::None
+        || (inEditBox && command.command != BoardCommand::ToBoard)) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -92,6 +90,8 @@ void TForm1::runCommand(const KeyCommand &command)
         return pasteBoard();
     case BoardCommand::Help:
         return showHelp();
+    case BoardCommand::ToBoard:
+        return toBoard();
     case BoardCommand::Menu:
         return showContextMenu(
             (cursor_ + QPoint(1, 1)) * CellPixels - QPoint(1, 1) * (CellPixels / 2));
@@ -113,6 +113,14 @@ void TForm1::editAtCursor(const KeyCommand &command)
     }
     pressSquare(command.command == BoardCommand::Place ? Qt::RightButton : Qt::LeftButton, col, row,
         command.digit);
+}
+
+// Gives the keys to the board, with the cursor shown where it was: the way
+// there without the mouse, Tab going round the controls only.
+void TForm1::toBoard()
+{
+    setFocus(Qt::OtherFocusReason);
+    moveCursor(cursor_.x(), cursor_.y());
 }
 
 // Moves the cursor, stopping at the board's edge, and shows it from then on.

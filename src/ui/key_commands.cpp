@@ -61,6 +61,8 @@ KeyCommand plainCommand(int key)
         return { BoardCommand::Empty };
     case Qt::Key_F1:
         return { BoardCommand::Help };
+    case Qt::Key_F6: // the usual key for the next pane
+        return { BoardCommand::ToBoard };
     case Qt::Key_Menu:
         return { BoardCommand::Menu };
     default:

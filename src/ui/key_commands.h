@@ -26,6 +26,7 @@ enum class BoardCommand {
     NewPuzzle,
     Help,
     Menu,
+    ToBoard, // the keys go to the board, from an edit box too
 };
 
 struct KeyCommand

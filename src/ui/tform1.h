@@ -93,6 +93,7 @@ private:
 
     void runCommand(const KeyCommand &command);
     void editAtCursor(const KeyCommand &command);
+    void toBoard();
     void moveCursor(int col, int row);
     void drawCursor();
 

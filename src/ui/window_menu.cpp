@@ -57,6 +57,7 @@ QMenu *TForm1::contextMenu()
         add(entry);
     addLevelMenu(contextMenu_);
     contextMenu_->addSeparator();
+    add({ QT_TRANSLATE_NOOP("TForm1", "Keys to the board"), "F6", BoardCommand::ToBoard });
     add({ QT_TRANSLATE_NOOP("TForm1", "Keyboard and mouse help"), "F1", BoardCommand::Help });
     return contextMenu_;
 }
@@ -108,6 +109,7 @@ Keys, while no edit box has the focus:
   Ctrl+H: a hint: the next logical step, which you may apply.
   Ctrl+N: a new puzzle of the last level chosen (Medium at first).
   Menu key or Shift+F10: this program's menu; F1: this help.
+  F6, from an edit box too: the keys to the board, with the cursor shown.
 
 Cells are named by row and column counted from 1: r4c3 is row 4, column 3.)"));
 }

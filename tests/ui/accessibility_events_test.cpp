@@ -86,6 +86,13 @@ TEST_F(AccessibilityTest, TheFocusFollowsTheKeyboardCursor)
     control<QLineEdit>("Edit2")->setFocus();
     EXPECT_EQ(table()->focusChild(), nullptr);
     EXPECT_FALSE(cell(0, 7)->state().focused);
+    // F6 brings the reader back to the cursor's cell.
+    heard.clear();
+    type(Qt::Key_F6);
+    const std::vector<CellEvent> back = heardOf(QAccessible::Focus);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].cell, Cell(0, 7));
+    EXPECT_EQ(table()->focusChild(), cell(0, 7));
 }
 
 struct ChangeCase

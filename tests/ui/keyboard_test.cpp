@@ -153,4 +153,25 @@ TEST_F(KeyboardTest, KeysReachTheBoardWhileAButtonHasTheFocus)
     EXPECT_EQ(edit1(), "0 0 3 R");
 }
 
+// F6 is the way from the controls to the board without the mouse; Tab
+// still goes round the controls only.
+TEST_F(KeyboardTest, F6GivesTheKeysToTheBoardFromAnEditBoxOrAButton)
+{
+    for (const char *control : { "Edit2", "Button4" }) {
+        Board = TBoard {};
+        this->control<QWidget>(control)->setFocus();
+        type(Qt::Key_F6);
+        EXPECT_EQ(QApplication::focusWidget(), form.get()) << control;
+        EXPECT_TRUE(form->cursorShown()) << control;
+        EXPECT_EQ(cursor(), QPoint(0, 0)) << control;
+        EXPECT_EQ(edit2(), "Edit2") << "F6 typed nothing into the box";
+        type(Qt::Key_7);
+        EXPECT_EQ(Board[0][0].Value, 7) << control;
+    }
+    type(Qt::Key_Right);
+    control<QLineEdit>("Edit1")->setFocus();
+    type(Qt::Key_F6);
+    EXPECT_EQ(cursor(), QPoint(1, 0)) << "the cursor stays where it was";
+}
+
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(MenuTest, ARightPressBesideTheBoardOpensTheMenuWithEveryNewAction)
     const QStringList entries
         = menuOpenedBy([&] { press(Qt::RightButton, QPoint(560, 300)); }); // no control there
     for (const char *expected : { "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Copy\tCtrl+C",
-             "Copy with pencil marks\tCtrl+Shift+C", "Paste\tCtrl+V",
+             "Copy with pencil marks\tCtrl+Shift+C", "Paste\tCtrl+V", "Keys to the board\tF6",
              "Keyboard and mouse help\tF1" })
         EXPECT_TRUE(entries.contains(expected))
             << expected << " in " << entries.join(", ").toStdString();
