@@ -194,11 +194,10 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TForm1::renewBoardImage()
 {
-    const std::bitset<BoardSize *BoardSize> drawn = drawnCells_;
     boardImage_ = blankBoardImage(devicePixelRatioF());
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
-            if (drawn[std::size_t(col * BoardSize + row)])
+            if (drawnCells_[std::size_t(col * BoardSize + row)])
                 DrawCell(col, row, SubCellSize);
     update();
 }
