@@ -25,7 +25,7 @@
 // pixel v begins at device pixel round(v r), a line w pixels wide covers
 // floor(w r) device pixels (at least one) from the start of its first
 // logical pixel, and each text keeps its box of scale 1, scaled, with its
-// glyphs set at round(r) times their pixel size.
+// glyphs set at their pixel size times r, rounded.
 // Nothing here draws: the drawing is judged against it pixel by pixel.
 class LayoutExpectation
 {
