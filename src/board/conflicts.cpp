@@ -1,53 +1,37 @@
 #include "conflicts.h"
 
-#include "board.h"
+#include <bit>
 
-#include <array>
-
-namespace {
-
-// How often each digit occurs in one group; index 0 is never counted.
-using Tally = std::array<std::uint16_t, 1 + DigitCount>;
-
-void countCell(Tally &tally, const TCell &cell)
+std::uint16_t repeatedDigits(const GroupValues &values)
 {
-    if (isDigit(cell.Value)) // a larger number from a file has no counter
-        ++tally[cell.Value];
+    unsigned seen = 0;
+    unsigned repeated = 0;
+    for (const std::uint16_t value : values) {
+        if (!isDigit(value)) // a larger number from a file is no digit
+            continue;
+        const unsigned bit = 1u << value;
+        repeated |= seen & bit;
+        seen |= bit;
+    }
+    return std::uint16_t(repeated);
 }
-
-std::uint16_t repeatedDigits(const Tally &tally)
-{
-    std::uint16_t repeated = 0;
-    for (const std::uint16_t count : tally)
-        if (count > 1)
-            ++repeated;
-    return repeated;
-}
-
-} // namespace
 
 std::uint16_t CountConflicts()
 {
-    std::uint16_t result = 0;
-    for (int col = 0; col < BoardSize; ++col) {
-        Tally tally {};
-        for (int row = 0; row < BoardSize; ++row)
-            countCell(tally, Board[col][row]);
-        result += repeatedDigits(tally);
-    }
-    for (int row = 0; row < BoardSize; ++row) {
-        Tally tally {};
-        for (int col = 0; col < BoardSize; ++col)
-            countCell(tally, Board[col][row]);
-        result += repeatedDigits(tally);
-    }
-    for (int bi = 0; bi < BoxSize; ++bi) {
-        for (int bj = 0; bj < BoxSize; ++bj) {
-            Tally tally {};
-            for (int n = 0; n < BoardSize; ++n)
-                countCell(tally, Board[BoxSize * bi + n / BoxSize][BoxSize * bj + n % BoxSize]);
-            result += repeatedDigits(tally);
+    GroupValues columns[BoardSize];
+    GroupValues rows[BoardSize];
+    GroupValues boxes[BoardSize];
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row) {
+            const std::uint16_t value = Board[col][row].Value;
+            columns[col][row] = value;
+            rows[row][col] = value;
+            boxes[boxOf(col, row)][row % BoxSize * BoxSize + col % BoxSize] = value;
         }
-    }
-    return result;
+    int result = 0;
+    for (int group = 0; group < BoardSize; ++group)
+        result += std::popcount(repeatedDigits(columns[group]))
+            + std::popcount(repeatedDigits(rows[group]))
+            + std::popcount(repeatedDigits(boxes[group]));
+    return std::uint16_t(result);
 }

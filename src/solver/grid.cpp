@@ -16,18 +16,33 @@ Grid gridOf(const TBoard &board)
     return grid;
 }
 
+TBoard boardOf(const Grid &grid)
+{
+    TBoard board {};
+    for (int cell = 0; cell < CellCount; ++cell)
+        board[colOf(cell)][rowOf(cell)].Value = grid[cell];
+    return board;
+}
+
+Candidates flagsOf(const TBoard &board)
+{
+    Candidates flags {};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const TCandidates &cellFlags = board[colOf(cell)][rowOf(cell)].Candidates;
+        for (int d = 1; d <= DigitCount; ++d)
+            flags[cell] |= cellFlags[d] != 0 ? digitBit(d) : 0;
+    }
+    return flags;
+}
+
 Candidates pencilMarksOf(const TBoard &board)
 {
     const Grid grid = gridOf(board);
+    const Candidates flags = flagsOf(board);
     Candidates marks = candidatesOf(grid);
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const TCandidates &flags = board[colOf(cell)][rowOf(cell)].Candidates;
-        DigitSet on = 0;
-        for (int d = 1; d <= DigitCount; ++d)
-            on |= flags[d] != 0 ? digitBit(d) : 0;
-        if (grid[cell] == 0 && on != 0)
-            marks[cell] = on;
-    }
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (grid[cell] == 0 && flags[cell] != 0)
+            marks[cell] = flags[cell];
     return marks;
 }
 

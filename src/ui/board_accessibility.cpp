@@ -1,52 +1,38 @@
 #include "board_accessibility.h"
 
 #include "board_geometry.h"
-#include "board_table_accessible.h"
-#include "form_accessible.h"
-#include "tform1.h"
+#include "game.h"
 
-#include <QAccessible>
+#include <QWidget>
 
-#include <cstring>
-
-BoardAccessibility::BoardAccessibility(TForm1 *form)
-    : QObject(form)
+BoardAccessibility::BoardAccessibility(QWidget *window, const Game &game)
+    : QObject(window)
+    , game_(game)
 {
     setObjectName(QStringLiteral("BoardAccessibility"));
-    installFormAccessibleFactory();
 }
 
-TForm1 *BoardAccessibility::form() const
+QWidget *BoardAccessibility::window() const
 {
-    return static_cast<TForm1 *>(parent());
+    return static_cast<QWidget *>(parent());
 }
 
 std::optional<CellPosition> BoardAccessibility::focusedCell() const
 {
-    if (!form()->cursorShown() || !form()->hasFocus())
+    if (!game_.cursorShown() || !window()->hasFocus())
         return std::nullopt;
-    return CellPosition { form()->cursorCell().x(), form()->cursorCell().y() };
+    return game_.cursor();
 }
 
 QRect BoardAccessibility::boardRect() const
 {
-    return QRect(form()->mapToGlobal(QPoint(0, 0)), QSize(BoardPixels, BoardPixels));
+    return QRect(window()->mapToGlobal(QPoint(0, 0)), QSize(BoardPixels, BoardPixels));
 }
 
 QRect BoardAccessibility::cellRect(int col, int row) const
 {
-    return QRect(form()->mapToGlobal(QPoint(col * CellPixels, row * CellPixels)),
+    return QRect(window()->mapToGlobal(QPoint(col * CellPixels, row * CellPixels)),
         QSize(CellPixels, CellPixels));
-}
-
-void BoardAccessibility::boardChanged(const TBoard &before, const TBoard &after) const
-{
-    if (!QAccessible::isActive())
-        return;
-    for (int row = 0; row < BoardSize; ++row)
-        for (int col = 0; col < BoardSize; ++col)
-            if (std::memcmp(&before[col][row], &after[col][row], sizeof(TCell)) != 0)
-                tell(col, row, QAccessible::NameChanged);
 }
 
 void BoardAccessibility::cellsChanged(const ChangedCells &cells) const
@@ -61,15 +47,16 @@ void BoardAccessibility::cursorMoved() const
 {
     if (!QAccessible::isActive())
         return;
-    const std::optional<CellPosition> cell = focusedCell();
-    if (!cell)
-        return;
-    tell(cell->col, cell->row, QAccessible::Focus);
+    if (const std::optional<CellPosition> cell = focusedCell())
+        tell(cell->col, cell->row, QAccessible::Focus);
 }
 
 void BoardAccessibility::tell(int col, int row, QAccessible::Event what) const
 {
-    if (QAccessibleInterface *cell = boardCell(this, col, row)) {
+    // The table's children are the cells row by row.
+    QAccessibleInterface *table
+        = QAccessible::queryAccessibleInterface(const_cast<BoardAccessibility *>(this));
+    if (QAccessibleInterface *cell = table ? table->child(row * BoardSize + col) : nullptr) {
         QAccessibleEvent event(cell, what);
         QAccessible::updateAccessibility(&event);
     }

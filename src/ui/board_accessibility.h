@@ -1,7 +1,6 @@
 #pragma once
 
-#include "board.h"
-#include "board_history.h"
+#include "changed_cells.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -9,7 +8,8 @@
 
 #include <optional>
 
-class TForm1;
+class Game;
+class QWidget;
 
 // The board as screen readers find it: the window draws the board itself and
 // has no widget for it, so this object stands for it in Qt's accessibility
@@ -20,21 +20,22 @@ class BoardAccessibility : public QObject
     Q_OBJECT
 
 public:
-    explicit BoardAccessibility(TForm1 *form);
+    BoardAccessibility(QWidget *window, const Game &game);
 
-    TForm1 *form() const;
+    QWidget *window() const;
     // The cursor's cell while it is shown and the window has the keys.
     std::optional<CellPosition> focusedCell() const;
     // In screen coordinates, as assistive tools take them.
     QRect boardRect() const;
     QRect cellRect(int col, int row) const;
 
-    // Each cell that differs is told by name, the cells' order row by row.
-    void boardChanged(const TBoard &before, const TBoard &after) const;
+    // Each cell is told by name.
     void cellsChanged(const ChangedCells &cells) const;
     // The cursor's cell takes the focus, even when a move stopped at the edge.
     void cursorMoved() const;
 
 private:
     void tell(int col, int row, QAccessible::Event what) const;
+
+    const Game &game_;
 };

@@ -2,7 +2,7 @@
 
 #include <QAccessibleInterface>
 
-class BoardTableAccessible;
+class BoardAccessibility;
 
 // One cell of the board's table. It has no object of its own: it reads the
 // board each time it is asked, so a change needs no update here, only the
@@ -10,7 +10,7 @@ class BoardTableAccessible;
 class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    BoardCellAccessible(BoardTableAccessible *table, int col, int row);
+    BoardCellAccessible(QAccessibleInterface *table, BoardAccessibility *board, int col, int row);
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -36,7 +36,8 @@ public:
     QAccessibleInterface *table() const override;
 
 private:
-    BoardTableAccessible *table_; // which deletes this cell before it goes
+    QAccessibleInterface *table_; // which deletes this cell before it goes
+    BoardAccessibility *board_;
     int col_;
     int row_;
 };

@@ -2,15 +2,15 @@
 
 #include "board_accessibility.h"
 #include "board_table_accessible.h"
-#include "tform1.h"
+
+#include <QWidget>
 
 namespace {
 
 QAccessibleInterface *formAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TForm1"))
-        if (auto *form = qobject_cast<TForm1 *>(object))
-            return new FormAccessible(form);
+    if (className == QLatin1String("TForm1") && object->isWidgetType())
+        return new FormAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("BoardAccessibility"))
         if (auto *board = qobject_cast<BoardAccessibility *>(object))
             return new BoardTableAccessible(board);
@@ -19,7 +19,7 @@ QAccessibleInterface *formAccessibleFactory(const QString &className, QObject *o
 
 } // namespace
 
-FormAccessible::FormAccessible(TForm1 *form)
+FormAccessible::FormAccessible(QWidget *form)
     : QAccessibleWidget(form)
 { }
 

@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 
 class BoardAccessibility;
-class TForm1;
 
 // The window for assistive tools: Qt's own view of it, with the board's
 // table put first among its children, where the board stands on screen.
@@ -11,7 +10,7 @@ class TForm1;
 class FormAccessible : public QAccessibleWidget
 {
 public:
-    explicit FormAccessible(TForm1 *form);
+    explicit FormAccessible(QWidget *form);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "changed_cells.h"
+
+#include <optional>
+#include <string>
+
+// What a command did, for the window to show it.
+struct Outcome
+{
+    ChangedCells changed; // the cells whose contents changed, as the screen reader is told
+    ChangedCells
+        redraw; // the cells to draw again: the changed ones and any the cursor left or entered
+    bool wholeBoard = false; // draw every cell again instead
+    bool showBoard = false; // the command acts on a board the user can see: draw it if it is not
+    bool cursorMoved = false; // the cursor moved or appeared
+    std::optional<std::string> echo; // what the box under LOAD shows of a press
+
+    // Another outcome that follows this one.
+    void add(Outcome next);
+};
