@@ -152,6 +152,37 @@ TEST_F(KeyboardTest, KeysReachTheBoardWhileAButtonHasTheFocus)
     EXPECT_EQ(edit1(), "0 0 3 R");
 }
 
+// The first thing every user does: "Kresli", then the arrows and a digit.
+TEST_F(KeyboardTest, AfterAClickOnAButtonTheArrowsMoveTheCursor)
+{
+    click("Button1");
+    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("Button1"));
+    type(Qt::Key_Right);
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    type(Qt::Key_5);
+    EXPECT_EQ(Board[1][2].Value, 5);
+    EXPECT_EQ(edit1(), "1 2 5 R");
+    EXPECT_EQ(edit2(), "Edit2");
+    EXPECT_EQ(QApplication::focusWidget(), form.get()) << "the keys are the board's now";
+}
+
+TEST_F(KeyboardTest, TabAndShiftTabGoRoundTheEightControlsInTheirOrder)
+{
+    const QStringList order { "Button1", "Button2", "Edit1", "Button3", "Button4", "Button5",
+        "Button6", "Edit2" };
+    control<QWidget>("Button1")->setFocus();
+    for (int step = 1; step <= order.size(); ++step) {
+        type(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[step % order.size()]);
+    }
+    for (int step = order.size() - 1; step >= 0; --step) {
+        type(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[step]);
+    }
+    EXPECT_FALSE(form->game().cursorShown());
+}
+
 // F6 is the way from the controls to the board without the mouse; Tab
 // still goes round the controls only.
 TEST_F(KeyboardTest, F6GivesTheKeysToTheBoardFromAnEditBoxOrAButton)
