@@ -18,12 +18,6 @@ CellPosition positionOf(int cell)
     return { solver::colOf(cell), solver::rowOf(cell) };
 }
 
-void setFlags(TCell &cell, solver::DigitSet on)
-{
-    for (int d = 1; d <= DigitCount; ++d)
-        cell.Candidates[d] = (on & solver::digitBit(d)) ? 1 : 0;
-}
-
 // Every given still in its cell.
 bool standsOn(const solver::Grid &givens, const solver::Grid &digits)
 {
@@ -235,12 +229,11 @@ Outcome Game::apply(const solver::Step &step)
             const bool struck = std::ranges::any_of(
                 step.eliminations, [cell](const solver::Elimination &e) { return e.cell == cell; });
             if (struck || flags[cell] != 0)
-                setFlags(Board[solver::colOf(cell)][solver::rowOf(cell)], marks[cell]);
+                solver::setFlags(solver::cellOf(Board, cell), marks[cell]);
         }
-        if (step.placement) {
-            const auto [col, row] = positionOf(step.placement->cell);
-            Board[col][row].Value = std::uint16_t(step.placement->digit);
-        }
+        if (step.placement)
+            solver::cellOf(Board, step.placement->cell).Value
+                = std::uint16_t(step.placement->digit);
     });
     outcome.wholeBoard = true;
     const CellPosition at

@@ -7,11 +7,9 @@ namespace solver {
 Grid gridOf(const TBoard &board)
 {
     Grid grid {};
-    for (int row = 0; row < BoardSize; ++row) {
-        for (int col = 0; col < BoardSize; ++col) {
-            const std::uint16_t value = board[col][row].Value;
-            grid[cellAt(row, col)] = isDigit(value) ? std::uint8_t(value) : 0;
-        }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const std::uint16_t value = cellOf(board, cell).Value;
+        grid[cell] = isDigit(value) ? std::uint8_t(value) : 0;
     }
     return grid;
 }
@@ -20,7 +18,7 @@ TBoard boardOf(const Grid &grid)
 {
     TBoard board {};
     for (int cell = 0; cell < CellCount; ++cell)
-        board[colOf(cell)][rowOf(cell)].Value = grid[cell];
+        cellOf(board, cell).Value = grid[cell];
     return board;
 }
 
@@ -28,11 +26,17 @@ Candidates flagsOf(const TBoard &board)
 {
     Candidates flags {};
     for (int cell = 0; cell < CellCount; ++cell) {
-        const TCandidates &cellFlags = board[colOf(cell)][rowOf(cell)].Candidates;
+        const TCandidates &cellFlags = cellOf(board, cell).Candidates;
         for (int d = 1; d <= DigitCount; ++d)
             flags[cell] |= cellFlags[d] != 0 ? digitBit(d) : 0;
     }
     return flags;
+}
+
+void setFlags(TCell &cell, DigitSet on)
+{
+    for (int d = 1; d <= DigitCount; ++d)
+        cell.Candidates[d] = (on & digitBit(d)) ? 1 : 0;
 }
 
 Candidates pencilMarksOf(const TBoard &board)

@@ -174,13 +174,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    // A button would take the arrows to move the focus; on the board they move the cursor.
+    // A button would take the arrows to move the focus; the board's keys go to the board.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const KeyCommand command = keyCommand(key->key(), key->modifiers());
-        if (command.command != Command::None) {
-            setFocus(Qt::OtherFocusReason); // the keys are the board's from here on
-            guarded([&] { runCommand(command.command, command.digit); });
+        if (keyCommand(key->key(), key->modifiers()).command != Command::None) {
+            setFocus(Qt::OtherFocusReason);
+            keyPressEvent(key);
             return true;
         }
     }
