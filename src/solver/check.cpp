@@ -15,13 +15,12 @@ namespace {
     std::optional<CheckResult> repeatedDigit(const Grid &digits)
     {
         for (int unit = 0; unit < UnitCount; ++unit) {
-            GroupValues values {};
-            for (int place = 0; place < BoardSize; ++place)
-                values[place] = digits[Units.cells[unit][place]];
-            const DigitSet repeated = repeatedDigits(values);
-            if (repeated == 0)
+            RepeatTally tally;
+            for (int cell : Units.cells[unit])
+                tally.add(digits[cell]);
+            if (tally.repeated == 0)
                 continue;
-            const int digit = firstDigit(repeated);
+            const int digit = firstDigit(tally.repeated);
             std::vector<int> cells;
             for (int cell : Units.cells[unit])
                 if (digits[cell] == digit)
