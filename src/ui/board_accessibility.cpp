@@ -1,11 +1,13 @@
 #include "board_accessibility.h"
 
 #include "board_geometry.h"
+#include "board_news_accessible.h"
 #include "board_table_accessible.h"
 #include "form_accessible.h"
 #include "tform1.h"
 
 #include <QAccessible>
+#include <QTimer>
 
 #include <cstring>
 
@@ -14,6 +16,13 @@ BoardAccessibility::BoardAccessibility(TForm1 *form)
 {
     setObjectName(QStringLiteral("BoardAccessibility"));
     installFormAccessibleFactory();
+}
+
+BoardAccessibility::~BoardAccessibility()
+{
+    for (const QAccessible::Id id : { newsNoteId_, newsBarId_ })
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
 }
 
 TForm1 *BoardAccessibility::form() const
@@ -39,25 +48,38 @@ QRect BoardAccessibility::cellRect(int col, int row) const
         QSize(CellPixels, CellPixels));
 }
 
-void BoardAccessibility::boardChanged(const TBoard &before, const TBoard &after) const
+void BoardAccessibility::boardChanged(const TBoard &before, const TBoard &after)
 {
     if (!QAccessible::isActive())
         return;
+    ChangedCells cells;
     for (int row = 0; row < BoardSize; ++row)
         for (int col = 0; col < BoardSize; ++col)
             if (std::memcmp(&before[col][row], &after[col][row], sizeof(TCell)) != 0)
-                tell(col, row, QAccessible::NameChanged);
+                cells.push_back({ col, row });
+    cellsChanged(cells);
 }
 
-void BoardAccessibility::cellsChanged(const ChangedCells &cells) const
+void BoardAccessibility::cellsChanged(const ChangedCells &cells)
 {
     if (!QAccessible::isActive())
         return;
     for (const CellPosition &cell : cells)
         tell(cell.col, cell.row, QAccessible::NameChanged);
+    lastChange_ = cells;
+    if (!cells.empty())
+        tellNews(cellsChangedNews(cells, Board),
+            cells.size() == 1 ? cells.front() : std::optional<CellPosition>());
 }
 
-void BoardAccessibility::cursorMoved() const
+void BoardAccessibility::announce(BoardChange change)
+{
+    if (!QAccessible::isActive())
+        return;
+    tellNews(boardChangeNews(change, lastChange_, Board), std::nullopt);
+}
+
+void BoardAccessibility::cursorMoved()
 {
     if (!QAccessible::isActive())
         return;
@@ -65,6 +87,7 @@ void BoardAccessibility::cursorMoved() const
     if (!cell)
         return;
     tell(cell->col, cell->row, QAccessible::Focus);
+    focusedSinceNews_ = cell;
 }
 
 void BoardAccessibility::tell(int col, int row, QAccessible::Event what) const
@@ -73,4 +96,48 @@ void BoardAccessibility::tell(int col, int row, QAccessible::Event what) const
         QAccessibleEvent event(cell, what);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// The news waits for the handler of the key or press to finish, so that the
+// last word on one change is told once: the window's name for it replaces the
+// count, and a cell that the cursor moved to is already spoken by its focus.
+void BoardAccessibility::tellNews(const QString &sentence, std::optional<CellPosition> cell)
+{
+    if (!pendingNews_)
+        QTimer::singleShot(0, this, &BoardAccessibility::sendNews);
+    pendingNews_ = sentence;
+    pendingCell_ = cell;
+    focusedSinceNews_.reset();
+}
+
+void BoardAccessibility::sendNews()
+{
+    const QString sentence = *std::exchange(pendingNews_, std::nullopt);
+    if (pendingCell_ && focusedSinceNews_ && pendingCell_->col == focusedSinceNews_->col
+        && pendingCell_->row == focusedSinceNews_->row)
+        return;
+    news_ = sentence;
+    if (QAccessibleInterface *note = newsNote()) {
+        // Renamed first, so that a reader that keeps names asks for the new one.
+        QAccessibleEvent renamed(note, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleEvent shown(note, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+QAccessibleInterface *BoardAccessibility::newsBar() const
+{
+    if (newsBarId_ == 0)
+        newsBarId_ = QAccessible::registerAccessibleInterface(
+            new BoardNewsAccessible(this, QAccessible::StatusBar));
+    return QAccessible::accessibleInterface(newsBarId_);
+}
+
+QAccessibleInterface *BoardAccessibility::newsNote() const
+{
+    if (newsNoteId_ == 0)
+        newsNoteId_ = QAccessible::registerAccessibleInterface(
+            new BoardNewsAccessible(this, QAccessible::Notification));
+    return QAccessible::accessibleInterface(newsNoteId_);
 }

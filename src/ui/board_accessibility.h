@@ -2,10 +2,12 @@
 
 #include "board.h"
 #include "board_history.h"
+#include "board_news.h"
 
 #include <QAccessible>
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -21,6 +23,7 @@ class BoardAccessibility : public QObject
 
 public:
     explicit BoardAccessibility(TForm1 *form);
+    ~BoardAccessibility() override;
 
     TForm1 *form() const;
     // The cursor's cell while it is shown and the window has the keys.
@@ -29,12 +32,31 @@ public:
     QRect boardRect() const;
     QRect cellRect(int col, int row) const;
 
-    // Each cell that differs is told by name, the cells' order row by row.
-    void boardChanged(const TBoard &before, const TBoard &after) const;
-    void cellsChanged(const ChangedCells &cells) const;
+    // Each cell that differs is renamed, the cells' order row by row, and the
+    // news says what became of the board (board_news.h).
+    void boardChanged(const TBoard &before, const TBoard &after);
+    void cellsChanged(const ChangedCells &cells);
+    // The window says what it did when it changed many cells; called after
+    // the change, it words the news of it.
+    void announce(BoardChange change);
     // The cursor's cell takes the focus, even when a move stopped at the edge.
-    void cursorMoved() const;
+    void cursorMoved();
+
+    // The status bar that holds the news, and the notification that is it.
+    QAccessibleInterface *newsBar() const;
+    QAccessibleInterface *newsNote() const;
+    QString news() const { return news_; }
 
 private:
     void tell(int col, int row, QAccessible::Event what) const;
+    void tellNews(const QString &sentence, std::optional<CellPosition> cell);
+    void sendNews();
+
+    ChangedCells lastChange_; // the cells of the last change, for the window's name of it
+    QString news_; // the last sentence told
+    std::optional<QString> pendingNews_; // told once the change's handler is done
+    std::optional<CellPosition> pendingCell_; // the one cell the pending news names
+    std::optional<CellPosition> focusedSinceNews_; // the cell the cursor moved to since
+    mutable QAccessible::Id newsBarId_ = 0;
+    mutable QAccessible::Id newsNoteId_ = 0;
 };

@@ -162,4 +162,5 @@ void TForm1::dealPuzzle(const solver::Grid &puzzle)
     unsetCursor();
     givens_ = puzzle;
     replaceBoard(boardOf(puzzle));
+    accessibility_->announce(BoardChange::NewPuzzle);
 }

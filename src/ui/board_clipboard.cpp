@@ -65,9 +65,11 @@ void TForm1::pasteBoard()
             tr("The clipboard holds too much text to be a puzzle").toStdString());
     if (const std::optional<TBoard> board = boardFileText(text)) {
         replaceBoard(*board);
+        accessibility_->announce(BoardChange::Pasted);
         return;
     }
     const TBoard puzzle = puzzleText(text);
     replaceBoard(puzzle);
     givens_ = solver::gridOf(puzzle);
+    accessibility_->announce(BoardChange::Pasted);
 }

@@ -25,6 +25,7 @@ void TForm1::undo(bool back)
     if (!cells)
         return;
     accessibility_->cellsChanged(*cells);
+    accessibility_->announce(back ? BoardChange::Undone : BoardChange::Redone);
     if (!boardDrawn()) {
         DrawBoard();
         return;

@@ -122,7 +122,8 @@ QString BoardTableAccessible::rowDescription(int row) const
 
 QAccessibleInterface *boardCell(const BoardAccessibility *board, int col, int row)
 {
-    QAccessibleInterface *table
-        = QAccessible::queryAccessibleInterface(const_cast<BoardAccessibility *>(board));
-    return table ? table->tableInterface()->cellAt(row, col) : nullptr;
+    // Made by the factory of form_accessible.cpp, as nothing else makes one for the board.
+    auto *table = static_cast<BoardTableAccessible *>(
+        QAccessible::queryAccessibleInterface(const_cast<BoardAccessibility *>(board)));
+    return table ? table->cellAt(row, col) : nullptr;
 }

@@ -113,6 +113,7 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     changeBoard(ClearBoard);
+    accessibility_->announce(BoardChange::Cleared);
     DrawBoard();
 }
 
@@ -138,12 +139,14 @@ void TForm1::Button4Click()
         changeBoard([&] { Board = *puzzle; });
         givens_ = solver::gridOf(*puzzle);
     }
+    accessibility_->announce(BoardChange::Loaded);
     DrawBoard();
 }
 
 void TForm1::Button5Click()
 {
     changeBoard(ComputeCandidates);
+    accessibility_->announce(BoardChange::PencilMarksFilled);
     DrawBoard();
 }
 
