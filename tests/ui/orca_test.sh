@@ -13,7 +13,7 @@ done
 
 # Each key and, one a line, what Orca speaks after it: extended regular
 # expressions for whole utterances, the key's own echo first where Orca gives one.
-keys=(F6 Right Down End 5 ctrl+z ctrl+n)
+keys=(F6 Right Down End 5 ctrl+z shift+4 ctrl+Home ctrl+n)
 declare -A spoken=(
     [F6]=$'F6 \nBoard\\.\ntable with 9 rows 9 columns\nrow 1, column 1: empty\\.'
     [Right]='row 1, column 2: empty\.'
@@ -21,6 +21,8 @@ declare -A spoken=(
     [End]='row 2, column 9: empty\.'
     [5]=$'5 \nrow 2, column 9: 5\\.'
     [ctrl+z]=$'left control \nrow 2, column 9: empty\\.'
+    [shift+4]=$'left shift \ndollar \nrow 2, column 9: empty, pencil mark 4\\.'
+    [ctrl+Home]=$'left control \nrow 1, column 1: empty\\.'
     [ctrl+n]=$'left control \nnew puzzle, [0-9]+ digits\\.'
 )
 
@@ -103,7 +105,7 @@ in_session() {
         quiet
         said=$(utterances_from "$from")
         if matches "$said" "${spoken[$key]}"; then
-            printf '%-7s %s\n' "$key" "$(paste -sd '|' <<<"$said")"
+            printf '%-9s %s\n' "$key" "$(paste -sd '|' <<<"$said")"
         else
             printf 'orca_test: after %s Orca said:\n%s\nexpected:\n%s\n' "$key" "$said" "${spoken[$key]}"
             failed=1
