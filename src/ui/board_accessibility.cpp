@@ -68,15 +68,14 @@ void BoardAccessibility::cellsChanged(const ChangedCells &cells)
         tell(cell.col, cell.row, QAccessible::NameChanged);
     lastChange_ = cells;
     if (!cells.empty())
-        tellNews(cellsChangedNews(cells, Board),
-            cells.size() == 1 ? cells.front() : std::optional<CellPosition>());
+        tellNews(cellsChangedNews(cells, Board));
 }
 
 void BoardAccessibility::announce(BoardChange change)
 {
     if (!QAccessible::isActive())
         return;
-    tellNews(boardChangeNews(change, lastChange_, Board), std::nullopt);
+    tellNews(boardChangeNews(change, lastChange_, Board));
 }
 
 void BoardAccessibility::cursorMoved()
@@ -87,7 +86,6 @@ void BoardAccessibility::cursorMoved()
     if (!cell)
         return;
     tell(cell->col, cell->row, QAccessible::Focus);
-    focusedSinceNews_ = cell;
 }
 
 void BoardAccessibility::tell(int col, int row, QAccessible::Event what) const
@@ -98,25 +96,18 @@ void BoardAccessibility::tell(int col, int row, QAccessible::Event what) const
     }
 }
 
-// The news waits for the handler of the key or press to finish, so that the
-// last word on one change is told once: the window's name for it replaces the
-// count, and a cell that the cursor moved to is already spoken by its focus.
-void BoardAccessibility::tellNews(const QString &sentence, std::optional<CellPosition> cell)
+// The news waits for the handler of the key or press to finish, so that one
+// change is told once: the window's name for it replaces the count of cells.
+void BoardAccessibility::tellNews(const QString &sentence)
 {
     if (!pendingNews_)
         QTimer::singleShot(0, this, &BoardAccessibility::sendNews);
     pendingNews_ = sentence;
-    pendingCell_ = cell;
-    focusedSinceNews_.reset();
 }
 
 void BoardAccessibility::sendNews()
 {
-    const QString sentence = *std::exchange(pendingNews_, std::nullopt);
-    if (pendingCell_ && focusedSinceNews_ && pendingCell_->col == focusedSinceNews_->col
-        && pendingCell_->row == focusedSinceNews_->row)
-        return;
-    news_ = sentence;
+    news_ = *std::exchange(pendingNews_, std::nullopt);
     if (QAccessibleInterface *note = newsNote()) {
         // Renamed first, so that a reader that keeps names asks for the new one.
         QAccessibleEvent renamed(note, QAccessible::NameChanged);

@@ -49,14 +49,12 @@ public:
 
 private:
     void tell(int col, int row, QAccessible::Event what) const;
-    void tellNews(const QString &sentence, std::optional<CellPosition> cell);
+    void tellNews(const QString &sentence);
     void sendNews();
 
     ChangedCells lastChange_; // the cells of the last change, for the window's name of it
     QString news_; // the last sentence told
     std::optional<QString> pendingNews_; // told once the change's handler is done
-    std::optional<CellPosition> pendingCell_; // the one cell the pending news names
-    std::optional<CellPosition> focusedSinceNews_; // the cell the cursor moved to since
     mutable QAccessible::Id newsBarId_ = 0;
     mutable QAccessible::Id newsNoteId_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "accessibility_fixture.h"
 #include "board_file.h"
+#include "modal_watch.h"
 #include "temp_dir.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 #include <cstring>
 #include <functional>
@@ -202,6 +204,32 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangesTold,
             },
             { { 7, 2 } }, "row 3, column 8: 9" }),
     [](const auto &info) { return info.param.name; });
+
+// A solved newspaper puzzle, row by row, but for the 7 at row 8, column 3:
+// the one hint there is, whatever its technique, places that 7.
+const char *const SolvedButOne
+    = "534678912672195348198342567859761423426853791713924856961537284280419635345286179";
+
+// A hint applied elsewhere moves the cursor to its cell, once its box has closed
+// and the window may not have the keys back yet: the news names the cell.
+TEST_F(AccessibilityTest, AHintAppliedIsToldOnceByItsCell)
+{
+    for (int i = 0; i < 81; ++i)
+        Board[i % 9][i / 9].Value = std::uint16_t(SolvedButOne[i] - '0');
+    listen();
+    type(Qt::Key_Down);
+    forget();
+    answerModalDialog([&] { type(Qt::Key_H, Qt::ControlModifier); },
+        [](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == "Apply")
+                    button->click();
+        });
+    ASSERT_EQ(Board[2][7].Value, 7);
+    EXPECT_EQ(newsTold(), std::vector<QString> { "row 8, column 3: 7" });
+}
 
 TEST_F(AccessibilityTest, NothingIsLookedUpWhileNoAssistiveToolListens)
 {
