@@ -73,18 +73,33 @@ matches() { # <said> <expected>, each one utterance a line
         done
 }
 
+# Orca as /usr/bin/orca starts it with --debug-file and --user-prefs, but for
+# its refusal to start beside another Orca of the same user: tests run side
+# by side, each with its own X server and buses. The log is written line by
+# line, to be read as Orca speaks.
+launch_orca='
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[2], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+'
+
 in_session() {
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local
     export XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/prefs"
     chmod 700 "$XDG_RUNTIME_DIR"
-    # Orca buffers its debug log; line by line, it can be read as it speaks.
-    printf '%s\n' 'import orca.debug' 'if orca.debug.debugFile:' \
-        '    orca.debug.debugFile.reconfigure(line_buffering=True)' \
-        >"$work/prefs/orca-customizations.py"
-    orca --debug-file "$log" --user-prefs "$work/prefs" >"$work/orca.out" 2>&1 &
+    local python
+    python=$(head -n 1 "$(command -v orca)" | sed 's/^#! *//') # Orca's own interpreter
+    $python -c "$launch_orca" "$log" "$work/prefs" >"$work/orca.out" 2>&1 &
     pids+=($!)
-    poll 60 logged 'ORCA: Startup complete' || { echo "orca_test: Orca did not start"; return 1; }
+    poll 60 logged "ORCA: Startup complete" || { echo "orca_test: Orca did not start:"; tail -n 5 "$work/orca.out" "$log"; return 1; }
 
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/program.out" 2>&1 &
     local program_pid=$!
