@@ -8,7 +8,8 @@ set -euo pipefail
 
 program=$(realpath "$1")
 for tool in orca Xvfb dbus-run-session xdotool; do
-    command -v "$tool" >/dev/null || { echo "orca_test: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+    command -v "$tool" >/dev/null \
+        || { echo "orca_test: $tool is missing (scripts/install-deps.sh)"; exit 1; }
 done
 
 # Each key and, one a line, what Orca speaks after it: extended regular
@@ -55,7 +56,7 @@ logged() { grep -q -- "$1" "$log" 2>/dev/null; }
 quiet() {
     local before after
     before=$(speech_lines)
-    for _ in $(seq 150); do
+    for _ in $(seq 30); do
         sleep 1
         after=$(speech_lines)
         [ "$after" = "$before" ] && return 0
@@ -99,30 +100,41 @@ in_session() {
     python=$(head -n 1 "$(command -v orca)" | sed 's/^#! *//') # Orca's own interpreter
     $python -c "$launch_orca" "$log" "$work/prefs" >"$work/orca.out" 2>&1 &
     pids+=($!)
-    poll 60 logged "ORCA: Startup complete" || { echo "orca_test: Orca did not start:"; tail -n 5 "$work/orca.out" "$log"; return 1; }
+    if ! poll 60 logged "ORCA: Startup complete"; then
+        echo "orca_test: Orca did not start:"
+        tail -n 5 "$work/orca.out" "$log"
+        return 1
+    fi
 
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/program.out" 2>&1 &
     local program_pid=$!
     pids+=("$program_pid")
     local window=
-    find_window() { window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -1); [ -n "$window" ]; }
+    find_window() {
+        window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -1)
+        [ -n "$window" ]
+    }
     poll 60 find_window || { echo "orca_test: the window did not open"; return 1; }
     xdotool windowfocus --sync "$window"
-    poll 60 logged "SPEECH OUTPUT: 'Form1.'" || { echo "orca_test: Orca did not find the window"; return 1; }
+    poll 60 logged "SPEECH OUTPUT: 'Form1.'" \
+        || { echo "orca_test: Orca did not find the window"; return 1; }
     quiet
 
     local failed=0 key from said
     for key in "${keys[@]}"; do
         from=$(($(wc -l <"$log") + 1))
         xdotool key "$key"
-        has_spoken() { [ "$(utterances_from "$from" | wc -l)" -ge "$(wc -l <<<"${spoken[$key]}")" ]; }
+        has_spoken() {
+            [ "$(utterances_from "$from" | wc -l)" -ge "$(wc -l <<<"${spoken[$key]}")" ]
+        }
         poll 30 has_spoken || true
         quiet
         said=$(utterances_from "$from")
         if matches "$said" "${spoken[$key]}"; then
             printf '%-9s %s\n' "$key" "$(paste -sd '|' <<<"$said")"
         else
-            printf 'orca_test: after %s Orca said:\n%s\nexpected:\n%s\n' "$key" "$said" "${spoken[$key]}"
+            printf 'orca_test: after %s Orca said:\n%s\nexpected:\n%s\n' \
+                "$key" "$said" "${spoken[$key]}"
             failed=1
         fi
     done
