@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 BoardAccessibility::BoardAccessibility(TForm1 *form)
     : QObject(form)
