@@ -71,6 +71,7 @@ Outcome Game::clear()
 {
     Outcome outcome = change(ClearBoard);
     outcome.wholeBoard = true;
+    outcome.named = BoardChange::Cleared;
     return outcome;
 }
 
@@ -78,6 +79,7 @@ Outcome Game::computeCandidates()
 {
     Outcome outcome = change(ComputeCandidates);
     outcome.wholeBoard = true;
+    outcome.named = BoardChange::PencilMarksFilled;
     return outcome;
 }
 
@@ -86,6 +88,7 @@ Outcome Game::load(const std::string &fileName)
     try {
         Outcome outcome = change([&] { LoadBoard(fileName); });
         outcome.wholeBoard = true;
+        outcome.named = BoardChange::Loaded;
         return outcome;
     } catch (const std::exception &) {
         // Not a board file: perhaps a puzzle as text. If not, the file's own error stands.
@@ -93,6 +96,7 @@ Outcome Game::load(const std::string &fileName)
         if (!puzzle)
             throw;
         Outcome outcome = replaceBoard(*puzzle);
+        outcome.named = BoardChange::Loaded;
         givens_ = solver::gridOf(*puzzle);
         return outcome;
     }
@@ -169,6 +173,7 @@ Outcome Game::undo(bool back)
     outcome.changed = *cells;
     outcome.redraw = *cells;
     outcome.showBoard = true;
+    outcome.named = back ? BoardChange::Undone : BoardChange::Redone;
     return outcome;
 }
 
@@ -187,14 +192,18 @@ CopiedBoard Game::copy(bool withPencilMarks) const
 
 Outcome Game::paste(std::string_view text)
 {
-    if (const std::optional<TBoard> board = boardFileText(text))
-        return replaceBoard(*board);
-    std::string error;
-    const std::optional<TBoard> puzzle = parsePuzzleText(text, &error);
-    if (!puzzle)
-        throw std::runtime_error(error);
-    Outcome outcome = replaceBoard(*puzzle);
-    givens_ = solver::gridOf(*puzzle);
+    Outcome outcome;
+    if (const std::optional<TBoard> board = boardFileText(text)) {
+        outcome = replaceBoard(*board);
+    } else {
+        std::string error;
+        const std::optional<TBoard> puzzle = parsePuzzleText(text, &error);
+        if (!puzzle)
+            throw std::runtime_error(error);
+        outcome = replaceBoard(*puzzle);
+        givens_ = solver::gridOf(*puzzle);
+    }
+    outcome.named = BoardChange::Pasted;
     return outcome;
 }
 
@@ -245,5 +254,7 @@ Outcome Game::apply(const solver::Step &step)
 Outcome Game::deal(const solver::Grid &puzzle)
 {
     givens_ = puzzle;
-    return replaceBoard(solver::boardOf(puzzle));
+    Outcome outcome = replaceBoard(solver::boardOf(puzzle));
+    outcome.named = BoardChange::NewPuzzle;
+    return outcome;
 }

@@ -22,4 +22,6 @@ void Outcome::add(Outcome next)
     cursorMoved |= next.cursorMoved;
     if (next.echo)
         echo = std::move(next.echo);
+    if (next.named)
+        named = next.named;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "changed_cells.h"
+#include "outcome.h"
 
 #include <QAccessible>
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -21,6 +23,7 @@ class BoardAccessibility : public QObject
 
 public:
     BoardAccessibility(QWidget *window, const Game &game);
+    ~BoardAccessibility() override;
 
     QWidget *window() const;
     // The cursor's cell while it is shown and the window has the keys.
@@ -29,13 +32,29 @@ public:
     QRect boardRect() const;
     QRect cellRect(int col, int row) const;
 
-    // Each cell is told by name.
-    void cellsChanged(const ChangedCells &cells) const;
+    // Each cell is renamed, and the news says what became of the board
+    // (board_news.h).
+    void cellsChanged(const ChangedCells &cells);
+    // The command's name for a change of many cells; called after the change,
+    // it words the news of it.
+    void announce(BoardChange change);
     // The cursor's cell takes the focus, even when a move stopped at the edge.
     void cursorMoved() const;
 
+    // The status bar that holds the news, and the notification that is it.
+    QAccessibleInterface *newsBar() const;
+    QAccessibleInterface *newsNote() const;
+    QString news() const { return news_; }
+
 private:
     void tell(int col, int row, QAccessible::Event what) const;
+    void tellNews(const QString &sentence);
+    void sendNews();
 
     const Game &game_;
+    ChangedCells lastChange_; // the cells of the last change, for the command's name of it
+    QString news_; // the last sentence told
+    std::optional<QString> pendingNews_; // told once the change's handler is done
+    mutable QAccessible::Id newsBarId_ = 0;
+    mutable QAccessible::Id newsNoteId_ = 0;
 };

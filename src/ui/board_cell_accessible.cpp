@@ -31,8 +31,6 @@ QString BoardCellAccessible::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name:
         return cellAccessibleName(col_, row_, Board[col_][row_]);
-    case QAccessible::Description:
-        return cellAccessibleDescription(col_, row_);
     default:
         return QString();
     }

@@ -31,7 +31,7 @@ BoardAccessibility *FormAccessible::board() const
 
 int FormAccessible::childCount() const
 {
-    return QAccessibleWidget::childCount() + (board() ? 1 : 0);
+    return QAccessibleWidget::childCount() + (board() ? 2 : 0);
 }
 
 QAccessibleInterface *FormAccessible::child(int index) const
@@ -41,6 +41,8 @@ QAccessibleInterface *FormAccessible::child(int index) const
         return QAccessibleWidget::child(index);
     if (index == 0)
         return QAccessible::queryAccessibleInterface(table);
+    if (index == childCount() - 1)
+        return table->newsBar();
     return QAccessibleWidget::child(index - 1);
 }
 
@@ -51,6 +53,8 @@ int FormAccessible::indexOfChild(const QAccessibleInterface *child) const
         return QAccessibleWidget::indexOfChild(child);
     if (child && child->object() == table)
         return 0;
+    if (child && child == table->newsBar())
+        return childCount() - 1;
     const int control = QAccessibleWidget::indexOfChild(child);
     return control < 0 ? -1 : control + 1;
 }

@@ -226,6 +226,8 @@ void TForm1::showOutcome(const Outcome &outcome)
         for (const CellPosition &cell : outcome.redraw)
             DrawCell(cell.col, cell.row, SubCellSize);
     accessibility_->cellsChanged(outcome.changed);
+    if (outcome.named)
+        accessibility_->announce(*outcome.named);
     if (outcome.cursorMoved)
         accessibility_->cursorMoved();
 }
