@@ -1,5 +1,7 @@
 #include "brute_force.h"
+#include "generator.h"
 #include "random.h"
+#include "rating.h"
 #include "reference_search.h"
 #include "solution_count.h"
 
@@ -166,6 +168,24 @@ TEST(CompleteRandomly, FailsWhereThereIsNoSolution)
     solver::Random random(7);
     Grid found {};
     EXPECT_FALSE(solver::completeRandomly(withWrongDigit(puzzle, solution), random, found));
+}
+
+// The generator skips the logical solver on what the search's deductions
+// settle: those puzzles must rate Medium at most, and every Easy one is among them.
+TEST(SettlesWithoutGuessing, OnlyPuzzlesThatRateMediumAtMost)
+{
+    int settled = 0;
+    for (std::uint64_t seed = 0; seed < std::uint64_t(NearlySolvedGrids / 10); ++seed) {
+        const Grid puzzle = solver::generateMinimal(seed);
+        const solver::Level level = solver::rate(puzzle);
+        const bool settles = solver::settlesWithoutGuessing(puzzle);
+        settled += settles;
+        EXPECT_TRUE(!settles || level <= solver::Level::Medium) << solver::textOf(puzzle);
+        EXPECT_TRUE(settles || level != solver::Level::Easy) << solver::textOf(puzzle);
+    }
+    EXPECT_GT(settled, 0);
+    for (const Grid &puzzle : readSet("hard_generated.txt")) // none of them solves logically
+        ASSERT_FALSE(solver::settlesWithoutGuessing(puzzle)) << solver::textOf(puzzle);
 }
 
 } // namespace
