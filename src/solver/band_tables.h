@@ -12,7 +12,7 @@
 // matrix, rows by boxes: each row holds the digit once and each box holds it
 // once, so the triads that hold it are a permutation of the three. Pattern
 // bit row * 3 + box is set where the triad still may hold the digit.
-namespace solver::bits {
+namespace solver::bits::inline SEARCH_ISA {
 
 // The three triads of a row of nine cells (three bits per box) that are not empty.
 inline constexpr auto TriadsOfRow = [] {
@@ -70,4 +70,4 @@ inline constexpr auto RowAndBoxPeers = [] {
     return peers;
 }();
 
-} // namespace solver::bits
+} // namespace solver::bits::inline SEARCH_ISA

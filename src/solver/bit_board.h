@@ -5,11 +5,16 @@
 #include <array>
 #include <cstdint>
 
+// The search is built twice (search_flavours.h), each build in its own namespace.
+#ifndef SEARCH_ISA
+#define SEARCH_ISA baseline
+#endif
+
 // The solution search's board: for each digit, the cells where it may still
 // stand, as one 27-bit word per band of three rows. Bit row * 9 + col of a
 // band's word is the cell in its row (0..2 within the band) and column, so
 // cell = band * 27 + bit, and a whole row, box or column is one mask.
-namespace solver::bits {
+namespace solver::bits::inline SEARCH_ISA {
 
 constexpr int BandCount = 3;
 constexpr int BandCellCount = BoxSize * BoardSize;
@@ -75,4 +80,4 @@ inline void ruleOut(BitBoard &board, int cell, int digit)
 // The digits of a board on which every cell is placed.
 Grid gridOf(const BitBoard &board);
 
-} // namespace solver::bits
+} // namespace solver::bits::inline SEARCH_ISA

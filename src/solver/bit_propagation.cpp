@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace solver::bits {
+namespace solver::bits::inline SEARCH_ISA {
 namespace {
 
     // The row-and-box triads of a band that may still hold the digit.
@@ -193,4 +193,4 @@ bool propagate(BitBoard &board)
     }
 }
 
-} // namespace solver::bits
+} // namespace solver::bits::inline SEARCH_ISA

@@ -3,7 +3,7 @@
 #include "bit_board.h"
 
 // The deductions the bit-board search makes before it guesses.
-namespace solver::bits {
+namespace solver::bits::inline SEARCH_ISA {
 
 // Puts the digit (from 0) in the open cell: the cell loses its other digits,
 // its row, box and column lose this one. False when it no longer fits.
@@ -15,4 +15,4 @@ bool place(BitBoard &board, int digit, int cell);
 // does. False on a contradiction.
 bool propagate(BitBoard &board);
 
-} // namespace solver::bits
+} // namespace solver::bits::inline SEARCH_ISA

@@ -3,11 +3,12 @@
 #include "band_tables.h"
 #include "bit_propagation.h"
 #include "random.h"
+#include "search_flavours.h"
 
 #include <array>
 #include <bit>
 
-namespace solver::bits {
+namespace solver::bits::inline SEARCH_ISA {
 namespace {
 
     struct Guess
@@ -26,14 +27,18 @@ namespace {
         return digits;
     }
 
-    // Without a popcount instruction in the baseline x86-64 set: adds pairs,
-    // then nibbles, then bytes.
+    // Without a popcount instruction (the baseline x86-64 set has none): adds
+    // pairs, then nibbles, then bytes.
     int bitCount(std::uint32_t bits)
     {
+#ifdef __POPCNT__
+        return std::popcount(bits);
+#else
         bits -= bits >> 1 & 0x55555555;
         bits = (bits & 0x33333333) + (bits >> 2 & 0x33333333);
         bits = (bits + (bits >> 4)) & 0x0F0F0F0F;
         return int(bits * 0x01010101 >> 24);
+#endif
     }
 
     // The open cells among the cell's twenty peers.
@@ -161,4 +166,28 @@ int searchSolutions(const BitBoard &board, int limit, Random *random, Grid *firs
     return search.found();
 }
 
-} // namespace solver::bits
+namespace {
+
+    int countUpTo(const Grid &grid, int limit, Random *random, Grid *first)
+    {
+        return searchSolutions(boardOf(grid), limit, random, first);
+    }
+
+    bool solvableWithout(const Grid &grid, int cell, int digit)
+    {
+        BitBoard board = boardOf(grid);
+        ruleOut(board, cell, digit - 1);
+        return searchSolutions(board, 1, nullptr, nullptr) == 1;
+    }
+
+    bool settles(const Grid &grid)
+    {
+        BitBoard board = boardOf(grid);
+        return propagate(board) && (board.open[0] | board.open[1] | board.open[2]) == 0;
+    }
+
+} // namespace
+
+const SearchFlavour Flavour { &countUpTo, &solvableWithout, &settles };
+
+} // namespace solver::bits::inline SEARCH_ISA

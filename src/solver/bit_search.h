@@ -6,7 +6,7 @@ namespace solver {
 class Random;
 }
 
-namespace solver::bits {
+namespace solver::bits::inline SEARCH_ISA {
 
 // The board of a grid's givens, before any deduction; values outside 1..9 are empty.
 BitBoard boardOf(const Grid &grid);
@@ -16,4 +16,4 @@ BitBoard boardOf(const Grid &grid);
 // (the first solution is then a random one); else the lowest digit.
 int searchSolutions(const BitBoard &board, int limit, Random *random, Grid *first);
 
-} // namespace solver::bits
+} // namespace solver::bits::inline SEARCH_ISA

@@ -1,13 +1,28 @@
 #include "solution_count.h"
 
-#include "bit_propagation.h"
-#include "bit_search.h"
+#include "search_flavours.h"
 
 namespace solver {
 
+namespace bits {
+
+    bool wide::supported()
+    {
+        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi")
+            && __builtin_cpu_supports("bmi2");
+    }
+
+    const SearchFlavour &searchFlavour()
+    {
+        static const SearchFlavour &chosen = wide::supported() ? wide::Flavour : baseline::Flavour;
+        return chosen;
+    }
+
+} // namespace bits
+
 SolutionCount countSolutions(const Grid &grid, Grid *solution)
 {
-    switch (bits::searchSolutions(bits::boardOf(grid), 2, nullptr, solution)) {
+    switch (bits::searchFlavour().countUpTo(grid, 2, nullptr, solution)) {
     case 0:
         return SolutionCount::None;
     case 1:
@@ -19,20 +34,17 @@ SolutionCount countSolutions(const Grid &grid, Grid *solution)
 
 bool solvableWithout(const Grid &grid, int cell, int digit)
 {
-    bits::BitBoard board = bits::boardOf(grid);
-    bits::ruleOut(board, cell, digit - 1);
-    return bits::searchSolutions(board, 1, nullptr, nullptr) == 1;
+    return bits::searchFlavour().solvableWithout(grid, cell, digit);
 }
 
 bool settlesWithoutGuessing(const Grid &grid)
 {
-    bits::BitBoard board = bits::boardOf(grid);
-    return bits::propagate(board) && (board.open[0] | board.open[1] | board.open[2]) == 0;
+    return bits::searchFlavour().settles(grid);
 }
 
 bool completeRandomly(const Grid &start, Random &random, Grid &solution)
 {
-    return bits::searchSolutions(bits::boardOf(start), 1, &random, &solution) == 1;
+    return bits::searchFlavour().countUpTo(start, 1, &random, &solution) == 1;
 }
 
 } // namespace solver

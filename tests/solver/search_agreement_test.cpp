@@ -3,6 +3,7 @@
 #include "random.h"
 #include "rating.h"
 #include "reference_search.h"
+#include "search_flavours.h"
 #include "solution_count.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,35 @@ TEST(CompleteRandomly, FailsWhereThereIsNoSolution)
     solver::Random random(7);
     Grid found {};
     EXPECT_FALSE(solver::completeRandomly(withWrongDigit(puzzle, solution), random, found));
+}
+
+// Each build of the search, the baseline one and, where this processor has
+// its instructions, the wide one, whichever the program runs here.
+TEST(SearchFlavours, EachAnswersAsTheOldSearch)
+{
+    std::vector<const solver::bits::SearchFlavour *> flavours { &solver::bits::baseline::Flavour };
+    if (solver::bits::wide::supported())
+        flavours.push_back(&solver::bits::wide::Flavour);
+    for (const std::string set : { "tdoku_test_unique.txt", "forum_hardest_1106.txt" }) {
+        for (const Grid &puzzle : readSet(set)) {
+            Grid expected {};
+            ASSERT_EQ(reference::searchSolutions(puzzle, &expected), SolutionCount::One);
+            const Grid fewer = withoutFirstGiven(puzzle);
+            const int cell = int(std::find_if(puzzle.begin(), puzzle.end(), [](std::uint8_t digit) {
+                return digit != 0;
+            }) - puzzle.begin());
+            const bool many = reference::searchSolutions(fewer) == SolutionCount::Many;
+            for (const auto *flavour : flavours) {
+                Grid found {};
+                ASSERT_EQ(flavour->countUpTo(puzzle, 2, nullptr, &found), 1);
+                ASSERT_EQ(found, expected) << solver::textOf(puzzle);
+                ASSERT_EQ(flavour->solvableWithout(fewer, cell, expected[cell]), many);
+                ASSERT_TRUE(
+                    !flavour->settles(puzzle) || solver::rate(puzzle) <= solver::Level::Medium)
+                    << solver::textOf(puzzle);
+            }
+        }
+    }
 }
 
 // The generator skips the logical solver on what the search's deductions
