@@ -3,7 +3,7 @@
 #include "band_tables.h"
 #include "bit_propagation.h"
 #include "random.h"
-#include "search_flavours.h"
+#include "search_flavour.h"
 
 #include <array>
 #include <bit>
@@ -189,6 +189,7 @@ inline namespace SEARCH_ISA {
 
     } // namespace
 
+    extern const SearchFlavour Flavour; // named in search_flavours.h
     const SearchFlavour Flavour { &countUpTo, &solvableWithout, &settles };
 
 } // namespace SEARCH_ISA

@@ -1,25 +1,11 @@
 #pragma once
 
-#include "grid.h"
-
-namespace solver {
-class Random;
-}
+#include "search_flavour.h"
 
 // The bit-board search is built twice: for baseline x86-64, as the package
 // targets, and with popcnt, BMI1 and BMI2, which give single instructions for
 // its bit counts, masks and lowest-bit walks. The processor chooses, once.
 namespace solver::bits {
-
-struct SearchFlavour
-{
-    // Solutions of the grid up to limit, the first to *first; random guesses with random.
-    int (*countUpTo)(const Grid &grid, int limit, Random *random, Grid *first);
-    // A solution with another digit than `digit` (1..9) in the cell.
-    bool (*solvableWithout)(const Grid &grid, int cell, int digit);
-    // Singles, pointing and claiming alone complete the grid.
-    bool (*settles)(const Grid &grid);
-};
 
 namespace baseline {
     extern const SearchFlavour Flavour;
