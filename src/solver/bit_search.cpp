@@ -52,7 +52,8 @@ inline namespace SEARCH_ISA {
         }
 
         // Of the open cells with the fewest digits (counted up to four), the one
-        // with the most open peers: its guess, right or wrong, settles the most.
+        // with the most open peers: its guess, right or wrong, settles the most
+        // (of equals the last, which measured better on the published sets).
         int cellToGuess(const BitBoard &board)
         {
             std::array<std::array<std::uint32_t, BandCount>, 3> byCount {}; // two, three, more
@@ -78,7 +79,7 @@ inline namespace SEARCH_ISA {
                 for (std::uint32_t rest = byCount[count][band]; rest != 0; rest &= rest - 1) {
                     const int bit = std::countr_zero(rest);
                     const int peers = openPeers(board, band, bit);
-                    if (peers > bestPeers) {
+                    if (peers >= bestPeers) {
                         best = band * BandCellCount + bit;
                         bestPeers = peers;
                     }
