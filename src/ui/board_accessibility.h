@@ -28,6 +28,8 @@ public:
     // In screen coordinates, as assistive tools take them.
     QRect boardRect() const;
     QRect cellRect(int col, int row) const;
+    // The digit whose highlight tints the cell, else 0.
+    int highlightOn(int col, int row) const;
 
     // Each cell is told by name.
     void cellsChanged(const ChangedCells &cells) const;

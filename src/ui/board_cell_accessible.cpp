@@ -32,7 +32,7 @@ QString BoardCellAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         return cellAccessibleName(col_, row_, Board[col_][row_]);
     case QAccessible::Description:
-        return cellAccessibleDescription(col_, row_);
+        return cellAccessibleDescription(col_, row_, board_->highlightOn(col_, row_));
     default:
         return QString();
     }

@@ -23,11 +23,12 @@ void drawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
 
 } // namespace
 
-QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere)
+QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere,
+    HighlightTint tint)
 {
-    // The keyboard cursor's cell is drawn on a tint of the highlight colour:
-    // it changes no edge and no text, and covers nothing.
-    TCanvas canvas(picture, cursorHere ? cursorFaceColor() : boardFaceColor(), windowFont());
+    // The keyboard cursor's cell and a highlighted digit's are drawn on tints
+    // of the highlight colour: they change no edge and no text, and cover nothing.
+    TCanvas canvas(picture, cellFaceColor(tint, cursorHere), windowFont());
     const int s = Size;
     const int x0 = BoxSize * s * Col;
     const int y0 = BoxSize * s * Row;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "highlight.h"
 
 #include <QImage>
 #include <QRect>
@@ -8,5 +9,7 @@
 // Draws the cell at (Col, Row), whose squares are Size pixels wide, into the
 // board's picture as the cell stands: its digit, or its inner grid and
 // candidates, and its edges. The keyboard cursor's cell is drawn on the
-// cursor's tint. Gives the area drawn, in logical pixels.
-QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere);
+// cursor's tint, a highlighted digit's cells on theirs. Gives the area
+// drawn, in logical pixels.
+QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere,
+    HighlightTint tint);

@@ -34,7 +34,11 @@ QString cellAccessibleName(int col, int row, const TCell &cell)
         .arg(QString::number(row + 1), QString::number(col + 1), cellAccessibleValue(cell));
 }
 
-QString cellAccessibleDescription(int col, int row)
+QString cellAccessibleDescription(int col, int row, int highlighted)
 {
-    return QString::fromStdString(solver::cellName(solver::cellAt(row, col)));
+    const QString name = QString::fromStdString(solver::cellName(solver::cellAt(row, col)));
+    if (highlighted == 0)
+        return name;
+    return QCoreApplication::translate("BoardAccessibility", "%1, highlighted %2")
+        .arg(name, QString::number(highlighted));
 }

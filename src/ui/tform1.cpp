@@ -241,7 +241,8 @@ void TForm1::showContextMenu(QPoint at)
 {
     if (!contextMenu_)
         contextMenu_ = makeContextMenu(
-            this, [this](Command command) { guarded([&] { runCommand(command); }); },
+            this,
+            [this](Command command, int digit) { guarded([&] { runCommand(command, digit); }); },
             [this](solver::Level level) { guarded([&] { newPuzzle(level); }); });
     contextMenu_->popup(mapToGlobal(at));
 }
@@ -265,7 +266,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
     const bool cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row };
-    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere));
+    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere, game_.tintAt(Col, Row)));
 }
 
 void TForm1::DrawBoard()
