@@ -38,9 +38,9 @@ TEST_P(GameHighlight, RedrawsTheCellsWhoseTintChanges)
 {
     const TBoard before = Board;
     Outcome last;
-    int before = 0;
+    int highlightedBefore = 0;
     for (const auto &[command, digit] : GetParam().commands) {
-        before = game.highlighted();
+        highlightedBefore = game.highlighted();
         last = game.run(command, digit);
     }
     EXPECT_EQ(game.highlighted(), GetParam().highlighted);
@@ -52,7 +52,7 @@ TEST_P(GameHighlight, RedrawsTheCellsWhoseTintChanges)
     std::ranges::sort(redrawn, byPlace);
     std::ranges::sort(expected, byPlace);
     EXPECT_EQ(redrawn, expected);
-    EXPECT_EQ(last.showBoard, game.highlighted() != before); // a new highlight is seen
+    EXPECT_EQ(last.showBoard, game.highlighted() != highlightedBefore); // a new highlight is seen
     EXPECT_TRUE(last.changed.empty());
     EXPECT_FALSE(last.wholeBoard);
     EXPECT_TRUE(boardIs(before));

@@ -199,11 +199,6 @@ TEST_F(DarkHighlightTest, TintsTheLightStandInAndEveryTextStaysWhereItIs)
     EXPECT_GE(contrastWithBlack(facesOf(5)(2, 7)), 4.5);
 }
 
-void PrintTo(const QColor &colour, std::ostream *out)
-{
-    *out << colour.name().toStdString();
-}
-
 class HighlightContrast : public ::testing::TestWithParam<QColor>
 { };
 
