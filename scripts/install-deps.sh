@@ -10,6 +10,7 @@ packages=(
     ninja-build
     qt6-base-dev
     qt6-base-private-dev
+    qt6-svg-dev
     libgl-dev
     libgtest-dev
     libgmock-dev
@@ -27,6 +28,7 @@ packages=(
     xvfb
     xauth
     x11-utils
+    poppler-utils
 )
 if [ "${1:-}" = --bench ]; then
     packages+=(libbenchmark-dev libx11-dev)
