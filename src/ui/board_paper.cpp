@@ -56,11 +56,13 @@ void printBoard(QPrinter &printer, const TBoard &board)
     QPainter painter;
     if (!painter.begin(&printer))
         fail(QT_TRANSLATE_NOOP("TForm1", "Cannot print: %1"), printerFailure(printer));
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel); // within the margins
     const qreal scale = page.width() / BoardImagePixels;
     const qreal side = scale * BoardImagePixels;
-    // pageRect is where the printable area lies on the paper; the painter starts there.
-    painter.translate(0, (page.height() - side) / 2);
+    // Centred on the paper; the painter starts at the page's corner.
+    painter.translate((paper.width() - side) / 2 - page.left() + paper.left(),
+        (paper.height() - side) / 2 - page.top() + paper.top());
     painter.scale(scale, scale);
     paintPaperBoard(painter, board);
 }
