@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 #include "highlight_faces.h"
 #include "layout_expectation.h"
+#include "modal_watch.h"
 #include "window_style.h"
 
 #include <QClipboard>
@@ -152,6 +153,28 @@ TEST_F(HighlightTest, FollowsAPaste)
     EXPECT_EQ(mismatches(facesOf(5)), "");
     click("Button5"); // Moznosti: marks on where a 5 is still possible
     EXPECT_EQ(mismatches(facesOf(5)), "");
+}
+
+// A hint applied places its digit and brings the cursor to it, over the highlight.
+TEST_F(HighlightTest, FollowsAnAppliedHintWithTheCursorOnItsCell)
+{
+    QGuiApplication::clipboard()->setText(Puzzle);
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_5, Qt::ControlModifier);
+    const TBoard before = Board;
+    answerModalDialog([&] { key(Qt::Key_H, Qt::ControlModifier); },
+        [](QWidget *dialog) {
+            for (QAbstractButton *button : qobject_cast<QMessageBox *>(dialog)->buttons())
+                if (button->text() == "Apply")
+                    button->click();
+        });
+    ASSERT_FALSE(boardIs(before));
+    const QPoint at = cursorCell();
+    EXPECT_EQ(mismatches(facesOf(5, at)), "");
+    const int placed = Board[at.x()][at.y()].Value;
+    ASSERT_NE(placed, 0);
+    key(Qt::Key(Qt::Key_0 + placed), Qt::ControlModifier);
+    EXPECT_EQ(mismatches(facesOf(placed, at)), "");
 }
 
 using HighlightAccessibility = AccessibilityTest;
