@@ -10,6 +10,7 @@ packages=(
     ninja-build
     qt6-base-dev
     qt6-base-private-dev
+    qt6-svg-dev
     libgl-dev
     libgtest-dev
     libgmock-dev
@@ -31,6 +32,7 @@ packages=(
     at-spi2-core
     dbus
     xdotool
+    poppler-utils
 )
 if [ "${1:-}" = --bench ]; then
     packages+=(libbenchmark-dev libx11-dev)

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh build
 export QT_QPA_PLATFORM=offscreen
-build/src/ui/screenshot docs/window.png docs/keyboard.png
+build/src/ui/screenshot docs/window.png docs/keyboard.png docs/highlight.png
 QT_SCALE_FACTOR=2 build/src/ui/screenshot docs/window-scale2.png
 build/src/ui/screenshot --dark docs/window-dark.png
-echo "wrote docs/window.png, docs/keyboard.png, docs/window-scale2.png and docs/window-dark.png"
+echo "wrote docs/window.png, docs/keyboard.png, docs/highlight.png, docs/window-scale2.png and docs/window-dark.png"

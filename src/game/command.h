@@ -26,4 +26,8 @@ enum class Command {
     Help,
     Menu,
     ToBoard, // the keys go to the board, from an edit box too
+    Highlight, // the digit, or none when it is the one highlighted
+    HighlightOff,
+    Print,
+    ExportPicture,
 };

@@ -130,6 +130,10 @@ Outcome Game::run(Command command, int digit)
         return undo(true);
     case Command::Redo:
         return undo(false);
+    case Command::Highlight: // the same digit again turns it off
+        return highlight(digit == highlighted_ ? 0 : digit);
+    case Command::HighlightOff:
+        return highlight(0);
     default:
         return {};
     }
@@ -161,6 +165,21 @@ Outcome Game::editAtCursor(Command command, int digit)
     } else {
         outcome.add(press(command == Command::Place ? Press::Right : Press::Left, col, row, digit));
     }
+    return outcome;
+}
+
+// Redraws the cells whose tint changes; the board's contents stay.
+Outcome Game::highlight(int digit)
+{
+    Outcome outcome;
+    if (digit == highlighted_)
+        return outcome;
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            if (tintOf(Board[col][row], digit) != tintAt(col, row))
+                outcome.redraw.push_back({ col, row });
+    highlighted_ = digit;
+    outcome.showBoard = true;
     return outcome;
 }
 

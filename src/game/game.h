@@ -5,6 +5,7 @@
 #include "check.h"
 #include "command.h"
 #include "grid.h"
+#include "highlight.h"
 #include "outcome.h"
 #include "rating.h"
 #include "step.h"
@@ -66,6 +67,11 @@ public:
     CellPosition cursor() const { return cursor_; }
     bool cursorShown() const { return cursorShown_; }
 
+    // The digit highlighted, 0 for none. It stays through every change of
+    // the board, each cell's tint following the cell's contents.
+    int highlighted() const { return highlighted_; }
+    HighlightTint tintAt(int col, int row) const { return tintOf(Board[col][row], highlighted_); }
+
 private:
     template<typename Edit>
     Outcome change(Edit edit);
@@ -73,10 +79,12 @@ private:
     Outcome undo(bool back);
     Outcome editAtCursor(Command command, int digit);
     Outcome showCursor();
+    Outcome highlight(int digit);
 
     BoardHistory history_;
     CellPosition cursor_ { 0, 0 };
     bool cursorShown_ = false; // from the first key on the board on
+    int highlighted_ = 0;
     std::optional<solver::Grid> givens_;
     solver::Level level_ = solver::Level::Medium;
 };

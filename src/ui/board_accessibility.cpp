@@ -102,6 +102,11 @@ QRect BoardAccessibility::cellRect(int col, int row) const
         QSize(CellPixels, CellPixels));
 }
 
+int BoardAccessibility::highlightOn(int col, int row) const
+{
+    return game_.tintAt(col, row) == HighlightTint::None ? 0 : game_.highlighted();
+}
+
 void BoardAccessibility::cellsChanged(const ChangedCells &cells)
 {
     if (!QAccessible::isActive())

@@ -31,6 +31,8 @@ public:
     // In screen coordinates, as assistive tools take them.
     QRect boardRect() const;
     QRect cellRect(int col, int row) const;
+    // The digit whose highlight tints the cell, else 0.
+    int highlightOn(int col, int row) const;
 
     // Each cell is renamed, and the news says what became of the board
     // (board_news.h).

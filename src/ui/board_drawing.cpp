@@ -8,6 +8,7 @@ namespace {
 
 const QColor Black(0, 0, 0);
 const QColor Yellow(255, 255, 0);
+const QColor Paper(255, 255, 255);
 
 constexpr int LargeDigitPoints = 30;
 constexpr int CandidatePoints = 10;
@@ -21,13 +22,37 @@ void drawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
     canvas.lineTo(to.x(), to.y());
 }
 
-} // namespace
-
-QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere)
+// An empty cell's inner grid and its pencil marks, black where they are on
+// and yellow where they are off; on paper only the marks that are on.
+void drawMarks(TCanvas &canvas, QRect cell, const TCell &marks, bool onPaper)
 {
-    // The keyboard cursor's cell is drawn on a tint of the highlight colour:
-    // it changes no edge and no text, and covers nothing.
-    TCanvas canvas(picture, cursorHere ? cursorFaceColor() : boardFaceColor(), windowFont());
+    const int s = cell.width() / BoxSize;
+    if (!onPaper) {
+        canvas.pen.color = Yellow;
+        canvas.pen.width = 1;
+        for (int line = 1; line < BoxSize; ++line) {
+            canvas.moveTo(cell.left(), cell.top() + line * s);
+            canvas.lineTo(cell.left() + cell.width(), cell.top() + line * s);
+        }
+        for (int line = 1; line < BoxSize; ++line) {
+            canvas.moveTo(cell.left() + line * s, cell.top());
+            canvas.lineTo(cell.left() + line * s, cell.top() + cell.height());
+        }
+    }
+    canvas.font.size = CandidatePoints;
+    for (int k = 1; k <= DigitCount; ++k) {
+        const bool on = marks.Candidates[k] != 0;
+        if (!on && onPaper)
+            continue;
+        canvas.font.color = on ? Black : Yellow;
+        canvas.textOut(cell.left() + s * ((k - 1) % BoxSize) + s / 2,
+            cell.top() + s * ((k - 1) / BoxSize) + s / 4, QString::number(k));
+    }
+}
+
+// The cell on the canvas's background; on paper, without anything yellow.
+void drawCell(TCanvas &canvas, int Col, int Row, int Size, const TCell &cell, bool onPaper)
+{
     const int s = Size;
     const int x0 = BoxSize * s * Col;
     const int y0 = BoxSize * s * Row;
@@ -42,22 +67,7 @@ QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, 
         canvas.font.color = Black;
         canvas.textOut(x0 + s, y0 + s / 2, QString::number(cell.Value));
     } else {
-        canvas.pen.color = Yellow;
-        canvas.pen.width = 1;
-        for (int line = 1; line < BoxSize; ++line) {
-            canvas.moveTo(x0, y0 + line * s);
-            canvas.lineTo(x3, y0 + line * s);
-        }
-        for (int line = 1; line < BoxSize; ++line) {
-            canvas.moveTo(x0 + line * s, y0);
-            canvas.lineTo(x0 + line * s, y3);
-        }
-        canvas.font.size = CandidatePoints;
-        for (int k = 1; k <= DigitCount; ++k) {
-            canvas.font.color = cell.Candidates[k] != 0 ? Black : Yellow;
-            canvas.textOut(x0 + s * ((k - 1) % BoxSize) + s / 2,
-                y0 + s * ((k - 1) / BoxSize) + s / 4, QString::number(k));
-        }
+        drawMarks(canvas, QRect(x0, y0, x3 - x0, y3 - y0), cell, onPaper);
     }
 
     // The edges come last, so that neither the inner grid, which starts on
@@ -69,6 +79,35 @@ QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, 
     drawEdge(canvas, Row + 1, { x0, y3 }, { x3, y3 }); // bottom
     drawEdge(canvas, Col, { x0, y0 }, { x0, y3 }); // left
     drawEdge(canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
+}
 
+template<typename Surface>
+void drawPaperBoard(Surface &surface, const TBoard &board)
+{
+    TCanvas canvas(surface, Paper, windowFont());
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            drawCell(canvas, col, row, SubCellSize, board[col][row], true);
+}
+
+} // namespace
+
+QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere,
+    HighlightTint tint)
+{
+    // The keyboard cursor's cell and a highlighted digit's are drawn on tints
+    // of the highlight colour: they change no edge and no text, and cover nothing.
+    TCanvas canvas(picture, cellFaceColor(tint, cursorHere), windowFont());
+    drawCell(canvas, Col, Row, Size, cell, false);
     return canvas.changedRect();
+}
+
+void paintPaperBoard(QImage &picture, const TBoard &board)
+{
+    drawPaperBoard(picture, board);
+}
+
+void paintPaperBoard(QPainter &painter, const TBoard &board)
+{
+    drawPaperBoard(painter, board);
 }

@@ -1,12 +1,23 @@
 #pragma once
 
 #include "board.h"
+#include "highlight.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 // Draws the cell at (Col, Row), whose squares are Size pixels wide, into the
 // board's picture as the cell stands: its digit, or its inner grid and
 // candidates, and its edges. The keyboard cursor's cell is drawn on the
-// cursor's tint. Gives the area drawn, in logical pixels.
-QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere);
+// cursor's tint, a highlighted digit's cells on theirs. Gives the area
+// drawn, in logical pixels.
+QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere,
+    HighlightTint tint);
+
+// The whole board as it goes on paper: digits, the pencil marks that are on
+// and edges, on white, with nothing yellow. Into an image at its pixel
+// ratio, or through a painter whose transform maps the board's logical
+// pixels onto its device.
+void paintPaperBoard(QImage &picture, const TBoard &board);
+void paintPaperBoard(QPainter &painter, const TBoard &board);

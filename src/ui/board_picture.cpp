@@ -28,10 +28,11 @@ BoardPicture::BoardPicture(qreal pixelRatio)
     : image_(blankImage(pixelRatio))
 { }
 
-QRect BoardPicture::draw(int col, int row, int size, const TCell &cell, bool cursorHere)
+QRect BoardPicture::draw(
+    int col, int row, int size, const TCell &cell, bool cursorHere, HighlightTint tint)
 {
     drawn_.set(bitOf(col, row));
-    return paintCell(image_, col, row, size, cell, cursorHere);
+    return paintCell(image_, col, row, size, cell, cursorHere, tint);
 }
 
 ChangedCells BoardPicture::renew(qreal pixelRatio)

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "changed_cells.h"
+#include "highlight.h"
 
 #include <QImage>
 #include <QRect>
@@ -19,7 +20,7 @@ public:
     bool allDrawn() const { return drawn_.all(); }
 
     // Gives the area drawn, in logical pixels.
-    QRect draw(int col, int row, int size, const TCell &cell, bool cursorHere);
+    QRect draw(int col, int row, int size, const TCell &cell, bool cursorHere, HighlightTint tint);
     // Blank at the pixel ratio; gives the cells drawn so far, to be drawn again.
     ChangedCells renew(qreal pixelRatio);
 

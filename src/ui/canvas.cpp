@@ -25,7 +25,15 @@ QImage devicePixels(QImage &image)
 TCanvas::TCanvas(QImage &image, const QColor &background, const QFont &face)
     : scale_(image.devicePixelRatio())
     , pixels_(devicePixels(image))
-    , painter_(&pixels_)
+    , ownPainter_(&pixels_)
+    , painter_(ownPainter_)
+    , background_(background)
+    , face_(face)
+{ }
+
+TCanvas::TCanvas(QPainter &painter, const QColor &background, const QFont &face)
+    : scale_(1.0)
+    , painter_(painter)
     , background_(background)
     , face_(face)
 { }

@@ -35,6 +35,9 @@ public:
 
     // face is the font family and style; its size comes from font.size.
     TCanvas(QImage &image, const QColor &background, const QFont &face);
+    // Paints through a painter whose transform maps the board's logical
+    // pixels onto its device: a page, an SVG picture.
+    TCanvas(QPainter &painter, const QColor &background, const QFont &face);
 
     // Fills rect with the background colour.
     void fillRect(const QRect &rect);
@@ -58,7 +61,8 @@ private:
 
     DeviceScale scale_;
     QImage pixels_; // the image's own pixels, addressed one to one
-    QPainter painter_;
+    QPainter ownPainter_; // on pixels_, when painting on an image
+    QPainter &painter_;
     QColor background_;
     QFont face_;
     // Of the size last set on the painter, at scale 1 and on the device.

@@ -33,3 +33,11 @@ QString cellAccessibleName(int col, int row, const TCell &cell)
     return QCoreApplication::translate("BoardAccessibility", "row %1, column %2: %3")
         .arg(QString::number(row + 1), QString::number(col + 1), cellAccessibleValue(cell));
 }
+
+QString cellAccessibleDescription(int highlighted)
+{
+    if (highlighted == 0)
+        return QString();
+    return QCoreApplication::translate("BoardAccessibility", "highlighted %1")
+        .arg(QString::number(highlighted));
+}

@@ -8,3 +8,6 @@
 // shows in it. Rows and columns count from 1, as in the hints.
 // "row 7, column 2: 5"; "row 1, column 1: empty, pencil marks 1 2 5".
 QString cellAccessibleName(int col, int row, const TCell &cell);
+// Nothing, or the digit whose highlight tints the cell, "highlighted 5": a
+// screen reader says the description after the name at each move.
+QString cellAccessibleDescription(int highlighted);

@@ -47,6 +47,18 @@ const QList<CommandEntry> Table = {
         QT_TRANSLATE_NOOP("TForm1", "a hint: the next logical step, which you may apply") },
     { C::NewPuzzle, "Ctrl+N", S::Aid, QT_TRANSLATE_NOOP("TForm1", "New puzzle"), "Ctrl+N",
         QT_TRANSLATE_NOOP("TForm1", "a new puzzle of the last level chosen (Medium at first)") },
+    { C::Highlight, "Ctrl+#", S::Highlight, QT_TRANSLATE_NOOP("TForm1", "Highlight digit"),
+        "Ctrl+1-9",
+        QT_TRANSLATE_NOOP("TForm1",
+            "highlight that digit where it is placed and, more lightly, where its pencil mark "
+            "is on; the same key again turns it off") },
+    { C::HighlightOff, "Ctrl+0; Esc", S::Highlight, QT_TRANSLATE_NOOP("TForm1", "None"),
+        "Ctrl+0, Escape", QT_TRANSLATE_NOOP("TForm1", "no digit highlighted") },
+    { C::Print, "Ctrl+P", S::Window, QT_TRANSLATE_NOOP("TForm1", "Print..."), "Ctrl+P",
+        QT_TRANSLATE_NOOP("TForm1", "print the board, without the yellow marks") },
+    { C::ExportPicture, "Ctrl+Shift+S", S::Window,
+        QT_TRANSLATE_NOOP("TForm1", "Save as picture..."), "Ctrl+Shift+S",
+        QT_TRANSLATE_NOOP("TForm1", "save the board as a PNG or SVG picture") },
     { C::Menu, "Menu; Shift+F10", S::None, nullptr, "Menu key, Shift+F10",
         QT_TRANSLATE_NOOP("TForm1", "this program's menu") },
     { C::ToBoard, "F6", S::Window, QT_TRANSLATE_NOOP("TForm1", "Keys to the board"),
@@ -72,7 +84,8 @@ void bind(KeyMap &map, const QString &key, KeyCommand command)
 
 void bindEntry(KeyMap &map, const CommandEntry &entry)
 {
-    const QStringList keys = QString::fromLatin1(entry.keys).split(QStringLiteral("; "));
+    const QStringList keys
+        = QString::fromLatin1(entry.keys).split(QStringLiteral("; "), Qt::SkipEmptyParts);
     for (const QString &key : keys) {
         if (!key.endsWith(QLatin1Char('#'))) {
             bind(map, key, { entry.command });
@@ -112,10 +125,11 @@ KeyCommand keyCommand(int key, Qt::KeyboardModifiers modifiers)
     return keyMap().value(QKeyCombination(modifiers, Qt::Key(key)));
 }
 
-QKeySequence menuShortcut(const CommandEntry &entry)
+QKeySequence menuShortcut(const CommandEntry &entry, int digit)
 {
-    return QKeySequence(QString::fromLatin1(entry.keys).section(QStringLiteral("; "), 0, 0),
-        QKeySequence::PortableText);
+    const QString key = QString::fromLatin1(entry.keys).section(QStringLiteral("; "), 0, 0);
+    return QKeySequence(
+        QString(key).replace(QLatin1Char('#'), QString::number(digit)), QKeySequence::PortableText);
 }
 
 QString keysHelp()

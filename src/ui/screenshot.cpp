@@ -1,7 +1,8 @@
 // Saves a picture of the window with a partly solved board, entered the way
 // a user would: right presses place digits, "Moznosti" marks candidates, a
 // few left presses strike some out, "Kontrola" counts conflicts. A second
-// picture shows the keyboard cursor moved onto the board. With --dark the
+// picture shows the keyboard cursor moved onto the board, a third the 5
+// highlighted with Ctrl+5 where it is placed and marked. With --dark the
 // window runs under a dark theme; QT_SCALE_FACTOR draws it scaled.
 #include "board_geometry.h"
 #include "tform1.h"
@@ -62,9 +63,10 @@ int main(int argc, char *argv[])
         QApplication::setPalette(darkPalette());
         arguments.removeAt(1);
     }
-    if (arguments.size() != 2 && arguments.size() != 3) {
-        std::fprintf(
-            stderr, "usage: %s [--dark] <picture.png> [<with-keyboard-cursor.png>]\n", argv[0]);
+    if (arguments.size() < 2 || arguments.size() > 4) {
+        std::fprintf(stderr,
+            "usage: %s [--dark] <picture.png> [<with-keyboard-cursor.png> [<highlighted.png>]]\n",
+            argv[0]);
         return 2;
     }
     TForm1 form;
@@ -87,5 +89,10 @@ int main(int argc, char *argv[])
     for (int key :
         { Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down })
         QTest::keyClick(&form, Qt::Key(key));
-    return form.grab().save(arguments[2]) ? 0 : 1;
+    if (!form.grab().save(arguments[2]))
+        return 1;
+    if (arguments.size() == 3)
+        return 0;
+    QTest::keyClick(&form, Qt::Key_5, Qt::ControlModifier);
+    return form.grab().save(arguments[3]) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "board_clipboard.h"
 #include "board_file.h"
 #include "board_geometry.h"
+#include "board_paper.h"
 #include "command_table.h"
 #include "conflicts.h"
 #include "control_descriptions.h"
@@ -47,9 +48,11 @@ bool inEditBox()
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialog> saveDialog)
+TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialog> saveDialog,
+    std::unique_ptr<FileDialog> pictureDialog)
     : OpenDialog1(std::move(openDialog))
     , SaveDialog1(std::move(saveDialog))
+    , pictureDialog_(std::move(pictureDialog))
     // The factory first: it makes the window's accessible view, board included.
     , accessibility_((installFormAccessibleFactory(), new BoardAccessibility(this, game_)))
     , dealer_(new PuzzleDealer(this,
@@ -202,6 +205,10 @@ void TForm1::runCommand(Command command, int digit)
         return newPuzzle(game_.level());
     case Command::Help:
         return showHelp(this);
+    case Command::Print:
+        return printBoardWithDialog(this, Board);
+    case Command::ExportPicture:
+        return exportPicture();
     case Command::ToBoard:
         // The way to the board without the mouse, Tab going round the controls only.
         setFocus(Qt::OtherFocusReason);
@@ -239,11 +246,18 @@ void TForm1::newPuzzle(solver::Level level)
         setCursor(Qt::BusyCursor);
 }
 
+void TForm1::exportPicture()
+{
+    if (const std::optional<QString> name = pictureDialog_->execute(this))
+        saveBoardPicture(*name, Board, devicePixelRatioF());
+}
+
 void TForm1::showContextMenu(QPoint at)
 {
     if (!contextMenu_)
         contextMenu_ = makeContextMenu(
-            this, [this](Command command) { guarded([&] { runCommand(command); }); },
+            this,
+            [this](Command command, int digit) { guarded([&] { runCommand(command, digit); }); },
             [this](solver::Level level) { guarded([&] { newPuzzle(level); }); });
     contextMenu_->popup(mapToGlobal(at));
 }
@@ -267,7 +281,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
     const bool cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row };
-    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere));
+    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere, game_.tintAt(Col, Row)));
 }
 
 void TForm1::DrawBoard()

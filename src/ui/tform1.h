@@ -28,7 +28,8 @@ class TForm1 : public QWidget
 
 public:
     explicit TForm1(std::unique_ptr<FileDialog> openDialog = QtFileDialog::ForOpening(),
-        std::unique_ptr<FileDialog> saveDialog = QtFileDialog::ForSaving());
+        std::unique_ptr<FileDialog> saveDialog = QtFileDialog::ForSaving(),
+        std::unique_ptr<FileDialog> pictureDialog = QtFileDialog::ForSaving());
     ~TForm1() override;
 
     // Draw into the retained picture of the board and have it repainted.
@@ -73,12 +74,14 @@ private:
     void showOutcome(const Outcome &outcome);
     void showContextMenu(QPoint at);
     void newPuzzle(solver::Level level);
+    void exportPicture();
 
     // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
     QLineEdit *Edit2;
     std::unique_ptr<FileDialog> OpenDialog1;
     std::unique_ptr<FileDialog> SaveDialog1;
+    std::unique_ptr<FileDialog> pictureDialog_; // for the board as a picture
 
     Game game_;
     BoardAccessibility *accessibility_; // the board for screen readers

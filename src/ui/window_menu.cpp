@@ -1,5 +1,6 @@
 #include "window_menu.h"
 
+#include "board.h"
 #include "command_table.h"
 
 #include <QCoreApplication>
@@ -16,25 +17,42 @@ QString translated(const char *text)
     return QCoreApplication::translate("TForm1", text);
 }
 
-void addSection(QMenu *menu, MenuSection section, const std::function<void(Command)> &run)
+using Run = std::function<void(Command, int)>;
+
+void addEntry(
+    QMenu *menu, const QString &text, const CommandEntry &entry, int digit, const Run &run)
+{
+    QAction *action = menu->addAction(text);
+    // Shown in the menu; the keys themselves are read by the window.
+    action->setShortcut(menuShortcut(entry, digit));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setData(int(entry.command));
+    const Command command = entry.command;
+    QObject::connect(
+        action, &QAction::triggered, menu, [run, command, digit] { run(command, digit); });
+}
+
+// A '#' entry opens a submenu of the nine digits, which the section's other
+// entries follow.
+void addSection(QMenu *menu, MenuSection section, const Run &run)
 {
     for (const CommandEntry &entry : commandTable()) {
         if (entry.section != section)
             continue;
-        QAction *action = menu->addAction(translated(entry.menuText));
-        // Shown in the menu; the keys themselves are read by the window.
-        action->setShortcut(menuShortcut(entry));
-        action->setShortcutContext(Qt::WidgetShortcut);
-        action->setData(int(entry.command));
-        const Command command = entry.command;
-        QObject::connect(action, &QAction::triggered, menu, [run, command] { run(command); });
+        if (!QByteArray(entry.keys).contains('#')) {
+            addEntry(menu, translated(entry.menuText), entry, 0, run);
+            continue;
+        }
+        menu = menu->addMenu(translated(entry.menuText));
+        for (int digit = 1; digit <= DigitCount; ++digit)
+            addEntry(menu, QString::number(digit), entry, digit, run);
     }
 }
 
 } // namespace
 
-QMenu *makeContextMenu(QWidget *parent, const std::function<void(Command)> &run,
-    const std::function<void(solver::Level)> &newPuzzle)
+QMenu *makeContextMenu(
+    QWidget *parent, const Run &run, const std::function<void(solver::Level)> &newPuzzle)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ContextMenu"));
@@ -45,6 +63,7 @@ QMenu *makeContextMenu(QWidget *parent, const std::function<void(Command)> &run,
     for (int level = 0; level < int(std::size(LevelNames)); ++level)
         QObject::connect(levels->addAction(translated(LevelNames[level])), &QAction::triggered,
             menu, [newPuzzle, level] { newPuzzle(solver::Level(level)); });
+    addSection(menu, MenuSection::Highlight, run);
     menu->addSeparator();
     addSection(menu, MenuSection::Window, run);
     return menu;

@@ -9,7 +9,8 @@ class QMenu;
 class QWidget;
 
 // The context menu: the command table's entries with their shortcuts, in
-// sections, and a submenu of levels for a new puzzle. Each entry's command
-// is its action's data.
-QMenu *makeContextMenu(QWidget *parent, const std::function<void(Command)> &run,
+// sections, a submenu of levels for a new puzzle and one of digits to
+// highlight. Each entry's command is its action's data; run takes the
+// command and its digit.
+QMenu *makeContextMenu(QWidget *parent, const std::function<void(Command, int)> &run,
     const std::function<void(solver::Level)> &newPuzzle);

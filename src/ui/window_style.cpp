@@ -48,12 +48,43 @@ QColor boardFaceColor()
     return contrastWithBlack >= ReadableContrast ? face : LightStandIn;
 }
 
-QColor cursorFaceColor()
+namespace {
+
+constexpr double CursorTint = 0.35;
+
+// The board's face moved the fraction amount of the way to the highlight colour.
+QColor tinted(double amount)
 {
-    constexpr double Tint = 0.35;
     const QColor face = boardFaceColor();
     const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
-    const auto mix = [](int from, int to) { return int(std::lround(from + Tint * (to - from))); };
+    const auto mix
+        = [amount](int from, int to) { return int(std::lround(from + amount * (to - from))); };
     return QColor(mix(face.red(), highlight.red()), mix(face.green(), highlight.green()),
         mix(face.blue(), highlight.blue()));
+}
+
+bool blackReadableOn(const QColor &face)
+{
+    return (relativeLuminance(face) + 0.05) / 0.05 >= ReadableContrast;
+}
+
+} // namespace
+
+QColor cursorFaceColor()
+{
+    return tinted(CursorTint);
+}
+
+QColor cellFaceColor(HighlightTint tint, bool cursorHere)
+{
+    if (tint == HighlightTint::None)
+        return cursorHere ? cursorFaceColor() : boardFaceColor();
+    double amount = tint == HighlightTint::Digit ? 0.5 : 0.2;
+    if (cursorHere)
+        amount = 1 - (1 - amount) * (1 - CursorTint);
+    // A dark highlight colour is taken less far, down to the board's own face.
+    constexpr double Step = 0.05;
+    while (amount > 0 && !blackReadableOn(tinted(amount)))
+        amount -= Step;
+    return tinted(std::max(amount, 0.0));
 }

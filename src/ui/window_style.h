@@ -1,5 +1,7 @@
 #pragma once
 
+#include "highlight.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -17,3 +19,9 @@ QColor boardFaceColor();
 // The face of the keyboard cursor's cell: the board's, tinted with the
 // system's highlight colour.
 QColor cursorFaceColor();
+
+// The face of a cell under a highlighted digit: the board's, tinted with the
+// system's highlight colour, more for a placed digit than for a pencil mark,
+// with the keyboard cursor's tint laid over it; never so dark that black on
+// it falls below a contrast of 4.5:1.
+QColor cellFaceColor(HighlightTint tint, bool cursorHere);

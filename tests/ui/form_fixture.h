@@ -45,9 +45,11 @@ protected:
         Board = TBoard {};
         auto open = std::make_unique<StubFileDialog>();
         auto save = std::make_unique<StubFileDialog>();
+        auto picture = std::make_unique<StubFileDialog>();
         openDialog = open.get();
         saveDialog = save.get();
-        form = std::make_unique<TForm1>(std::move(open), std::move(save));
+        pictureDialog = picture.get();
+        form = std::make_unique<TForm1>(std::move(open), std::move(save), std::move(picture));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -114,6 +116,7 @@ protected:
     std::unique_ptr<TForm1> form;
     StubFileDialog *openDialog = nullptr;
     StubFileDialog *saveDialog = nullptr;
+    StubFileDialog *pictureDialog = nullptr;
 };
 
 // The top-left corner of cell (col, row) in board pixels.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include <sstream>
 #include <string>
@@ -76,6 +77,14 @@ public:
     int side() const { return side_; }
     const std::vector<Text> &texts() const { return texts_; }
     Kind kindAt(int x, int y) const { return kinds_[std::size_t(y * side_ + x)]; }
+    // The column (or row) whose cell holds device pixel d, or -1 past the board.
+    int cellOf(int d) const
+    {
+        for (int cell = 0; cell < BoardSize; ++cell)
+            if (d >= device(cell * CellPixels) && d < device((cell + 1) * CellPixels))
+                return cell;
+        return -1;
+    }
 
     static QFont fontOf(int pixels)
     {
@@ -105,15 +114,6 @@ private:
         return onLine(d, cell * CellPixels + SubCellSize, 1)
             || onLine(d, cell * CellPixels + 2 * SubCellSize, 1);
     }
-    // The column (or row) whose cell holds device pixel d, or -1 past the board.
-    int cellOf(int d) const
-    {
-        for (int cell = 0; cell < BoardSize; ++cell)
-            if (d >= device(cell * CellPixels) && d < device((cell + 1) * CellPixels))
-                return cell;
-        return -1;
-    }
-
     void addTexts(int col, int row)
     {
         const TCell &cell = board_[col][row];
@@ -210,9 +210,14 @@ inline void checkText(std::ostream &out, const QImage &image, const LayoutExpect
 
 } // namespace layout_detail
 
+// The background of each cell, by column and row.
+using CellFaces = std::function<QRgb(int col, int row)>;
+
 // Every way the picture of the board departs from the layout at its device
-// pixel ratio, one per line; empty when it follows it to the pixel.
-inline std::string layoutMismatches(const QImage &image, const TBoard &board, QRgb background)
+// pixel ratio, each cell on its face, one per line; empty when it follows
+// it to the pixel.
+inline std::string layoutMismatches(
+    const QImage &image, const TBoard &board, const CellFaces &faceOf)
 {
     const LayoutExpectation expected(board, image.devicePixelRatio());
     std::ostringstream out;
@@ -224,7 +229,9 @@ inline std::string layoutMismatches(const QImage &image, const TBoard &board, QR
     int wrong = 0;
     for (int y = 0; y < expected.side(); ++y)
         for (int x = 0; x < expected.side(); ++x) {
-            QRgb want = background;
+            const int col = expected.cellOf(x);
+            const int row = expected.cellOf(y);
+            QRgb want = col >= 0 && row >= 0 ? faceOf(col, row) : 0;
             switch (expected.kindAt(x, y)) {
             case LayoutExpectation::Kind::InText:
                 continue;
@@ -244,6 +251,13 @@ inline std::string layoutMismatches(const QImage &image, const TBoard &board, QR
     if (wrong > 8)
         out << "... " << wrong << " pixels in all\n";
     for (const LayoutExpectation::Text &text : expected.texts())
-        layout_detail::checkText(out, image, expected, text, background);
+        layout_detail::checkText(out, image, expected, text,
+            faceOf(expected.cellOf(text.box.left()), expected.cellOf(text.box.top())));
     return out.str();
+}
+
+// The same, every cell on one background.
+inline std::string layoutMismatches(const QImage &image, const TBoard &board, QRgb background)
+{
+    return layoutMismatches(image, board, [background](int, int) { return background; });
 }

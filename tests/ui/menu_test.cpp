@@ -84,8 +84,31 @@ TEST_F(MenuTest, EveryShortcutShownIsAKeyForItsEntrysCommand)
             << entry->text().toStdString();
         ++shortcuts;
     }
-    EXPECT_EQ(shortcuts, 10) << "Undo, Redo, Copy, Copy with marks, Paste, Check, Hint, New "
-                                "puzzle, Keys to the board, Help";
+    EXPECT_EQ(shortcuts, 12) << "Undo, Redo, Copy, Copy with marks, Paste, Check, Hint, New "
+                                "puzzle, Keys to the board, Print, Save as picture, Help";
+}
+
+// Each digit with its shortcut, then None; an entry highlights as its key does.
+TEST_F(MenuTest, TheHighlightSubmenuHasTheNineDigitsAndNone)
+{
+    QAction *submenu = action("Highlight digit");
+    ASSERT_NE(submenu->menu(), nullptr);
+    QStringList entries;
+    for (const QAction *entry : submenu->menu()->actions()) {
+        entries << entry->text() + "\t" + entry->shortcut().toString();
+        const QKeyCombination key = entry->shortcut()[0];
+        EXPECT_EQ(
+            keyCommand(key.key(), key.keyboardModifiers()).command, Command(entry->data().toInt()));
+    }
+    QStringList expected;
+    for (int digit = 1; digit <= 9; ++digit)
+        expected << QString("%1\tCtrl+%1").arg(digit);
+    expected << "None\tCtrl+0";
+    EXPECT_EQ(entries, expected);
+    submenu->menu()->actions()[4]->trigger();
+    EXPECT_EQ(form->game().highlighted(), 5);
+    submenu->menu()->actions()[9]->trigger();
+    EXPECT_EQ(form->game().highlighted(), 0);
 }
 
 TEST_F(MenuTest, AnEntryDoesWhatItsKeyDoes)
@@ -103,7 +126,8 @@ TEST_F(MenuTest, F1ShowsTheHelpForEveryPressButtonAndKey)
     EXPECT_EQ(seen->shownAs, Qt::PlainText);
     for (const char *topic : { "Right press", "Left press", "Middle press", "Kresli", "Clear",
              "Moznosti", "Kontrola", "SAVE", "LOAD", "Arrows", "Shift+1-9", "Delete", "Ctrl+Z",
-             "Ctrl+Y", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "Shift+F10", "F1" })
+             "Ctrl+Y", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "Shift+F10", "F1", "Ctrl+1-9",
+             "Ctrl+0, Escape", "Ctrl+P", "Ctrl+Shift+S" })
         EXPECT_TRUE(seen->text.contains(topic)) << topic;
 }
 

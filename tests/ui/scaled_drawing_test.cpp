@@ -1,6 +1,7 @@
 // The board on a scaled screen. These cases run once in the plain suite and
 // again under each QT_SCALE_FACTOR the build lists (tests/ui/CMakeLists.txt).
 #include "form_fixture.h"
+#include "highlight_faces.h"
 #include "layout_expectation.h"
 #include "pixels.h"
 #include "window_style.h"
@@ -144,6 +145,22 @@ TEST_F(ScaledDrawing, TheCursorsCellIsTheCellOnTheTint)
         expected.setDevicePixelRatio(ratio);
         EXPECT_EQ(form->boardImage(), expected) << "cursor on column " << col;
     }
+}
+
+// A highlighted digit's cells on their tints, the placed 7 and the marks 7
+// on at (0, 8), and the cursor's tint over one of them.
+TEST_F(ScaledDrawing, AHighlightedDigitsCellsFollowTheLayout)
+{
+    using highlight_faces::facesOf;
+    click("Button1");
+    form->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_7, Qt::ControlModifier);
+    EXPECT_EQ(layoutMismatches(form->boardImage(), Board, facesOf(7)), "");
+    QTest::keyClick(form.get(), Qt::Key_Home, Qt::ControlModifier);
+    for (int row = 0; row < 8; ++row)
+        QTest::keyClick(form.get(), Qt::Key_Down);
+    ASSERT_EQ(cursorCell(), QPoint(0, 8));
+    EXPECT_EQ(layoutMismatches(form->boardImage(), Board, facesOf(7, QPoint(0, 8))), "");
 }
 
 // Offscreen with a plain and a scaled screen side by side (two_screens.json).
