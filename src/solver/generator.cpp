@@ -50,7 +50,7 @@ Grid generate(Level level, std::uint64_t seed)
         const Grid solution = randomSolution(random);
         for (int order = 0; order < OrdersPerGrid; ++order) {
             const Grid puzzle = removeGivens(solution, random);
-            if (rate(puzzle) == level)
+            if (rate(puzzle, Uniqueness::Known) == level)
                 return puzzle;
         }
     }

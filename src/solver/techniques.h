@@ -17,10 +17,14 @@ std::optional<Step> findClaiming(const Grid &digits, const Candidates &marks);
 // size 2, 3 or 4: pair, triple, quad
 std::optional<Step> findNakedSubset(const Grid &digits, const Candidates &marks, int size);
 std::optional<Step> findHiddenSubset(const Grid &digits, const Candidates &marks, int size);
-// size 2 or 3: X-wing, swordfish
+// size 2, 3 or 4: X-wing, swordfish, jellyfish
 std::optional<Step> findFish(const Grid &digits, const Candidates &marks, int size);
+// The same with fins, plain or sashimi.
+std::optional<Step> findFinnedFish(const Grid &digits, const Candidates &marks, int size);
 std::optional<Step> findXyWing(const Grid &digits, const Candidates &marks);
 std::optional<Step> findXyzWing(const Grid &digits, const Candidates &marks);
+// Forcing chains and nets, last: what singles show from every case of a premise.
+std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
 
 // The digits placed in a group.
 DigitSet placedIn(const Grid &digits, int unit);

@@ -20,7 +20,12 @@ using solver::SolutionCount;
 int puzzleCount()
 {
     const char *text = std::getenv("SOLVER_PUZZLES");
-    return text != nullptr ? std::atoi(text) : 1000;
+#ifdef SUDOKU_SANITIZE
+    constexpr int Default = 40;
+#else
+    constexpr int Default = 1000;
+#endif
+    return text != nullptr ? std::atoi(text) : Default;
 }
 
 struct Generated
@@ -67,7 +72,7 @@ TEST(Generator, PuzzlesHaveOneSolutionAndAreMinimal)
 }
 
 // Walks the logical solver to its end, checking every step against the solution.
-TEST(LogicalSolver, EveryStepIsSoundAndEasyToHardPuzzlesGetSolved)
+TEST(LogicalSolver, EveryStepIsSoundAndEveryPuzzleGetsSolved)
 {
     for (const Generated &g : generated()) {
         Grid digits = g.puzzle;
@@ -86,20 +91,16 @@ TEST(LogicalSolver, EveryStepIsSoundAndEasyToHardPuzzlesGetSolved)
             ASSERT_TRUE(step->placement || marks != before)
                 << seedOf(g) << ": a step that changes nothing: " << solver::describe(*step);
         }
-        const Level level = solver::rate(g.puzzle);
-        if (level != Level::VeryHard) {
-            EXPECT_EQ(digits, g.solution) << seedOf(g) << " rated " << int(level);
-        }
-        EXPECT_EQ(solver::solvesLogically(g.puzzle), digits == g.solution) << seedOf(g);
+        EXPECT_EQ(digits, g.solution) << seedOf(g) << " left unsolved";
     }
 }
 
 TEST(Generator, EveryLevelOccursAmongThePuzzles)
 {
-    int counts[4] = {};
+    int counts[5] = {};
     for (const Generated &g : generated())
         ++counts[int(solver::rate(g.puzzle))];
-    for (int level = 0; level < 4; ++level)
+    for (int level = 0; level < 5; ++level)
         EXPECT_GT(counts[level], 0) << "level " << level;
 }
 
@@ -118,7 +119,7 @@ TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GenerateLevel,
-    ::testing::Values(Level::Easy, Level::Medium, Level::Hard, Level::VeryHard));
+    ::testing::Values(Level::Easy, Level::Medium, Level::Hard, Level::VeryHard, Level::Extreme));
 
 TEST(Generator, TheSameSeedGivesTheSamePuzzle)
 {

@@ -1,0 +1,115 @@
+#include "implications.h"
+
+namespace solver {
+
+Implications::Implications(const Grid &digits, const Candidates &marks)
+    : base_(&marks)
+    , digits_(digits)
+    , marks_(marks)
+{
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        for (int cell : Units.cells[unit])
+            placed_[unit] |= digits[cell] != 0 ? digitBit(digits[cell]) : 0;
+    }
+    for (auto &digitsOfCell : struckBy_)
+        digitsOfCell.fill(NoFact);
+}
+
+void Implications::assume(int cell, int digit)
+{
+    pending_.push_back({ std::uint8_t(cell), std::uint8_t(digit), Reason::Assumed, 0 });
+    // First in, first out: the facts come in the order a person finds them.
+    for (std::size_t next = 0; next < pending_.size() && !contradicted(); ++next) {
+        const Fact fact = pending_[next];
+        if (digits_[fact.cell] == 0 && (marks_[fact.cell] & digitBit(fact.digit)))
+            place(fact);
+    }
+    pending_.clear();
+}
+
+void Implications::place(const Fact &fact)
+{
+    const int index = int(facts_.size());
+    facts_.push_back(fact);
+    digits_[fact.cell] = fact.digit;
+    for (int unit : Units.ofCell[fact.cell])
+        placed_[unit] |= digitBit(fact.digit);
+    const DigitSet others = marks_[fact.cell] & ~digitBit(fact.digit);
+    marks_[fact.cell] = 0;
+    for (int other : digitsOf(others)) {
+        struckBy_[fact.cell][other] = std::int16_t(index);
+        lookForSingles(fact.cell, other);
+    }
+    for (int peer : Units.peers[fact.cell]) {
+        if (!contradicted())
+            strike(peer, fact.digit, index);
+    }
+}
+
+void Implications::strike(int cell, int digit, int by)
+{
+    if (!(marks_[cell] & digitBit(digit)))
+        return;
+    marks_[cell] &= ~digitBit(digit);
+    struckBy_[cell][digit] = std::int16_t(by);
+    if (marks_[cell] == 0) {
+        contradiction_ = { Clash::EmptyCell, cell, 0, 0 };
+        return;
+    }
+    if (digitCount(marks_[cell]) == 1)
+        pending_.push_back(
+            { std::uint8_t(cell), std::uint8_t(firstDigit(marks_[cell])), Reason::NakedSingle, 0 });
+    lookForSingles(cell, digit);
+}
+
+// The digit has just gone from the cell: a group of the cell may now have
+// one place left for it, or none.
+void Implications::lookForSingles(int cell, int digit)
+{
+    if (contradicted())
+        return;
+    for (int unit : Units.ofCell[cell]) {
+        if (placed_[unit] & digitBit(digit))
+            continue;
+        int place = -1, count = 0;
+        for (int other : Units.cells[unit]) {
+            if (marks_[other] & digitBit(digit)) {
+                place = other;
+                ++count;
+            }
+        }
+        if (count == 0) {
+            contradiction_ = { Clash::NoPlace, 0, unit, digit };
+            return;
+        }
+        if (count == 1)
+            pending_.push_back({ std::uint8_t(place), std::uint8_t(digit), Reason::HiddenSingle,
+                std::uint8_t(unit) });
+    }
+}
+
+std::vector<int> Implications::parents(int fact) const
+{
+    std::vector<int> found;
+    forEachParent(fact, [&](int by) { found.push_back(by); });
+    return found;
+}
+
+std::vector<int> Implications::contradictionParents() const
+{
+    std::vector<int> found;
+    const auto add = [&](int cell, int digit) {
+        if (((*base_)[cell] & digitBit(digit)) && struckBy_[cell][digit] != NoFact)
+            found.push_back(struckBy_[cell][digit]);
+    };
+    if (contradiction_.kind == Clash::EmptyCell) {
+        for (int digit : digitsOf((*base_)[contradiction_.cell]))
+            add(contradiction_.cell, digit);
+    } else if (contradiction_.kind == Clash::NoPlace) {
+        for (int cell : Units.cells[contradiction_.unit])
+            add(cell, contradiction_.digit);
+    }
+    return found;
+}
+
+} // namespace solver
