@@ -139,6 +139,7 @@ namespace {
         case Technique::CellForcingChain:
         case Technique::UnitForcingChain:
         case Technique::ForcingNet:
+        case Technique::NestedForcingNet:
             return describeForcing(step);
         default:
             return describeSubset(step);

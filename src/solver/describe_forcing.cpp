@@ -6,9 +6,14 @@
 namespace solver {
 namespace {
 
+    std::string consequences(const Branch &branch);
+
     std::string deductionText(const Deduction &deduction)
     {
         const std::string digit = std::to_string(deduction.digit);
+        if (!deduction.proof.empty())
+            return cellName(deduction.cell) + " cannot be " + digit + " (for then "
+                + consequences(deduction.proof.front()) + ")";
         if (deduction.unit < 0)
             return cellName(deduction.cell) + " can only be " + digit;
         return unitName(deduction.unit) + " has " + digit + " only at " + cellName(deduction.cell);

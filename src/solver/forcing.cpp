@@ -152,7 +152,30 @@ std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks
     }
     if (!best.premise)
         return std::nullopt;
-    return forcingStep(*best.premise, best.conclusion, best.linear);
+    return forcingStep(*best.premise, best.conclusion,
+        best.linear ? best.premise->technique : Technique::ForcingNet);
+}
+
+std::optional<Step> findNestedForcingNet(const Grid &digits, const Candidates &marks)
+{
+    // Cells with fewer digits first: their branches reach furthest.
+    for (int size = 2; size <= DigitCount; ++size) {
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (digitCount(marks[cell]) != size)
+                continue;
+            for (int digit : digitsOf(marks[cell])) {
+                Implications branch(digits, marks);
+                branch.assume(cell, digit, true);
+                if (branch.contradicted()) {
+                    const Premise premise { Technique::ContradictionChain, { &branch }, cell, -1,
+                        digit };
+                    return forcingStep(
+                        premise, { cell, digit, false }, Technique::NestedForcingNet);
+                }
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace solver

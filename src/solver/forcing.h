@@ -35,6 +35,6 @@ std::vector<int> neededFacts(const Implications &branch, const std::optional<Con
 // Whether each needed fact follows from one other fact alone.
 bool isLinear(const Implications &branch, const std::vector<int> &facts);
 
-Step forcingStep(const Premise &premise, const Conclusion &conclusion, bool linear);
+Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique);
 
 } // namespace solver

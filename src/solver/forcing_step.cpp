@@ -57,11 +57,15 @@ namespace {
             fact = reasons.empty() ? Implications::NoFact : reasons.front();
         }
         std::reverse(path.begin(), path.end());
+        // A path from a digit struck by a nested branch starts at that digit, off.
         Chain chain { { nodeOf(branch.facts()[path.front()]) }, {} };
         for (std::size_t i = 1; i < path.size(); ++i) {
-            chain.nodes.push_back(struckBetween(branch, path[i - 1], path[i]));
+            if (i > 1 || branch.facts()[path.front()].reason != Reason::Nested) {
+                chain.nodes.push_back(struckBetween(branch, path[i - 1], path[i]));
+                chain.links.push_back(LinkKind::Weak);
+            }
             chain.nodes.push_back(nodeOf(branch.facts()[path[i]]));
-            chain.links.insert(chain.links.end(), { LinkKind::Weak, LinkKind::Strong });
+            chain.links.push_back(LinkKind::Strong);
         }
         if (!branch.contradicted() && end && !end->placed) {
             chain.nodes.push_back({ { end->cell }, end->digit });
@@ -70,16 +74,16 @@ namespace {
         return chain;
     }
 
-    Branch branchOf(const Implications &branch, const std::vector<int> &facts)
+    // The cells that the branch names, with those of its nested branches.
+    void addCells(const Branch &branch, std::vector<int> &cells)
     {
-        Branch written;
-        for (int index : facts) {
-            const Fact &fact = branch.facts()[index];
-            const int unit = fact.reason == Reason::HiddenSingle ? fact.unit : -1;
-            written.deductions.push_back({ fact.cell, fact.digit, unit });
+        for (const Deduction &deduction : branch.deductions) {
+            cells.push_back(deduction.cell);
+            for (const Branch &inner : deduction.proof)
+                addCells(inner, cells);
         }
-        written.contradiction = branch.contradiction();
-        return written;
+        if (branch.contradiction.kind == Clash::EmptyCell)
+            cells.push_back(branch.contradiction.cell);
     }
 
 } // namespace
@@ -114,21 +118,16 @@ bool isLinear(const Implications &branch, const std::vector<int> &facts)
     });
 }
 
-Step forcingStep(const Premise &premise, const Conclusion &conclusion, bool linear)
+Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique)
 {
-    Step step { linear ? premise.technique : Technique::ForcingNet, {}, {}, {}, std::nullopt, {} };
+    Step step { technique, {}, {}, {}, std::nullopt, {} };
     const std::optional<Conclusion> end = conclusion;
     for (const Implications *branch : premise.branches) {
         const std::vector<int> facts = neededFacts(*branch, end);
-        step.branches.push_back(branchOf(*branch, facts));
+        step.branches.push_back(branch->written(facts));
         step.chains.push_back(pathOf(*branch, end));
-        for (const Deduction &deduction : step.branches.back().deductions) {
-            step.cells.push_back(deduction.cell);
-            if (&deduction == &step.branches.back().deductions.front())
-                step.digits.push_back(deduction.digit);
-        }
-        if (branch->contradiction().kind == Clash::EmptyCell)
-            step.cells.push_back(branch->contradiction().cell);
+        step.digits.push_back(step.branches.back().deductions.front().digit);
+        addCells(step.branches.back(), step.cells);
     }
     std::sort(step.cells.begin(), step.cells.end());
     step.cells.erase(std::unique(step.cells.begin(), step.cells.end()), step.cells.end());

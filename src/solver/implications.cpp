@@ -1,5 +1,7 @@
 #include "implications.h"
 
+#include "forcing.h"
+
 namespace solver {
 
 Implications::Implications(const Grid &digits, const Candidates &marks)
@@ -15,9 +17,16 @@ Implications::Implications(const Grid &digits, const Candidates &marks)
         digitsOfCell.fill(NoFact);
 }
 
-void Implications::assume(int cell, int digit)
+void Implications::assume(int cell, int digit, bool nested)
 {
     pending_.push_back({ std::uint8_t(cell), std::uint8_t(digit), Reason::Assumed, 0 });
+    deduce();
+    while (nested && !contradicted() && strikeByNestedBranch())
+        deduce();
+}
+
+void Implications::deduce()
+{
     // First in, first out: the facts come in the order a person finds them.
     for (std::size_t next = 0; next < pending_.size() && !contradicted(); ++next) {
         const Fact fact = pending_[next];
@@ -25,6 +34,54 @@ void Implications::assume(int cell, int digit)
             place(fact);
     }
     pending_.clear();
+}
+
+// The first digit, cells with fewer digits first, whose branch from here runs
+// into a contradiction is struck; false when there is none.
+bool Implications::strikeByNestedBranch()
+{
+    for (int size = 2; size <= DigitCount; ++size) {
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (digitCount(marks_[cell]) != size)
+                continue;
+            for (int digit : digitsOf(marks_[cell])) {
+                Implications inner = *this;
+                inner.assume(cell, digit);
+                if (!inner.contradicted())
+                    continue;
+                recordNested(inner, cell, digit);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Implications::recordNested(const Implications &inner, int cell, int digit)
+{
+    const int index = int(facts_.size());
+    NestedProof proof;
+    std::vector<int> innerFacts;
+    for (int fact : neededFacts(inner, std::nullopt))
+        (fact < index ? proof.parents : innerFacts).push_back(fact);
+    proof.inner = inner.written(innerFacts);
+    facts_.push_back({ std::uint8_t(cell), std::uint8_t(digit), Reason::Nested, 0 });
+    proofs_[index] = std::move(proof);
+    strike(cell, digit, index);
+}
+
+Branch Implications::written(const std::vector<int> &facts) const
+{
+    Branch branch;
+    for (int index : facts) {
+        const Fact &fact = facts_[index];
+        const int unit = fact.reason == Reason::HiddenSingle ? fact.unit : -1;
+        branch.deductions.push_back({ fact.cell, fact.digit, unit });
+        if (fact.reason == Reason::Nested)
+            branch.deductions.back().proof.push_back(proofs_.at(index).inner);
+    }
+    branch.contradiction = contradiction_;
+    return branch;
 }
 
 void Implications::place(const Fact &fact)

@@ -6,14 +6,17 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // One branch of a forcing chain or net: what follows, by singles alone, from
 // assuming a digit in a cell. Every digit it places is a fact that keeps the
-// reason it follows, so the branch can be written down and checked.
+// reason it follows, so the branch can be written down and checked. A nested
+// branch also strikes, when singles stall, a digit whose own branch (by
+// singles) runs into a contradiction.
 namespace solver {
 
-enum class Reason : std::uint8_t { Assumed, NakedSingle, HiddenSingle };
+enum class Reason : std::uint8_t { Assumed, NakedSingle, HiddenSingle, Nested };
 
 struct Fact
 {
@@ -21,6 +24,14 @@ struct Fact
     std::uint8_t digit;
     Reason reason;
     std::uint8_t unit; // for a hidden single, the group where the digit has no other place
+};
+
+// Why a nested branch struck a digit: the facts of its own that the inner
+// branch used, and the inner branch's steps to its contradiction.
+struct NestedProof
+{
+    std::vector<int> parents;
+    Branch inner;
 };
 
 class Implications
@@ -32,9 +43,13 @@ public:
     Implications(const Grid &digits, const Candidates &marks);
 
     // Places the digit and deduces until nothing more follows or a contradiction.
-    void assume(int cell, int digit);
+    void assume(int cell, int digit, bool nested = false);
 
     const std::vector<Fact> &facts() const { return facts_; }
+    // The facts as a branch of a step, with its contradiction if any.
+    Branch written(const std::vector<int> &facts) const;
+    // For a fact with Reason::Nested.
+    const NestedProof &proofOf(int fact) const { return proofs_.at(fact); }
     const Contradiction &contradiction() const { return contradiction_; }
     bool contradicted() const { return contradiction_.kind != Clash::None; }
     const Grid &digits() const { return digits_; }
@@ -52,7 +67,10 @@ public:
             if (((*base_)[cell] & digitBit(digit)) && by != NoFact && by < fact)
                 visit(by);
         };
-        if (f.reason == Reason::NakedSingle) {
+        if (f.reason == Reason::Nested) {
+            for (int by : proofs_.at(fact).parents)
+                visit(by);
+        } else if (f.reason == Reason::NakedSingle) {
             for (DigitSet others = (*base_)[f.cell] & ~digitBit(f.digit); others != 0;
                  others &= others - 1)
                 add(f.cell, firstDigit(others));
@@ -67,6 +85,9 @@ public:
     std::vector<int> contradictionParents() const;
 
 private:
+    void deduce();
+    bool strikeByNestedBranch();
+    void recordNested(const Implications &inner, int cell, int digit);
     void place(const Fact &fact);
     void strike(int cell, int digit, int by);
     void lookForSingles(int cell, int digit);
@@ -78,6 +99,7 @@ private:
     std::array<std::array<std::int16_t, DigitCount + 1>, CellCount> struckBy_;
     std::vector<Fact> facts_;
     std::vector<Fact> pending_;
+    std::map<int, NestedProof> proofs_;
     Contradiction contradiction_;
 };
 

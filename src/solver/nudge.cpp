@@ -43,7 +43,8 @@ namespace {
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
         case Technique::UnitForcingChain:
-        case Technique::ForcingNet: {
+        case Technique::ForcingNet:
+        case Technique::NestedForcingNet: {
             const Deduction &first = step.branches.front().deductions.front();
             if (step.branches.size() == 1)
                 return "from " + std::to_string(first.digit) + " in " + cellName(first.cell);

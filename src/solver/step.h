@@ -35,6 +35,7 @@ enum class Technique {
     CellForcingChain,
     UnitForcingChain,
     ForcingNet,
+    NestedForcingNet,
 };
 
 struct Placement
@@ -85,14 +86,18 @@ struct Contradiction
     bool operator==(const Contradiction &) const = default;
 };
 
+struct Branch;
+
 // A digit that a branch places: the only digit left in its cell (unit -1)
-// or the only place left for it in the group `unit`.
+// or the only place left for it in the group `unit`. With a proof, a digit
+// struck instead: the branch that assumes it runs into a contradiction.
 struct Deduction
 {
     int cell;
     int digit;
     int unit = -1;
-    bool operator==(const Deduction &) const = default;
+    std::vector<Branch> proof = {}; // none, or one
+    bool operator==(const Deduction &) const;
 };
 
 // One branch of a forcing chain or net: its assumption first, then what
@@ -103,6 +108,8 @@ struct Branch
     Contradiction contradiction = {};
     bool operator==(const Branch &) const = default;
 };
+
+inline bool Deduction::operator==(const Deduction &) const = default;
 
 // One step of the logical solver: the cells and digits that form the
 // pattern, the groups it lives in (see units.h), and what it yields.

@@ -4,12 +4,12 @@ namespace solver {
 
 std::string techniqueName(Technique technique)
 {
-    static const char *const names[]
-        = { "Full house", "Hidden single", "Naked single", "Pointing", "Claiming", "Naked pair",
-              "Hidden pair", "Naked triple", "Hidden triple", "Naked quad", "Hidden quad", "X-wing",
-              "Swordfish", "XY-wing", "XYZ-wing", "Jellyfish", "Finned X-wing", "Sashimi X-wing",
-              "Finned swordfish", "Sashimi swordfish", "Finned jellyfish", "Sashimi jellyfish",
-              "Contradiction chain", "Cell forcing chain", "Group forcing chain", "Forcing net" };
+    static const char *const names[] = { "Full house", "Hidden single", "Naked single", "Pointing",
+        "Claiming", "Naked pair", "Hidden pair", "Naked triple", "Hidden triple", "Naked quad",
+        "Hidden quad", "X-wing", "Swordfish", "XY-wing", "XYZ-wing", "Jellyfish", "Finned X-wing",
+        "Sashimi X-wing", "Finned swordfish", "Sashimi swordfish", "Finned jellyfish",
+        "Sashimi jellyfish", "Contradiction chain", "Cell forcing chain", "Group forcing chain",
+        "Forcing net", "Nested forcing net" };
     return names[int(technique)];
 }
 

@@ -25,6 +25,9 @@ std::optional<Step> findXyWing(const Grid &digits, const Candidates &marks);
 std::optional<Step> findXyzWing(const Grid &digits, const Candidates &marks);
 // Forcing chains and nets, last: what singles show from every case of a premise.
 std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
+// Last of all: a digit whose branch runs into a contradiction once digits
+// that lead to contradictions of their own are struck from it.
+std::optional<Step> findNestedForcingNet(const Grid &digits, const Candidates &marks);
 
 // The digits placed in a group.
 DigitSet placedIn(const Grid &digits, int unit);

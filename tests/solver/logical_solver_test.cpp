@@ -43,9 +43,11 @@ TEST(NextStep, AnEliminationMustRemoveAMarkThatIsOn)
 TEST(NextStep, AFullHouseMustAgreeWithTheMarks)
 {
     // row 9 misses only 4, but r9c1 has 4 struck off; the naked single does not apply either
+    // (the position has no solution, so a forcing net may still strike a digit elsewhere)
     Position position = Position().row(9, ".12356789");
     position.marks[rc(9, 1)] = 0;
-    EXPECT_FALSE(solver::nextStep(position.digits, position.marks).has_value());
+    const auto step = solver::nextStep(position.digits, position.marks);
+    EXPECT_FALSE(step && step->placement && step->placement->cell == rc(9, 1));
 }
 
 TEST(Apply, APlacementStrikesItsDigitFromThePeersOnly)
