@@ -91,18 +91,20 @@ namespace {
         std::uint16_t all = 0;
         for (int line : base)
             all |= places[line];
-        // Each cover: `size` of the places the base lines have.
-        for (unsigned cover = all; cover != 0; cover = (cover - 1) & all) {
-            const unsigned fins = all & ~cover; // where the fins cross: in one box's three lines
-            const bool finsInABox
-                = (fins & ~0x7u) == 0 || (fins & ~0x38u) == 0 || (fins & ~0x1C0u) == 0;
-            if (digitCount(DigitSet(cover)) != fish.size || fins == 0 || !finsInABox)
-                continue;
-            const bool eachLineCovered = std::all_of(
-                base.begin(), base.end(), [&](int line) { return (places[line] & cover) != 0; });
-            if (eachLineCovered) {
-                if (auto step = tryCover(marks, fish, base, places, std::uint16_t(cover)))
-                    return step;
+        // The fins lie in one box, so in the three cross lines of one band: the
+        // cover holds every place outside that band and some of those inside.
+        for (unsigned band : { 0x7u, 0x38u, 0x1C0u }) {
+            const unsigned required = all & ~band;
+            for (unsigned extra = all & band;; extra = (extra - 1) & all & band) {
+                const unsigned cover = required | extra;
+                const bool eachLineCovered = std::all_of(base.begin(), base.end(),
+                    [&](int line) { return (places[line] & cover) != 0; });
+                if (cover != all && digitCount(DigitSet(cover)) == fish.size && eachLineCovered) {
+                    if (auto step = tryCover(marks, fish, base, places, std::uint16_t(cover)))
+                        return step;
+                }
+                if (extra == 0)
+                    break;
             }
         }
         return std::nullopt;
@@ -119,10 +121,11 @@ namespace {
                 lines.push_back(line);
         }
         // Base lines: each choice of `size` lines, by a bit mask over `lines`.
+        std::vector<int> base;
         for (unsigned pick = 0; pick < (1u << lines.size()); ++pick) {
             if (digitCount(DigitSet(pick)) != fish.size)
                 continue;
-            std::vector<int> base;
+            base.clear();
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 if (pick & (1u << i))
                     base.push_back(lines[i]);

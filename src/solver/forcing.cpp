@@ -156,16 +156,28 @@ std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks
         best.linear ? best.premise->technique : Technique::ForcingNet);
 }
 
+std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo);
+
 std::optional<Step> findNestedForcingNet(const Grid &digits, const Candidates &marks)
 {
-    // Cells with fewer digits first: their branches reach furthest.
+    // Cells with fewer digits first: their branches reach furthest. The inner
+    // branches from the cells of two digits alone first, as they most often suffice.
+    for (int nestedUpTo : { 2, DigitCount }) {
+        if (auto step = nestedNet(digits, marks, nestedUpTo))
+            return step;
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo)
+{
     for (int size = 2; size <= DigitCount; ++size) {
         for (int cell = 0; cell < CellCount; ++cell) {
             if (digitCount(marks[cell]) != size)
                 continue;
             for (int digit : digitsOf(marks[cell])) {
                 Implications branch(digits, marks);
-                branch.assume(cell, digit, true);
+                branch.assume(cell, digit, nestedUpTo);
                 if (branch.contradicted()) {
                     const Premise premise { Technique::ContradictionChain, { &branch }, cell, -1,
                         digit };

@@ -10,18 +10,20 @@ Implications::Implications(const Grid &digits, const Candidates &marks)
     , marks_(marks)
 {
     for (int unit = 0; unit < UnitCount; ++unit) {
-        for (int cell : Units.cells[unit])
+        for (int cell : Units.cells[unit]) {
             placed_[unit] |= digits[cell] != 0 ? digitBit(digits[cell]) : 0;
+            forEachDigit(marks[cell], [&](int digit) { ++places_[unit][digit]; });
+        }
     }
     for (auto &digitsOfCell : struckBy_)
         digitsOfCell.fill(NoFact);
 }
 
-void Implications::assume(int cell, int digit, bool nested)
+void Implications::assume(int cell, int digit, int nestedUpTo)
 {
     pending_.push_back({ std::uint8_t(cell), std::uint8_t(digit), Reason::Assumed, 0 });
     deduce();
-    while (nested && !contradicted() && strikeByNestedBranch())
+    while (!contradicted() && strikeByNestedBranch(nestedUpTo))
         deduce();
 }
 
@@ -36,11 +38,11 @@ void Implications::deduce()
     pending_.clear();
 }
 
-// The first digit, cells with fewer digits first, whose branch from here runs
-// into a contradiction is struck; false when there is none.
-bool Implications::strikeByNestedBranch()
+// The first digit, in cells of up to `upTo` digits and those with fewer first, whose branch from
+// here runs into a contradiction is struck; false when there is none.
+bool Implications::strikeByNestedBranch(int upTo)
 {
-    for (int size = 2; size <= DigitCount; ++size) {
+    for (int size = 2; size <= upTo; ++size) {
         for (int cell = 0; cell < CellCount; ++cell) {
             if (digitCount(marks_[cell]) != size)
                 continue;
@@ -66,7 +68,7 @@ void Implications::recordNested(const Implications &inner, int cell, int digit)
         (fact < index ? proof.parents : innerFacts).push_back(fact);
     proof.inner = inner.written(innerFacts);
     facts_.push_back({ std::uint8_t(cell), std::uint8_t(digit), Reason::Nested, 0 });
-    proofs_[index] = std::move(proof);
+    proofs_[index] = std::make_shared<const NestedProof>(std::move(proof));
     strike(cell, digit, index);
 }
 
@@ -78,7 +80,7 @@ Branch Implications::written(const std::vector<int> &facts) const
         const int unit = fact.reason == Reason::HiddenSingle ? fact.unit : -1;
         branch.deductions.push_back({ fact.cell, fact.digit, unit });
         if (fact.reason == Reason::Nested)
-            branch.deductions.back().proof.push_back(proofs_.at(index).inner);
+            branch.deductions.back().proof.push_back(proofs_.at(index)->inner);
     }
     branch.contradiction = contradiction_;
     return branch;
@@ -93,10 +95,10 @@ void Implications::place(const Fact &fact)
         placed_[unit] |= digitBit(fact.digit);
     const DigitSet others = marks_[fact.cell] & ~digitBit(fact.digit);
     marks_[fact.cell] = 0;
-    for (int other : digitsOf(others)) {
+    forEachDigit(others, [&](int other) {
         struckBy_[fact.cell][other] = std::int16_t(index);
         lookForSingles(fact.cell, other);
-    }
+    });
     for (int peer : Units.peers[fact.cell]) {
         if (!contradicted())
             strike(peer, fact.digit, index);
@@ -126,22 +128,18 @@ void Implications::lookForSingles(int cell, int digit)
     if (contradicted())
         return;
     for (int unit : Units.ofCell[cell]) {
-        if (placed_[unit] & digitBit(digit))
+        const int left = --places_[unit][digit];
+        if ((placed_[unit] & digitBit(digit)) || left > 1)
             continue;
-        int place = -1, count = 0;
-        for (int other : Units.cells[unit]) {
-            if (marks_[other] & digitBit(digit)) {
-                place = other;
-                ++count;
-            }
-        }
-        if (count == 0) {
+        if (left == 0) {
             contradiction_ = { Clash::NoPlace, 0, unit, digit };
             return;
         }
-        if (count == 1)
-            pending_.push_back({ std::uint8_t(place), std::uint8_t(digit), Reason::HiddenSingle,
-                std::uint8_t(unit) });
+        for (int other : Units.cells[unit]) {
+            if (marks_[other] & digitBit(digit))
+                pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
+                    std::uint8_t(unit) });
+        }
     }
 }
 

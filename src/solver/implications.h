@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 // One branch of a forcing chain or net: what follows, by singles alone, from
@@ -42,14 +43,15 @@ public:
 
     Implications(const Grid &digits, const Candidates &marks);
 
-    // Places the digit and deduces until nothing more follows or a contradiction.
-    void assume(int cell, int digit, bool nested = false);
+    // Places the digit and deduces until nothing more follows or a contradiction;
+    // nested, tries branches of its own from cells of up to `nestedUpTo` digits.
+    void assume(int cell, int digit, int nestedUpTo = 0);
 
     const std::vector<Fact> &facts() const { return facts_; }
     // The facts as a branch of a step, with its contradiction if any.
     Branch written(const std::vector<int> &facts) const;
     // For a fact with Reason::Nested.
-    const NestedProof &proofOf(int fact) const { return proofs_.at(fact); }
+    const NestedProof &proofOf(int fact) const { return *proofs_.at(fact); }
     const Contradiction &contradiction() const { return contradiction_; }
     bool contradicted() const { return contradiction_.kind != Clash::None; }
     const Grid &digits() const { return digits_; }
@@ -68,7 +70,7 @@ public:
                 visit(by);
         };
         if (f.reason == Reason::Nested) {
-            for (int by : proofs_.at(fact).parents)
+            for (int by : proofs_.at(fact)->parents)
                 visit(by);
         } else if (f.reason == Reason::NakedSingle) {
             for (DigitSet others = (*base_)[f.cell] & ~digitBit(f.digit); others != 0;
@@ -86,7 +88,7 @@ public:
 
 private:
     void deduce();
-    bool strikeByNestedBranch();
+    bool strikeByNestedBranch(int upTo);
     void recordNested(const Implications &inner, int cell, int digit);
     void place(const Fact &fact);
     void strike(int cell, int digit, int by);
@@ -96,10 +98,12 @@ private:
     Grid digits_;
     Candidates marks_;
     std::array<DigitSet, UnitCount> placed_ {};
+    // How many cells of each group still have each digit among their marks.
+    std::array<std::array<std::int8_t, DigitCount + 1>, UnitCount> places_ {};
     std::array<std::array<std::int16_t, DigitCount + 1>, CellCount> struckBy_;
     std::vector<Fact> facts_;
     std::vector<Fact> pending_;
-    std::map<int, NestedProof> proofs_;
+    std::map<int, std::shared_ptr<const NestedProof>> proofs_; // shared by the inner copies
     Contradiction contradiction_;
 };
 
