@@ -71,7 +71,7 @@ inline Spread timeEach(
     return spreadOf(times);
 }
 
-constexpr int GenerationSeeds = 21;
+constexpr int GenerationSeeds = 50;
 
 inline Spread timeGeneration(solver::Level level)
 {
@@ -102,6 +102,20 @@ inline MidSolve midSolvePosition()
         solver::apply(*step, position.digits, position.marks);
     }
     return position;
+}
+
+// Each position met while the logical solver walks the puzzles to their ends.
+inline std::vector<MidSolve> positionsMet(const std::vector<solver::Grid> &puzzles)
+{
+    std::vector<MidSolve> positions;
+    for (const solver::Grid &puzzle : puzzles) {
+        MidSolve position { puzzle, solver::candidatesOf(puzzle) };
+        while (const auto step = solver::nextStep(position.digits, position.marks)) {
+            positions.push_back(position);
+            solver::apply(*step, position.digits, position.marks);
+        }
+    }
+    return positions;
 }
 
 // "81,200 puzzles/s" (the sets never reach a million a second)

@@ -50,6 +50,33 @@ bool countRow(const std::string &name, const std::vector<Grid> &set)
         spread.worst / Ms, "worst ≤ 1 ms", spread.worst <= Ms);
 }
 
+// A hint on every position met solving the hardest lists, each timed once:
+// the worst is the one a person would wait for.
+bool hintRows(const std::vector<Grid> &hardest)
+{
+    std::vector<double> times;
+    for (const MidSolve &position : positionsMet(hardest))
+        times.push_back(nsOf(
+            [&] { benchmark::DoNotOptimize(solver::nextStep(position.digits, position.marks)); }));
+    const Spread spread = spreadOf(times);
+    const std::string positions = std::to_string(times.size()) + " positions of the hardest lists";
+    bool pass = printRow("Hint: nextStep, median over " + positions, formatTime(spread.median),
+        formatTime(FrameNs) + " frame", spread.median / FrameNs, "≤ 1/30 frame (0.033)",
+        spread.median <= FrameNs / 30);
+    pass &= printRow("Hint: nextStep, worst over " + positions, formatTime(spread.worst), "100 ms",
+        spread.worst / (100 * Ms), "worst ≤ 100 ms", spread.worst <= 100 * Ms);
+    return pass;
+}
+
+bool ratingRow(const std::vector<Grid> &hardest)
+{
+    const Spread spread = timeEach(hardest,
+        [](const Grid &puzzle) { benchmark::DoNotOptimize(solver::rateInDetail(puzzle)); });
+    return printRow("Rating to the end, " + std::to_string(hardest.size()) + " hardest puzzles",
+        "median " + formatTime(spread.median) + ", worst " + formatTime(spread.worst), "2 s",
+        spread.worst / (2000 * Ms), "worst ≤ 2 s", spread.worst <= 2000 * Ms);
+}
+
 bool generationRow(solver::Level level, const std::string &name, double budget)
 {
     const Spread spread = timeGeneration(level);
@@ -78,12 +105,18 @@ int main(int argc, char **argv)
     printRow("Logical solver to the end, hard generated set",
         "median " + formatTime(logical.median), formatTime(FrameNs) + " frame",
         logical.median / FrameNs, "shown only", true);
+    std::vector<Grid> hardest = published;
+    for (const Grid &puzzle : readPuzzles("top95.txt"))
+        hardest.push_back(puzzle);
+    pass &= hintRows(hardest);
+    pass &= ratingRow(hardest);
     const double hint = medians["BM_Hint"];
     pass &= printRow("Hint: nextStep mid-solve", formatTime(hint), formatTime(FrameNs) + " frame",
         hint / FrameNs, "≤ 1/30 frame (0.033)", hint <= FrameNs / 30);
     pass &= generationRow(solver::Level::Easy, "Easy", 200 * Ms);
     pass &= generationRow(solver::Level::Medium, "Medium", 200 * Ms);
     pass &= generationRow(solver::Level::Hard, "Hard", 200 * Ms);
-    pass &= generationRow(solver::Level::VeryHard, "Very hard", 2000 * Ms);
+    pass &= generationRow(solver::Level::VeryHard, "Very hard", 200 * Ms);
+    pass &= generationRow(solver::Level::Extreme, "Extreme", 3000 * Ms);
     return pass ? 0 : 1;
 }

@@ -75,8 +75,8 @@ namespace {
         }
         const std::string digit = std::to_string(step.digits[0]);
         return digit + " in " + linesName(base) + " lies only in " + linesName(cover)
-            + " or in the fins " + joinWithAnd(cellNames(fins)) + " of " + unitName(box)
-            + ", so it goes from " + eliminatedCells(step) + ", which see them all";
+            + " or in the fin" + (fins.size() > 1 ? "s " : " ") + joinWithAnd(cellNames(fins))
+            + " of " + unitName(box) + ", so it goes from " + eliminatedCells(step);
     }
 
     // The pivot is x or y (or z too, for an XYZ-wing), so one of the cells is z.

@@ -121,13 +121,18 @@ namespace {
         }
     };
 
-    Candidate weigh(const Premise &premise, const Conclusion &conclusion)
+    // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`.
+    Candidate weigh(const Premise &premise, const Conclusion &conclusion, const Candidate &best)
     {
         Candidate candidate { &premise, conclusion, true, 0 };
         for (const Implications *branch : premise.branches) {
             const std::vector<int> facts = neededFacts(*branch, conclusion);
             candidate.size += facts.size();
             candidate.linear = candidate.linear && isLinear(*branch, facts);
+            const bool beaten
+                = best.premise && candidate.size > best.size && (!candidate.linear || best.linear);
+            if (beaten)
+                return {};
         }
         return candidate;
     }
@@ -145,8 +150,8 @@ std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks
         if (best.premise && best.linear && premises[i].technique != premises[i - 1].technique)
             break;
         for (const Conclusion &conclusion : conclusionsOf(premises[i], digits, marks)) {
-            const Candidate candidate = weigh(premises[i], conclusion);
-            if (candidate.simplerThan(best))
+            const Candidate candidate = weigh(premises[i], conclusion, best);
+            if (candidate.premise && candidate.simplerThan(best))
                 best = candidate;
         }
     }

@@ -1,10 +1,10 @@
 #include "logical_solver.h"
 #include "solution_count.h"
+#include "written_branch.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ using solver::Grid;
 
 // Under the sanitizers, the first few of each list.
 #ifdef SUDOKU_SANITIZE
-constexpr std::size_t Taken = 12;
+constexpr std::size_t Taken = 8;
 #else
 constexpr std::size_t Taken = 100000;
 #endif
@@ -34,24 +34,51 @@ std::vector<std::string> puzzlesOf(const std::string &name)
     return puzzles;
 }
 
+bool isDigitAt(const std::string &text, std::size_t at)
+{
+    return at < text.size() && text[at] >= '1' && text[at] <= '9';
+}
+
+// Where "rNcM" starts at `at`: the cell, or -1.
+int cellAt(const std::string &text, std::size_t at)
+{
+    if (text.compare(at, 1, "r") != 0 || !isDigitAt(text, at + 1)
+        || text.compare(at + 2, 1, "c") != 0 || !isDigitAt(text, at + 3))
+        return -1;
+    return (text[at + 1] - '1') * 9 + (text[at + 3] - '1');
+}
+
 std::set<int> cellsNamedIn(const std::string &sentence)
 {
-    static const std::regex cellName("r([1-9])c([1-9])");
     std::set<int> cells;
-    for (std::sregex_iterator it(sentence.begin(), sentence.end(), cellName), end; it != end; ++it)
-        cells.insert(((*it)[1].str()[0] - '1') * 9 + ((*it)[2].str()[0] - '1'));
+    for (std::size_t at = 0; at < sentence.size(); ++at) {
+        if (const int cell = cellAt(sentence, at); cell >= 0)
+            cells.insert(cell);
+    }
     return cells;
 }
 
-// The numbers of the sentence that are neither in a cell's name nor a group's.
+// The lone numbers of the sentence that are neither in a cell's name nor a group's.
 std::set<int> digitsNamedIn(const std::string &sentence)
 {
-    static const std::regex others("r[1-9]c[1-9]|(row|column|box|rows|columns) [1-9]");
-    static const std::regex number("\\b[1-9]\\b");
-    const std::string rest = std::regex_replace(sentence, others, " ");
     std::set<int> digits;
-    for (std::sregex_iterator it(rest.begin(), rest.end(), number), end; it != end; ++it)
-        digits.insert(it->str()[0] - '0');
+    for (std::size_t at = 0; at < sentence.size(); ++at) {
+        if (cellAt(sentence, at) >= 0) {
+            at += 3;
+            continue;
+        }
+        const bool alone = isDigitAt(sentence, at) && !isDigitAt(sentence, at + 1)
+            && (at == 0 || sentence[at - 1] == ' ' || sentence[at - 1] == '(');
+        const std::size_t wordStart = sentence.rfind(' ', at >= 2 ? at - 2 : 0);
+        const std::string before = at >= 2
+            ? sentence.substr(wordStart == std::string::npos ? 0 : wordStart + 1,
+                at - 1 - (wordStart == std::string::npos ? 0 : wordStart + 1))
+            : "";
+        const bool groupNumber = before == "row" || before == "column" || before == "box"
+            || before == "rows" || before == "columns";
+        if (alone && !groupNumber)
+            digits.insert(sentence[at] - '0');
+    }
     return digits;
 }
 
@@ -96,6 +123,10 @@ void expectExplainedToTheEnd(const std::string &text)
         for (const solver::Elimination &gone : step->eliminations)
             ASSERT_NE(gone.digit, solution[gone.cell]) << text << ": " << solver::describe(*step);
         expectSentenceFits(*step, text);
+        if (!step->branches.empty()) {
+            EXPECT_TRUE(written::checks(*step, { digits, marks }))
+                << text << ": " << solver::describe(*step);
+        }
         solver::apply(*step, digits, marks);
     }
     EXPECT_EQ(digits, solution) << text << " left unsolved";

@@ -223,7 +223,55 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueTable,
             { Technique::XyzWing, { rc(5, 5), rc(2, 5), rc(5, 4) }, { 2, 1, 3 }, {},
                 std::nullopt, each({ rc(4, 5), rc(6, 5) }, { 3 }) },
             "XYZ-wing: one of r5c5 (1, 2, 3), r2c5 (2, 3) or r5c4 (1, 3) is 3, so 3 goes from "
-            "r4c5, r6c5" }),
+            "r4c5, r6c5" },
+        // 4 in columns 1, 4, 2 and 7 lies in rows 1-4, 4-2, 2-7 and 7-1, a ring no three of
+        // them close, each pair of places in two boxes so that no locked candidates apply.
+        TechniqueCase { "Jellyfish",
+            [] {
+                return Position()
+                    .strikeInColumn(1, { 4 }, { rc(1, 1), rc(4, 1) })
+                    .strikeInColumn(4, { 4 }, { rc(4, 4), rc(2, 4) })
+                    .strikeInColumn(2, { 4 }, { rc(2, 2), rc(7, 2) })
+                    .strikeInColumn(7, { 4 }, { rc(7, 7), rc(1, 7) });
+            },
+            { Technique::Jellyfish,
+                { rc(1, 1), rc(1, 7), rc(2, 2), rc(2, 4), rc(4, 1), rc(4, 4), rc(7, 2), rc(7, 7) },
+                { 4 },
+                { columnUnit(1), columnUnit(2), columnUnit(4), columnUnit(7), rowUnit(1),
+                    rowUnit(2), rowUnit(4), rowUnit(7) },
+                std::nullopt,
+                each({ rc(1, 3), rc(1, 5), rc(1, 6), rc(1, 8), rc(1, 9), rc(2, 3), rc(2, 5),
+                         rc(2, 6), rc(2, 8), rc(2, 9), rc(4, 3), rc(4, 5), rc(4, 6), rc(4, 8),
+                         rc(4, 9), rc(7, 3), rc(7, 5), rc(7, 6), rc(7, 8), rc(7, 9) },
+                    { 4 }) },
+            "Jellyfish: 4 in columns 1, 2, 4 and 7 lies only in rows 1, 2, 4 and 7, so it goes "
+            "from r1c3, r1c5, r1c6, r1c8, r1c9, r2c3, r2c5, r2c6, r2c8, r2c9, r4c3, r4c5, r4c6, "
+            "r4c8, r4c9, r7c3, r7c5, r7c6, r7c8, r7c9" },
+        // Rows 2 and 8 would be an X-wing on 5 in columns 3 and 7 but for r8c8: either the
+        // X-wing holds or r8c8 is 5, and r7c7 and r9c7 lose 5 both ways.
+        TechniqueCase { "FinnedXWing",
+            [] {
+                return Position()
+                    .strikeInRow(2, { 5 }, { rc(2, 3), rc(2, 7) })
+                    .strikeInRow(8, { 5 }, { rc(8, 3), rc(8, 7), rc(8, 8) });
+            },
+            { Technique::FinnedXWing, { rc(2, 3), rc(2, 7), rc(8, 3), rc(8, 7), rc(8, 8) },
+                { 5 }, { rowUnit(2), rowUnit(8), columnUnit(3), columnUnit(7), boxUnit(9) },
+                std::nullopt, each({ rc(7, 7), rc(9, 7) }, { 5 }) },
+            "Finned X-wing: 5 in rows 2 and 8 lies only in columns 3 and 7 or in the fin r8c8 "
+            "of box 9, so it goes from r7c7, r9c7" },
+        // Sashimi: row 8 keeps only r8c3 of the X-wing's cells, with its fins r8c8, r8c9.
+        TechniqueCase { "SashimiXWing",
+            [] {
+                return Position()
+                    .strikeInRow(2, { 5 }, { rc(2, 3), rc(2, 7) })
+                    .strikeInRow(8, { 5 }, { rc(8, 3), rc(8, 8), rc(8, 9) });
+            },
+            { Technique::SashimiXWing, { rc(2, 3), rc(2, 7), rc(8, 3), rc(8, 8), rc(8, 9) },
+                { 5 }, { rowUnit(2), rowUnit(8), columnUnit(3), columnUnit(7), boxUnit(9) },
+                std::nullopt, each({ rc(7, 7), rc(9, 7) }, { 5 }) },
+            "Sashimi X-wing: 5 in rows 2 and 8 lies only in columns 3 and 7 or in the fins r8c8 "
+            "and r8c9 of box 9, so it goes from r7c7, r9c7" }),
     caseName);
 
 } // namespace
