@@ -135,6 +135,15 @@ namespace {
         case Technique::XyWing:
         case Technique::XyzWing:
             return describeWing(step);
+        case Technique::Skyscraper:
+        case Technique::TwoStringKite:
+        case Technique::TurbotFish:
+        case Technique::WWing:
+        case Technique::XChain:
+        case Technique::XyChain:
+        case Technique::RemotePairs:
+        case Technique::Aic:
+            return describeChain(step);
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
         case Technique::UnitForcingChain:

@@ -53,8 +53,19 @@ namespace {
                     + unitName(step.units.front());
             return "from the digits of " + cellName(first.cell);
         }
+        case Technique::Skyscraper:
+        case Technique::TwoStringKite:
+        case Technique::TurbotFish:
+        case Technique::XChain:
+            return "on the " + std::to_string(step.digits.front()) + "s";
+        case Technique::WWing:
+        case Technique::XyChain:
+        case Technique::RemotePairs:
+        case Technique::Aic:
+            return "starting in " + boxOfCell(step.chains.front().nodes.front().cells.front());
         default:
-            return "in " + unitName(step.units.front());
+            return step.units.empty() ? "in " + boxOfCell(step.cells.front())
+                                      : "in " + unitName(step.units.front());
         }
     }
 

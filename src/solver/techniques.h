@@ -23,6 +23,13 @@ std::optional<Step> findFish(const Grid &digits, const Candidates &marks, int si
 std::optional<Step> findFinnedFish(const Grid &digits, const Candidates &marks, int size);
 std::optional<Step> findXyWing(const Grid &digits, const Candidates &marks);
 std::optional<Step> findXyzWing(const Grid &digits, const Candidates &marks);
+// Two cells of the same two digits joined by a strong link on one of them.
+std::optional<Step> findWWing(const Grid &digits, const Candidates &marks);
+// Single-digit patterns (two strong links), X-chains, XY-chains, AICs: see chains.h.
+std::optional<Step> findSingleDigitPattern(const Grid &digits, const Candidates &marks);
+std::optional<Step> findXChain(const Grid &digits, const Candidates &marks);
+std::optional<Step> findXyChain(const Grid &digits, const Candidates &marks);
+std::optional<Step> findAic(const Grid &digits, const Candidates &marks);
 // Forcing chains and nets, last: what singles show from every case of a premise.
 std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
 // Last of all: a digit whose branch runs into a contradiction once digits

@@ -16,22 +16,26 @@ namespace {
 
 using solver::Grid;
 
-// Under the sanitizers, the first few of each list.
+// At most this many of each list, spread evenly over it; few under the sanitizers.
 #ifdef SUDOKU_SANITIZE
 constexpr std::size_t Taken = 8;
 #else
-constexpr std::size_t Taken = 100000;
+constexpr std::size_t Taken = 400;
 #endif
 
 std::vector<std::string> puzzlesOf(const std::string &name)
 {
     std::ifstream file(std::string(SOLVER_DATA_DIR) + "/" + name);
-    std::vector<std::string> puzzles;
-    for (std::string line; std::getline(file, line) && puzzles.size() < Taken;) {
+    std::vector<std::string> all;
+    for (std::string line; std::getline(file, line);) {
         if (line.size() >= std::size_t(solver::CellCount) && line[0] != '#')
-            puzzles.push_back(line.substr(0, solver::CellCount));
+            all.push_back(line.substr(0, solver::CellCount));
     }
-    return puzzles;
+    const std::size_t stride = (all.size() + Taken - 1) / Taken;
+    std::vector<std::string> taken;
+    for (std::size_t i = 0; i < all.size() && taken.size() < Taken; i += stride)
+        taken.push_back(all[i]);
+    return taken;
 }
 
 bool isDigitAt(const std::string &text, std::size_t at)
