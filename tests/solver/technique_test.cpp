@@ -74,6 +74,7 @@ TEST_P(TechniqueTable, IsTheSimplestStepAndSaysSo)
     EXPECT_EQ(step->units, c.expected.units);
     EXPECT_EQ(step->placement, c.expected.placement);
     EXPECT_EQ(step->eliminations, c.expected.eliminations);
+    EXPECT_EQ(step->chains, c.expected.chains);
     EXPECT_EQ(solver::describe(*step), c.description);
 }
 
@@ -271,7 +272,42 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueTable,
                 { 5 }, { rowUnit(2), rowUnit(8), columnUnit(3), columnUnit(7), boxUnit(9) },
                 std::nullopt, each({ rc(7, 7), rc(9, 7) }, { 5 }) },
             "Sashimi X-wing: 5 in rows 2 and 8 lies only in columns 3 and 7 or in the fins r8c8 "
-            "and r8c9 of box 9, so it goes from r7c7, r9c7" }),
+            "and r8c9 of box 9, so it goes from r7c7, r9c7" },
+        // The two-string kite of the solving guides: 1 in row 1 only at r1c2, r1c7 and in
+        // column 1 only at r3c1, r8c1, the inner ends sharing box 1; one of the outer ends is
+        // 1. (A skyscraper that strikes anything is always a sashimi X-wing, found first.)
+        TechniqueCase { "TwoStringKite",
+            [] {
+                return Position()
+                    .strikeInRow(1, { 1 }, { rc(1, 2), rc(1, 7) })
+                    .strikeInColumn(1, { 1 }, { rc(3, 1), rc(8, 1) });
+            },
+            Step { Technique::TwoStringKite, { rc(1, 2), rc(1, 7), rc(3, 1), rc(8, 1) }, { 1 },
+                {}, std::nullopt, each({ rc(8, 7) }, { 1 }),
+                { solver::Chain { { { { rc(1, 7) }, 1 }, { { rc(1, 2) }, 1 }, { { rc(3, 1) }, 1 },
+                                      { { rc(8, 1) }, 1 } },
+                    { solver::LinkKind::Strong, solver::LinkKind::Weak,
+                        solver::LinkKind::Strong } } } },
+            "Two-string kite: if r1c7 is not 1, r1c2 is 1, so r3c1 is not 1, so r8c1 is 1; so "
+            "r1c7 is 1 or r8c1 is 1: 1 goes from r8c7" },
+        // Two cells of 3 and 7 that do not see each other, and 7 in row 9 only where each
+        // sees one of them: one of them is 3.
+        TechniqueCase { "WWing",
+            [] {
+                return Position()
+                    .only(1, 1, { 3, 7 })
+                    .only(5, 5, { 3, 7 })
+                    .strikeInRow(9, { 7 }, { rc(9, 1), rc(9, 5) });
+            },
+            Step { Technique::WWing, { rc(1, 1), rc(5, 5), rc(9, 1), rc(9, 5) }, { 3, 7 },
+                { rowUnit(9) }, std::nullopt, each({ rc(1, 5), rc(5, 1) }, { 3 }),
+                { solver::Chain { { { { rc(1, 1) }, 3 }, { { rc(1, 1) }, 7 }, { { rc(9, 1) }, 7 },
+                                      { { rc(9, 5) }, 7 }, { { rc(5, 5) }, 7 },
+                                      { { rc(5, 5) }, 3 } },
+                    { solver::LinkKind::Strong, solver::LinkKind::Weak, solver::LinkKind::Strong,
+                        solver::LinkKind::Weak, solver::LinkKind::Strong } } } },
+            "W-wing: if r1c1 is not 3, r1c1 is 7, so r9c1 is not 7, so r9c5 is 7, so r5c5 is "
+            "not 7, so r5c5 is 3; so r1c1 is 3 or r5c5 is 3: 3 goes from r1c5, r5c1" }),
     caseName);
 
 } // namespace
