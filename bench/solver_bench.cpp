@@ -100,9 +100,12 @@ int main(int argc, char **argv)
     pass &= printRow("countSolutions, hard generated set", formatRate(perSecond),
         "50,000 puzzles/s", perSecond / 50000, unique ? "≥ 50,000/s" : "≥ 50,000/s, NOT ALL UNIQUE",
         unique && perSecond >= 50000);
-    const Spread logical = timeEach(generatorSet(),
-        [](const Grid &puzzle) { benchmark::DoNotOptimize(solver::rateInDetail(puzzle)); });
-    printRow("Logical solver to the end, hard generated set",
+    // A fifth of the set: forcing nets make the walk to the end the slow part of the run.
+    const std::vector<Grid> fifth(
+        generatorSet().begin(), generatorSet().begin() + long(generatorSet().size() / 5));
+    const Spread logical = timeEach(
+        fifth, [](const Grid &puzzle) { benchmark::DoNotOptimize(solver::rateInDetail(puzzle)); });
+    printRow("Logical solver to the end, " + std::to_string(fifth.size()) + " hard generated",
         "median " + formatTime(logical.median), formatTime(FrameNs) + " frame",
         logical.median / FrameNs, "shown only", true);
     std::vector<Grid> hardest = published;

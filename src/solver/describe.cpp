@@ -135,6 +135,8 @@ namespace {
         case Technique::XyWing:
         case Technique::XyzWing:
             return describeWing(step);
+        case Technique::WxyzWing:
+            return describeWxyzWing(step);
         case Technique::Skyscraper:
         case Technique::TwoStringKite:
         case Technique::TurbotFish:

@@ -18,6 +18,7 @@ std::string joinWithCommas(const std::vector<std::string> &items);
 std::vector<std::string> cellNames(const std::vector<int> &cells);
 std::vector<std::string> digitNames(const std::vector<int> &digits);
 
+std::string describeWxyzWing(const Step &step);
 // The sentence's body for a chain of strong and weak links.
 std::string describeChain(const Step &step);
 // The sentence's body for a forcing chain or net.

@@ -50,7 +50,9 @@ Grid generate(Level level, std::uint64_t seed)
         const Grid solution = randomSolution(random);
         for (int order = 0; order < OrdersPerGrid; ++order) {
             const Grid puzzle = removeGivens(solution, random);
-            if (rate(puzzle, Uniqueness::Known) == level)
+            // Never one the hints cannot explain to its end.
+            const Rating rating = rateInDetail(puzzle, Uniqueness::Known);
+            if (rating.level == level && rating.solvedLogically)
                 return puzzle;
         }
     }

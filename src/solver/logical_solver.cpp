@@ -36,8 +36,8 @@ namespace {
     constexpr Finder Finders[] = { findFullHouse, findHiddenSingle, findNakedSingle, findPointing,
         findClaiming, nakedSubset<2>, hiddenSubset<2>, nakedSubset<3>, hiddenSubset<3>,
         nakedSubset<4>, hiddenSubset<4>, fish<2>, fish<3>, findXyWing, findXyzWing, fish<4>,
-        finnedFish<2>, finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findWWing, findXChain,
-        findXyChain, findAic, findForcingChain, findNestedForcingNet };
+        finnedFish<2>, finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findWWing,
+        findWxyzWing, findXChain, findXyChain, findAic, findForcingChain, findNestedForcingNet };
 
     // The marks with every digit placed in a peer struck off, none on filled cells.
     Candidates liveMarks(const Grid &digits, const Candidates &marks)

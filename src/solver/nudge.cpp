@@ -29,6 +29,7 @@ namespace {
         case Technique::NakedSingle:
         case Technique::XyWing:
         case Technique::XyzWing:
+        case Technique::WxyzWing:
             return "in " + boxOfCell(step.cells.front());
         case Technique::XWing:
         case Technique::Swordfish:

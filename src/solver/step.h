@@ -35,6 +35,7 @@ enum class Technique {
     TwoStringKite,
     TurbotFish,
     WWing,
+    WxyzWing,
     XChain,
     XyChain,
     RemotePairs,

@@ -8,8 +8,8 @@ std::string techniqueName(Technique technique)
         "Claiming", "Naked pair", "Hidden pair", "Naked triple", "Hidden triple", "Naked quad",
         "Hidden quad", "X-wing", "Swordfish", "XY-wing", "XYZ-wing", "Jellyfish", "Finned X-wing",
         "Sashimi X-wing", "Finned swordfish", "Sashimi swordfish", "Finned jellyfish",
-        "Sashimi jellyfish", "Skyscraper", "Two-string kite", "Turbot fish", "W-wing", "X-chain",
-        "XY-chain", "Remote pairs", "Alternating inference chain", "Contradiction chain",
+        "Sashimi jellyfish", "Skyscraper", "Two-string kite", "Turbot fish", "W-wing", "WXYZ-wing",
+        "X-chain", "XY-chain", "Remote pairs", "Alternating inference chain", "Contradiction chain",
         "Cell forcing chain", "Group forcing chain", "Forcing net", "Nested forcing net" };
     return names[int(technique)];
 }

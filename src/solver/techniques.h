@@ -25,6 +25,8 @@ std::optional<Step> findXyWing(const Grid &digits, const Candidates &marks);
 std::optional<Step> findXyzWing(const Grid &digits, const Candidates &marks);
 // Two cells of the same two digits joined by a strong link on one of them.
 std::optional<Step> findWWing(const Grid &digits, const Candidates &marks);
+// Four cells, a pivot and three it sees, holding four digits, one of them unrestricted.
+std::optional<Step> findWxyzWing(const Grid &digits, const Candidates &marks);
 // Single-digit patterns (two strong links), X-chains, XY-chains, AICs: see chains.h.
 std::optional<Step> findSingleDigitPattern(const Grid &digits, const Candidates &marks);
 std::optional<Step> findXChain(const Grid &digits, const Candidates &marks);
