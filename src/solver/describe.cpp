@@ -137,6 +137,9 @@ namespace {
             return describeWing(step);
         case Technique::WxyzWing:
             return describeWxyzWing(step);
+        case Technique::UniqueRectangle:
+        case Technique::BugPlusOne:
+            return describeUniqueness(step);
         case Technique::Skyscraper:
         case Technique::TwoStringKite:
         case Technique::TurbotFish:

@@ -19,6 +19,7 @@ std::vector<std::string> cellNames(const std::vector<int> &cells);
 std::vector<std::string> digitNames(const std::vector<int> &digits);
 
 std::string describeWxyzWing(const Step &step);
+std::string describeUniqueness(const Step &step);
 // The sentence's body for a chain of strong and weak links.
 std::string describeChain(const Step &step);
 // The sentence's body for a forcing chain or net.

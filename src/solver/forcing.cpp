@@ -1,6 +1,7 @@
 #include "forcing.h"
 #include "techniques.h"
 
+#include <algorithm>
 #include <memory>
 
 // Forcing chains and nets: from each case of a premise, the digits that
@@ -9,6 +10,9 @@
 // with the fewest facts to check, chains before nets.
 namespace solver {
 namespace {
+
+    // No puzzle with fewer givens has one solution.
+    constexpr int MinimalGivens = 17;
 
     // One branch for each mark that is on: the digit assumed in its cell.
     class BranchTable
@@ -165,6 +169,11 @@ std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int n
 
 std::optional<Step> findNestedForcingNet(const Grid &digits, const Candidates &marks)
 {
+    // Below 17 digits a board has many solutions, where nested nets cost the most
+    // (every branch runs to the end) and find the least.
+    if (std::count_if(digits.begin(), digits.end(), [](int digit) { return digit != 0; })
+        < MinimalGivens)
+        return std::nullopt;
     // Cells with fewer digits first: their branches reach furthest. The inner
     // branches from the cells of two digits alone first, as they most often suffice.
     for (int nestedUpTo : { 2, DigitCount }) {

@@ -37,7 +37,13 @@ namespace {
         findClaiming, nakedSubset<2>, hiddenSubset<2>, nakedSubset<3>, hiddenSubset<3>,
         nakedSubset<4>, hiddenSubset<4>, fish<2>, fish<3>, findXyWing, findXyzWing, fish<4>,
         finnedFish<2>, finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findWWing,
-        findWxyzWing, findXChain, findXyChain, findAic, findForcingChain, findNestedForcingNet };
+        findWxyzWing, findUniqueRectangle, findBugPlusOne, findXChain, findXyChain, findAic,
+        findForcingChain, findNestedForcingNet };
+
+    bool restsOnUniqueness(Finder find)
+    {
+        return find == findUniqueRectangle || find == findBugPlusOne;
+    }
 
     // The marks with every digit placed in a peer struck off, none on filled cells.
     Candidates liveMarks(const Grid &digits, const Candidates &marks)
@@ -51,10 +57,12 @@ namespace {
 
 } // namespace
 
-std::optional<Step> nextStep(const Grid &digits, const Candidates &marks, Uniqueness)
+std::optional<Step> nextStep(const Grid &digits, const Candidates &marks, Uniqueness uniqueness)
 {
     const Candidates live = liveMarks(digits, marks);
     for (Finder find : Finders) {
+        if (restsOnUniqueness(find) && uniqueness != Uniqueness::Known)
+            continue;
         if (auto step = find(digits, live))
             return step;
     }

@@ -30,6 +30,8 @@ namespace {
         case Technique::XyWing:
         case Technique::XyzWing:
         case Technique::WxyzWing:
+        case Technique::UniqueRectangle:
+        case Technique::BugPlusOne:
             return "in " + boxOfCell(step.cells.front());
         case Technique::XWing:
         case Technique::Swordfish:

@@ -36,6 +36,8 @@ enum class Technique {
     TurbotFish,
     WWing,
     WxyzWing,
+    UniqueRectangle,
+    BugPlusOne,
     XChain,
     XyChain,
     RemotePairs,

@@ -27,6 +27,9 @@ std::optional<Step> findXyzWing(const Grid &digits, const Candidates &marks);
 std::optional<Step> findWWing(const Grid &digits, const Candidates &marks);
 // Four cells, a pivot and three it sees, holding four digits, one of them unrestricted.
 std::optional<Step> findWxyzWing(const Grid &digits, const Candidates &marks);
+// Only for a puzzle known to have one solution: unique rectangle type 1, BUG+1.
+std::optional<Step> findUniqueRectangle(const Grid &digits, const Candidates &marks);
+std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks);
 // Single-digit patterns (two strong links), X-chains, XY-chains, AICs: see chains.h.
 std::optional<Step> findSingleDigitPattern(const Grid &digits, const Candidates &marks);
 std::optional<Step> findXChain(const Grid &digits, const Candidates &marks);

@@ -109,7 +109,12 @@ class GenerateLevel : public ::testing::TestWithParam<Level>
 
 TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
 {
-    for (std::uint64_t seed : { 1u, 2u, 3u }) {
+#ifdef SUDOKU_SANITIZE
+    const auto seeds = { 1u };
+#else
+    const auto seeds = { 1u, 2u, 3u };
+#endif
+    for (std::uint64_t seed : seeds) {
         const Grid puzzle = solver::generate(GetParam(), seed);
         EXPECT_EQ(solver::rate(puzzle), GetParam()) << solver::textOf(puzzle);
         EXPECT_EQ(solver::countSolutions(puzzle), SolutionCount::One);

@@ -18,7 +18,7 @@ using solver::Grid;
 
 // At most this many of each list, spread evenly over it; few under the sanitizers.
 #ifdef SUDOKU_SANITIZE
-constexpr std::size_t Taken = 8;
+constexpr std::size_t Taken = 4;
 #else
 constexpr std::size_t Taken = 400;
 #endif

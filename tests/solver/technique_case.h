@@ -55,6 +55,8 @@ struct TechniqueCase
     std::function<Position()> position;
     Step expected;
     std::string description;
+    // Known for the techniques that rest on the puzzle having one solution.
+    solver::Uniqueness uniqueness = solver::Uniqueness::Unknown;
 };
 
 inline std::string caseName(const ::testing::TestParamInfo<TechniqueCase> &info)

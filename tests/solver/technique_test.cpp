@@ -7,7 +7,8 @@ TEST_P(TechniqueTable, IsTheSimplestStepAndSaysSo)
 {
     const TechniqueCase &c = GetParam();
     const Position position = c.position();
-    const std::optional<Step> step = solver::nextStep(position.digits, position.marks);
+    const std::optional<Step> step
+        = solver::nextStep(position.digits, position.marks, c.uniqueness);
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(step->technique, c.expected.technique);
     EXPECT_EQ(step->cells, c.expected.cells);

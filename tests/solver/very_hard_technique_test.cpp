@@ -3,6 +3,25 @@
 // The techniques of Very hard: fish with fins, single-digit patterns, wings and chains.
 namespace techniques {
 
+Position uniqueRectangle()
+{
+    return Position()
+        .only(1, 1, { 3, 7 })
+        .only(1, 4, { 3, 7 })
+        .only(2, 4, { 3, 7 })
+        .only(2, 1, { 3, 7, 9 })
+        .strikeInRow(1, { 3, 7 }, { rc(1, 1), rc(1, 4) })
+        .strikeInColumn(4, { 3, 7 }, { rc(1, 4), rc(2, 4) })
+        .strikeInBox(2, { 3, 7 }, { rc(1, 4), rc(2, 4) });
+}
+
+TEST(UniqueRectangle, IsNotTriedUnlessThePuzzleIsKnownToHaveOneSolution)
+{
+    const Position position = uniqueRectangle();
+    const auto step = solver::nextStep(position.digits, position.marks);
+    EXPECT_FALSE(step && step->technique == Technique::UniqueRectangle);
+}
+
 INSTANTIATE_TEST_SUITE_P(VeryHardTechniques, TechniqueTable,
     ::testing::Values(
         // 4 in columns 1, 4, 2 and 7 lies in rows 1-4, 4-2, 2-7 and 7-1, a ring no three of
@@ -102,7 +121,16 @@ INSTANTIATE_TEST_SUITE_P(VeryHardTechniques, TechniqueTable,
                 std::nullopt, each({ rc(5, 6) }, { 4 }) },
             "WXYZ-wing: r5c4, r5c5, r5c8 and r6c6 hold only 1, 2, 3 and 4, and each digit but 4 "
             "lies only in cells that see each other, so one of them is 4, and 4 goes from "
-            "r5c6" }),
+            "r5c6" },
+        // Type 1 of the solving guides: three corners of a rectangle over two boxes hold only
+        // 3 and 7; were the fourth 3 or 7, the two could swap in all four.
+        TechniqueCase { "UniqueRectangle", [] { return uniqueRectangle(); },
+            { Technique::UniqueRectangle, { rc(1, 1), rc(1, 4), rc(2, 1), rc(2, 4) }, { 3, 7 }, {},
+                std::nullopt, each({ rc(2, 1) }, { 3, 7 }) },
+            "Unique rectangle: r1c1, r1c4 and r2c4 hold only 3 and 7; were r2c1 3 or 7 too, the "
+            "four cells could swap them and the puzzle would have two solutions, so 3 and 7 go "
+            "from r2c1",
+            solver::Uniqueness::Known }),
     caseName);
 
 } // namespace techniques
