@@ -49,8 +49,8 @@ namespace {
         case Technique::ForcingNet:
         case Technique::NestedForcingNet: {
             const Deduction &first = step.branches.front().deductions.front();
-            if (step.branches.size() == 1)
-                return "from " + std::to_string(first.digit) + " in " + cellName(first.cell);
+            if (step.branches.size() == 1) // its premise is what it strikes
+                return "in " + boxOfCell(first.cell);
             if (!step.units.empty())
                 return "from the places of " + std::to_string(first.digit) + " in "
                     + unitName(step.units.front());

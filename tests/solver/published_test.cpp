@@ -110,6 +110,11 @@ void expectSentenceFits(const solver::Step &step, const std::string &puzzle)
         EXPECT_TRUE(stepCells.count(cell)) << puzzle << ": " << sentence;
     for (int digit : changedDigits)
         EXPECT_TRUE(namedDigits.count(digit)) << puzzle << ": " << sentence;
+    // The nudge says where to look, never what the step changes.
+    const std::string nudge = solver::nudge(step);
+    EXPECT_EQ(nudge.rfind("Look for ", 0), 0u) << nudge;
+    for (int cell : cellsNamedIn(nudge))
+        EXPECT_FALSE(changed.count(cell)) << puzzle << ": " << nudge;
 }
 
 void expectExplainedToTheEnd(const std::string &text)
