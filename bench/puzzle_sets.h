@@ -71,7 +71,7 @@ inline Spread timeEach(
     return spreadOf(times);
 }
 
-constexpr int GenerationSeeds = 50;
+constexpr int GenerationSeeds = 50; // seeds 1 to 50
 
 inline Spread timeGeneration(solver::Level level)
 {

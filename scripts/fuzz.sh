@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs each from its seed corpus: the board
-# file reader, then the puzzle text, sharing the given seconds between them.
+# file reader, the puzzle text, then the solution search, sharing the given
+# seconds between them.
 # Usage: scripts/fuzz.sh [seconds]   (default 30; inputs they find stay in build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,11 +11,11 @@ if [ ! -f build-fuzz/build.ninja ]; then
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DSUDOKU_FUZZ=ON -DBUILD_TESTING=OFF
 fi
-cmake --build build-fuzz --target board_file_fuzzer puzzle_text_fuzzer
+cmake --build build-fuzz --target board_file_fuzzer puzzle_text_fuzzer solution_search_fuzzer
 
-# Half the time each; at least a second, as 0 would mean no limit.
-board_seconds=$(( seconds - seconds / 2 ))
-puzzle_seconds=$(( seconds / 2 > 0 ? seconds / 2 : 1 ))
+# A third of the time each; at least a second, as 0 would mean no limit.
+third=$(( seconds / 3 > 0 ? seconds / 3 : 1 ))
+board_seconds=$(( seconds - 2 * (seconds / 3) ))
 
 # Every input's memory is bounded: no single allocation over 64 MB, 512 MB in all.
 run_fuzzer() { # name, seconds, found corpus, seed corpus
@@ -25,4 +26,5 @@ run_fuzzer() { # name, seconds, found corpus, seed corpus
         -print_final_stats=1
 }
 run_fuzzer board_file_fuzzer "$board_seconds" build-fuzz/corpus fuzz/corpus
-run_fuzzer puzzle_text_fuzzer "$puzzle_seconds" build-fuzz/puzzle_corpus fuzz/puzzle_corpus
+run_fuzzer puzzle_text_fuzzer "$third" build-fuzz/puzzle_corpus fuzz/puzzle_corpus
+run_fuzzer solution_search_fuzzer "$third" build-fuzz/search_corpus fuzz/search_corpus

@@ -27,6 +27,10 @@ packages=(
     xvfb
     xauth
     x11-utils
+    orca
+    at-spi2-core
+    dbus
+    xdotool
 )
 if [ "${1:-}" = --bench ]; then
     packages+=(libbenchmark-dev libx11-dev)

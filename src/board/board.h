@@ -48,6 +48,12 @@ constexpr bool isDigit(std::uint16_t value)
     return value >= 1 && value <= DigitCount;
 }
 
+// Boxes are numbered row by row from the top left, 0..8.
+constexpr int boxOf(int col, int row)
+{
+    return row / BoxSize * BoxSize + col / BoxSize;
+}
+
 // Word w of a cell in file order: 0 is Value, 1..9 are Candidates[w].
 inline std::uint16_t &cellWord(TCell &cell, int w)
 {

@@ -1,30 +1,17 @@
 #pragma once
 
 #include "board.h"
+#include "changed_cells.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
-// A cell of the board, column first like Board.
-struct CellPosition
-{
-    int col;
-    int row;
-
-    bool operator==(const CellPosition &) const = default;
-};
-
-// The cells one step changed, each once, column by column as the board is stored.
-using ChangedCells = std::vector<CellPosition>;
-
 // The undo history of the board. Each edit is one step that keeps only the
-// words it changed, so a single-cell step costs a few bytes and a whole
-// board at most 810 words. It holds at least the last MaxSteps steps and
-// never more than MaxBytes: past either, the oldest steps go.
+// cells it changed, so a single-cell step costs a few bytes and a whole
+// board 81 cells. It holds at least the last MaxSteps steps and never more
+// than MaxBytes: past either, the oldest steps go.
 class BoardHistory
 {
 public:
@@ -34,52 +21,39 @@ public:
     BoardHistory();
 
     // Stores the step from before to after and drops the steps that could
-    // be redone. Returns false, storing nothing, when the boards are equal.
-    bool record(const TBoard &before, const TBoard &after);
-    // Sets the words of the last step back (undo) or forward again (redo)
-    // on board and gives the cells they belong to; nullopt when there is no
-    // such step.
+    // be redone; gives the cells it changed. When the boards are equal it
+    // stores nothing and gives none.
+    ChangedCells record(const TBoard &before, const TBoard &after);
+    // Sets the cells of the last step back (undo) or forward again (redo)
+    // on board and gives them; nullopt when there is no such step.
     std::optional<ChangedCells> undo(TBoard &board);
     std::optional<ChangedCells> redo(TBoard &board);
-    bool canUndo() const { return currentStep_ > oldestStep_; }
-    bool canRedo() const { return currentStep_ < endStep_; }
-    std::size_t undoCount() const { return currentStep_ - oldestStep_; }
+    bool canUndo() const { return current_ > 0; }
+    bool canRedo() const { return current_ < count_; }
+    std::size_t undoCount() const { return current_; }
     void clear();
-    // The memory the history holds: its buffers at their capacity.
+    // The memory the history holds: its own, its ring of steps and their cells.
     std::size_t bytesUsed() const;
 
 private:
-    // One changed word: its index in board order, then its two values.
-    struct WordChange
+    // A changed cell and its contents on the other side of the step: undo
+    // and redo both swap them with the board's.
+    struct CellSwap
     {
-        std::uint16_t word;
-        std::uint16_t before;
-        std::uint16_t after;
+        std::uint8_t col;
+        std::uint8_t row;
+        TCell other;
     };
-    // Changes live in fixed chunks, so the history never copies itself
-    // to grow and frees its oldest steps a chunk at a time.
-    static constexpr std::size_t ChunkChanges = 4096;
-    using Chunk = std::array<WordChange, ChunkChanges>;
-    static constexpr std::size_t FixedBytes = MaxSteps * sizeof(std::uint16_t) + 4096;
-    static constexpr std::size_t MaxChunks = (MaxBytes - FixedBytes) / sizeof(Chunk);
+    using Step = std::vector<CellSwap>; // column by column
 
-    WordChange &changeAt(std::size_t position);
-    std::uint16_t &stepSize(std::size_t step) { return stepSizes_[step % MaxSteps]; }
-    std::size_t chunksSpanned(std::size_t newChanges) const;
-    void dropRedo();
+    Step &step(std::size_t n) { return ring_[(oldest_ + n) % MaxSteps]; }
+    void release(Step &step);
     void dropOldest();
-    void append(const WordChange &change);
-    ChangedCells apply(TBoard &board, std::size_t first, std::size_t count, bool forward);
+    ChangedCells swap(Step &step, TBoard &board);
 
-    // Steps and change positions are numbered from the start of the
-    // history; oldest..current can be undone, current..end redone.
-    std::size_t oldestStep_ = 0;
-    std::size_t currentStep_ = 0;
-    std::size_t endStep_ = 0;
-    std::size_t oldestChange_ = 0;
-    std::size_t currentChange_ = 0;
-    std::size_t endChange_ = 0;
-    std::vector<std::uint16_t> stepSizes_; // changes per step, a ring of MaxSteps
-    std::vector<std::unique_ptr<Chunk>> chunks_; // chunk firstChunk_ onwards
-    std::size_t firstChunk_ = 0;
+    std::vector<Step> ring_; // reserved for MaxSteps, then reused in a circle
+    std::size_t oldest_ = 0; // ring index of the oldest step
+    std::size_t count_ = 0; // steps held
+    std::size_t current_ = 0; // of them, those that can be undone
+    std::size_t cellBytes_ = 0; // held by the steps' cells
 };

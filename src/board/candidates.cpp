@@ -10,11 +10,6 @@ namespace {
 // Bit d set: digit d is placed in the group.
 using DigitMask = std::uint16_t;
 
-constexpr int boxOf(int col, int row)
-{
-    return col / BoxSize * BoxSize + row / BoxSize;
-}
-
 struct GroupMasks
 {
     std::array<DigitMask, BoardSize> columns {};

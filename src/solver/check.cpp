@@ -1,6 +1,7 @@
 #include "check.h"
 
 #include "check_messages.h"
+#include "conflicts.h"
 #include "solution_count.h"
 #include "units.h"
 
@@ -9,20 +10,23 @@
 namespace solver {
 namespace {
 
-    // The first group, rows then columns then boxes, where a digit repeats.
+    // The first group, rows then columns then boxes, where a digit repeats;
+    // of its repeated digits the lowest.
     std::optional<CheckResult> repeatedDigit(const Grid &digits)
     {
         for (int unit = 0; unit < UnitCount; ++unit) {
-            for (int digit = 1; digit <= DigitCount; ++digit) {
-                std::vector<int> cells;
-                for (int cell : Units.cells[unit]) {
-                    if (digits[cell] == digit)
-                        cells.push_back(cell);
-                }
-                if (cells.size() > 1)
-                    return CheckResult { CheckKind::RepeatedDigit,
-                        messages::repeatedDigit(digit, int(cells.size()), unitName(unit)), cells };
-            }
+            RepeatTally tally;
+            for (int cell : Units.cells[unit])
+                tally.add(digits[cell]);
+            if (tally.repeated == 0)
+                continue;
+            const int digit = firstDigit(tally.repeated);
+            std::vector<int> cells;
+            for (int cell : Units.cells[unit])
+                if (digits[cell] == digit)
+                    cells.push_back(cell);
+            return CheckResult { CheckKind::RepeatedDigit,
+                messages::repeatedDigit(digit, int(cells.size()), unitName(unit)), cells };
         }
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "random.h"
 #include "solution_count.h"
 
+#include <array>
 #include <numeric>
 
 namespace solver {
@@ -19,21 +20,49 @@ namespace {
         return solution;
     }
 
+    // Givens removed in the order while the solution stays the only one. A
+    // puzzle made to rate Easy is given up (false) once singles, pointing and
+    // claiming no longer solve it: fewer givens never make it easier.
+    bool removeInOrder(Grid &puzzle, const std::array<std::uint8_t, CellCount> &order, bool forEasy)
+    {
+        int tests = 0;
+        for (int cell : order) {
+            const std::uint8_t given = puzzle[cell];
+            puzzle[cell] = 0;
+            // Once a given cannot go, it never can: fewer givens only allow more solutions.
+            if (solvableWithout(puzzle, cell, given))
+                puzzle[cell] = given;
+            else if (forEasy && ++tests % 4 == 0 && !settlesWithoutGuessing(puzzle))
+                return false;
+        }
+        return true;
+    }
+
+    std::array<std::uint8_t, CellCount> removalOrder(Random &random)
+    {
+        std::array<std::uint8_t, CellCount> order;
+        std::iota(order.begin(), order.end(), std::uint8_t(0));
+        random.shuffle(order);
+        return order;
+    }
+
+    // The puzzle rates `level`; the search's own deductions rule most puzzles
+    // out of the levels above Medium before the logical solver need run.
+    bool ratesAs(const Grid &puzzle, Level level)
+    {
+        if (level > Level::Medium && settlesWithoutGuessing(puzzle))
+            return false;
+        // Never one the hints cannot explain to its end.
+        const Rating rating = rateInDetail(puzzle, Uniqueness::Known);
+        return rating.level == level && rating.solvedLogically;
+    }
+
 } // namespace
 
 Grid removeGivens(const Grid &solution, Random &random)
 {
-    std::array<std::uint8_t, CellCount> order;
-    std::iota(order.begin(), order.end(), std::uint8_t(0));
-    random.shuffle(order);
-    // Once a given cannot go, it never can: fewer givens only allow more solutions.
     Grid puzzle = solution;
-    for (int cell : order) {
-        const std::uint8_t given = puzzle[cell];
-        puzzle[cell] = 0;
-        if (countSolutions(puzzle) != SolutionCount::One)
-            puzzle[cell] = given;
-    }
+    removeInOrder(puzzle, removalOrder(random), false);
     return puzzle;
 }
 
@@ -49,10 +78,9 @@ Grid generate(Level level, std::uint64_t seed)
     for (;;) {
         const Grid solution = randomSolution(random);
         for (int order = 0; order < OrdersPerGrid; ++order) {
-            const Grid puzzle = removeGivens(solution, random);
-            // Never one the hints cannot explain to its end.
-            const Rating rating = rateInDetail(puzzle, Uniqueness::Known);
-            if (rating.level == level && rating.solvedLogically)
+            Grid puzzle = solution;
+            const bool forEasy = level == Level::Easy;
+            if (removeInOrder(puzzle, removalOrder(random), forEasy) && ratesAs(puzzle, level))
                 return puzzle;
         }
     }

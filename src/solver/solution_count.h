@@ -12,6 +12,16 @@ enum class SolutionCount { None, One, Many };
 // first solution found goes to *solution when asked for.
 SolutionCount countSolutions(const Grid &grid, Grid *solution = nullptr);
 
+// Whether the grid can be completed with another digit than `digit` in `cell`.
+// For a puzzle that had one solution before the cell was emptied, it says
+// whether emptying it lost that: cheaper than counting, which would first
+// find the known solution again.
+bool solvableWithout(const Grid &grid, int cell, int digit);
+
+// Whether singles, pointing and claiming alone complete the grid, as the
+// search's deductions before any guess: a puzzle they solve rates Medium at most.
+bool settlesWithoutGuessing(const Grid &grid);
+
 // A complete grid drawn at random; empty cells of start are filled so that
 // its digits stay, when it can be completed at all.
 bool completeRandomly(const Grid &start, Random &random, Grid &solution);

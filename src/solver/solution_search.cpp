@@ -1,111 +1,28 @@
-#include "propagation.h"
-#include "random.h"
 #include "solution_count.h"
-#include "units.h"
 
-#include <array>
-#include <utility>
+#include "search_flavours.h"
 
 namespace solver {
-namespace {
 
-    // The empty cell with the fewest candidates; of those, the one with the most
-    // empty cells in its groups, whose choice settles the most.
-    int cellToBranchOn(const SearchState &state)
+namespace bits {
+
+    bool wide::supported()
     {
-        std::array<int, UnitCount> empties {};
-        for (int unit = 0; unit < UnitCount; ++unit)
-            empties[unit] = DigitCount - digitCount(state.placedInUnit[unit]);
-        int best = -1, bestCount = DigitCount + 1, bestEmpties = -1;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const auto &units = Units.ofCell[cell];
-            const int count = digitCount(state.candidates[cell]);
-            const int around = empties[units[0]] + empties[units[1]] + empties[units[2]];
-            if (state.digits[cell] == 0
-                && (count < bestCount || (count == bestCount && around > bestEmpties))) {
-                best = cell;
-                bestCount = count;
-                bestEmpties = around;
-            }
-        }
-        return best;
+        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi")
+            && __builtin_cpu_supports("bmi2");
     }
 
-    class Search
+    const SearchFlavour &searchFlavour()
     {
-    public:
-        Search(int limit, Random *random)
-            : limit_(limit)
-            , random_(random)
-        { }
-
-        void run(SearchState state, SingleStack &singles)
-        {
-            if (!propagate(state, singles))
-                return;
-            if (state.filled == CellCount) {
-                if (found_++ == 0)
-                    first_ = state.digits;
-                return;
-            }
-            const int cell = cellToBranchOn(state);
-            for (int digit : branchDigits(state.candidates[cell])) {
-                if (digit == 0)
-                    break;
-                SearchState next = state;
-                singles.size = 0;
-                if (place(next, singles, cell, digit))
-                    run(next, singles);
-                if (found_ >= limit_)
-                    return;
-            }
-        }
-
-        int found() const { return found_; }
-        const Grid &first() const { return first_; }
-
-    private:
-        // The digits to try, lowest first, or shuffled when drawing at random.
-        std::array<int, DigitCount> branchDigits(DigitSet marks)
-        {
-            std::array<int, DigitCount> digits {};
-            int count = 0;
-            for (; marks != 0; marks &= marks - 1)
-                digits[count++] = firstDigit(marks);
-            for (int i = count - 1; random_ != nullptr && i > 0; --i)
-                std::swap(digits[i], digits[random_->below(i + 1)]);
-            return digits;
-        }
-
-        int limit_;
-        Random *random_;
-        int found_ = 0;
-        Grid first_ {};
-    };
-
-    int search(const Grid &grid, int limit, Random *random, Grid *solution)
-    {
-        SearchState state;
-        state.candidates.fill(AllDigits);
-        state.digits.fill(0);
-        SingleStack singles;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const int digit = grid[cell];
-            if (digit >= 1 && digit <= DigitCount && !place(state, singles, cell, digit))
-                return 0;
-        }
-        Search searcher(limit, random);
-        searcher.run(state, singles);
-        if (solution != nullptr && searcher.found() > 0)
-            *solution = searcher.first();
-        return searcher.found();
+        static const SearchFlavour &chosen = wide::supported() ? wide::Flavour : baseline::Flavour;
+        return chosen;
     }
 
-} // namespace
+} // namespace bits
 
 SolutionCount countSolutions(const Grid &grid, Grid *solution)
 {
-    switch (search(grid, 2, nullptr, solution)) {
+    switch (bits::searchFlavour().countUpTo(grid, 2, nullptr, solution)) {
     case 0:
         return SolutionCount::None;
     case 1:
@@ -115,9 +32,19 @@ SolutionCount countSolutions(const Grid &grid, Grid *solution)
     }
 }
 
+bool solvableWithout(const Grid &grid, int cell, int digit)
+{
+    return bits::searchFlavour().solvableWithout(grid, cell, digit);
+}
+
+bool settlesWithoutGuessing(const Grid &grid)
+{
+    return bits::searchFlavour().settles(grid);
+}
+
 bool completeRandomly(const Grid &start, Random &random, Grid &solution)
 {
-    return search(start, 1, &random, &solution) == 1;
+    return bits::searchFlavour().countUpTo(start, 1, &random, &solution) == 1;
 }
 
 } // namespace solver

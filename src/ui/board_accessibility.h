@@ -1,15 +1,17 @@
 #pragma once
 
-#include "board.h"
-#include "board_history.h"
+#include "changed_cells.h"
+#include "outcome.h"
 
 #include <QAccessible>
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
-class TForm1;
+class Game;
+class QWidget;
 
 // The board as screen readers find it: the window draws the board itself and
 // has no widget for it, so this object stands for it in Qt's accessibility
@@ -20,21 +22,39 @@ class BoardAccessibility : public QObject
     Q_OBJECT
 
 public:
-    explicit BoardAccessibility(TForm1 *form);
+    BoardAccessibility(QWidget *window, const Game &game);
+    ~BoardAccessibility() override;
 
-    TForm1 *form() const;
+    QWidget *window() const;
     // The cursor's cell while it is shown and the window has the keys.
     std::optional<CellPosition> focusedCell() const;
     // In screen coordinates, as assistive tools take them.
     QRect boardRect() const;
     QRect cellRect(int col, int row) const;
 
-    // Each cell that differs is told by name, the cells' order row by row.
-    void boardChanged(const TBoard &before, const TBoard &after) const;
-    void cellsChanged(const ChangedCells &cells) const;
+    // Each cell is renamed, and the news says what became of the board
+    // (board_news.h).
+    void cellsChanged(const ChangedCells &cells);
+    // The command's name for a change of many cells; called after the change,
+    // it words the news of it.
+    void announce(BoardChange change);
     // The cursor's cell takes the focus, even when a move stopped at the edge.
     void cursorMoved() const;
 
+    // The status bar that holds the news, and the notification that is it.
+    QAccessibleInterface *newsBar() const;
+    QAccessibleInterface *newsNote() const;
+    QString news() const { return news_; }
+
 private:
     void tell(int col, int row, QAccessible::Event what) const;
+    void tellNews(const QString &sentence);
+    void sendNews();
+
+    const Game &game_;
+    ChangedCells lastChange_; // the cells of the last change, for the command's name of it
+    QString news_; // the last sentence told
+    std::optional<QString> pendingNews_; // told once the change's handler is done
+    mutable QAccessible::Id newsBarId_ = 0;
+    mutable QAccessible::Id newsNoteId_ = 0;
 };

@@ -1,11 +1,12 @@
 #include "board_cell_accessible.h"
 
 #include "board_accessibility.h"
-#include "board_table_accessible.h"
 #include "cell_accessible_text.h"
 
-BoardCellAccessible::BoardCellAccessible(BoardTableAccessible *table, int col, int row)
+BoardCellAccessible::BoardCellAccessible(
+    QAccessibleInterface *table, BoardAccessibility *board, int col, int row)
     : table_(table)
+    , board_(board)
     , col_(col)
     , row_(row)
 { }
@@ -30,8 +31,6 @@ QString BoardCellAccessible::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name:
         return cellAccessibleName(col_, row_, Board[col_][row_]);
-    case QAccessible::Description:
-        return cellAccessibleDescription(col_, row_);
     default:
         return QString();
     }
@@ -39,14 +38,14 @@ QString BoardCellAccessible::text(QAccessible::Text t) const
 
 QRect BoardCellAccessible::rect() const
 {
-    return table_->board()->cellRect(col_, row_);
+    return board_->cellRect(col_, row_);
 }
 
 QAccessible::State BoardCellAccessible::state() const
 {
     QAccessible::State state;
     state.focusable = true;
-    const std::optional<CellPosition> focused = table_->board()->focusedCell();
+    const std::optional<CellPosition> focused = board_->focusedCell();
     state.focused = focused && focused->col == col_ && focused->row == row_;
     state.invisible = table_->state().invisible;
     return state;

@@ -2,15 +2,16 @@
 
 #include <QAccessibleInterface>
 
-class BoardTableAccessible;
+class BoardAccessibility;
 
 // One cell of the board's table. It has no object of its own: it reads the
 // board each time it is asked, so a change needs no update here, only the
-// event that tells of it.
+// event that tells of it. It has a name and no description: a screen reader
+// says both at each move.
 class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    BoardCellAccessible(BoardTableAccessible *table, int col, int row);
+    BoardCellAccessible(QAccessibleInterface *table, BoardAccessibility *board, int col, int row);
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -22,7 +23,10 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    // An item, not a Cell: Orca reads the whole row of a table whenever the
+    // focus moves to a table cell in another row, nine names for each move up
+    // or down; of an item it reads the item alone.
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
@@ -36,7 +40,8 @@ public:
     QAccessibleInterface *table() const override;
 
 private:
-    BoardTableAccessible *table_; // which deletes this cell before it goes
+    QAccessibleInterface *table_; // which deletes this cell before it goes
+    BoardAccessibility *board_;
     int col_;
     int row_;
 };

@@ -1,11 +1,8 @@
 // Puzzles in and out as text, through the clipboard.
-#include "tform1.h"
-
-#include "board_file.h"
-#include "grid.h"
-#include "puzzle_text.h"
+#include "board_clipboard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -19,37 +16,22 @@ const QString BoardMimeType = QStringLiteral("application/x-sudoku-aid-board");
 // A paste larger than any puzzle text is refused before it is read.
 constexpr qsizetype MaxPasteBytes = 1 << 20;
 
-// The board file's text, else a puzzle's.
-std::optional<TBoard> boardFileText(const QByteArray &text)
+[[noreturn]] void refuse(const char *message)
 {
-    try {
-        return readBoardText(std::string_view(text.constData(), std::size_t(text.size())));
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-}
-
-TBoard puzzleText(const QByteArray &text)
-{
-    std::string error;
-    if (const std::optional<TBoard> board
-        = parsePuzzleText(std::string_view(text.constData(), std::size_t(text.size())), &error))
-        return *board;
-    throw std::runtime_error(error);
+    throw std::runtime_error(QCoreApplication::translate("TForm1", message).toStdString());
 }
 
 } // namespace
 
-void TForm1::copyBoard(bool withPencilMarks)
+void putOnClipboard(const CopiedBoard &copied)
 {
     auto *data = new QMimeData;
-    data->setText(QString::fromStdString(
-        withPencilMarks ? formatPencilMarkGrid(Board) : formatPuzzleLine(Board)));
-    data->setData(BoardMimeType, QByteArray::fromStdString(formatBoardFile(Board)));
+    data->setText(QString::fromStdString(copied.text));
+    data->setData(BoardMimeType, QByteArray::fromStdString(copied.boardFile));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TForm1::pasteBoard()
+std::string clipboardPuzzleText()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     QByteArray text;
@@ -58,16 +40,8 @@ void TForm1::pasteBoard()
     else if (data && data->hasText())
         text = data->text().toUtf8();
     if (text.isEmpty())
-        throw std::runtime_error(
-            tr("The clipboard holds no text to paste as a puzzle").toStdString());
+        refuse(QT_TRANSLATE_NOOP("TForm1", "The clipboard holds no text to paste as a puzzle"));
     if (text.size() > MaxPasteBytes)
-        throw std::runtime_error(
-            tr("The clipboard holds too much text to be a puzzle").toStdString());
-    if (const std::optional<TBoard> board = boardFileText(text)) {
-        replaceBoard(*board);
-        return;
-    }
-    const TBoard puzzle = puzzleText(text);
-    replaceBoard(puzzle);
-    givens_ = solver::gridOf(puzzle);
+        refuse(QT_TRANSLATE_NOOP("TForm1", "The clipboard holds too much text to be a puzzle"));
+    return text.toStdString();
 }

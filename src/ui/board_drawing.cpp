@@ -1,6 +1,5 @@
-#include "tform1.h"
+#include "board_drawing.h"
 
-#include "board.h"
 #include "board_geometry.h"
 #include "canvas.h"
 #include "window_style.h"
@@ -24,12 +23,11 @@ void drawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
 
 } // namespace
 
-void TForm1::DrawCell(int Col, int Row, int Size)
+QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere)
 {
     // The keyboard cursor's cell is drawn on a tint of the highlight colour:
     // it changes no edge and no text, and covers nothing.
-    const bool cursorHere = cursorShown_ && cursor_ == QPoint(Col, Row);
-    TCanvas canvas(boardImage_, cursorHere ? cursorFaceColor() : boardFaceColor(), windowFont());
+    TCanvas canvas(picture, cursorHere ? cursorFaceColor() : boardFaceColor(), windowFont());
     const int s = Size;
     const int x0 = BoxSize * s * Col;
     const int y0 = BoxSize * s * Row;
@@ -38,7 +36,6 @@ void TForm1::DrawCell(int Col, int Row, int Size)
 
     canvas.fillRect(QRect(x0, y0, x3 - x0, y3 - y0)); // right and bottom edges excluded
 
-    const TCell &cell = Board[Col][Row];
     if (cell.Value != 0) {
         // Whatever the cell holds is shown, even a number from a file wider than the cell.
         canvas.font.size = LargeDigitPoints;
@@ -73,13 +70,5 @@ void TForm1::DrawCell(int Col, int Row, int Size)
     drawEdge(canvas, Col, { x0, y0 }, { x0, y3 }); // left
     drawEdge(canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
 
-    drawnCells_.set(std::size_t(Col * BoardSize + Row));
-    update(canvas.changedRect());
-}
-
-void TForm1::DrawBoard()
-{
-    for (int col = 0; col < BoardSize; ++col)
-        for (int row = 0; row < BoardSize; ++row)
-            DrawCell(col, row, SubCellSize);
+    return canvas.changedRect();
 }

@@ -2,9 +2,9 @@
 
 #include "board_accessibility.h"
 #include "board_cell_accessible.h"
-#include "tform1.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace {
 
@@ -33,7 +33,7 @@ BoardAccessibility *BoardTableAccessible::board() const
 
 QAccessibleInterface *BoardTableAccessible::parent() const
 {
-    return QAccessible::queryAccessibleInterface(board()->form());
+    return QAccessible::queryAccessibleInterface(board()->window());
 }
 
 QAccessibleInterface *BoardTableAccessible::cellAt(int row, int column) const
@@ -42,8 +42,8 @@ QAccessibleInterface *BoardTableAccessible::cellAt(int row, int column) const
         return nullptr;
     QAccessible::Id &id = cellIds_[std::size_t(row * BoardSize + column)];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(
-            new BoardCellAccessible(const_cast<BoardTableAccessible *>(this), column, row));
+        id = QAccessible::registerAccessibleInterface(new BoardCellAccessible(
+            const_cast<BoardTableAccessible *>(this), board(), column, row));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -99,7 +99,7 @@ QRect BoardTableAccessible::rect() const
 QAccessible::State BoardTableAccessible::state() const
 {
     QAccessible::State state;
-    state.invisible = !board()->form()->isVisible();
+    state.invisible = !board()->window()->isVisible();
     return state;
 }
 
@@ -118,11 +118,4 @@ QString BoardTableAccessible::columnDescription(int column) const
 QString BoardTableAccessible::rowDescription(int row) const
 {
     return QCoreApplication::translate("BoardAccessibility", "row %1").arg(row + 1);
-}
-
-QAccessibleInterface *boardCell(const BoardAccessibility *board, int col, int row)
-{
-    QAccessibleInterface *table
-        = QAccessible::queryAccessibleInterface(const_cast<BoardAccessibility *>(board));
-    return table ? table->tableInterface()->cellAt(row, col) : nullptr;
 }

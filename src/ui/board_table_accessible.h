@@ -57,6 +57,3 @@ public:
 private:
     mutable std::array<QAccessible::Id, BoardSize * BoardSize> cellIds_ {}; // 0 until made
 };
-
-// The accessible cell (col, row) of the board.
-QAccessibleInterface *boardCell(const BoardAccessibility *board, int col, int row);

@@ -33,8 +33,3 @@ QString cellAccessibleName(int col, int row, const TCell &cell)
     return QCoreApplication::translate("BoardAccessibility", "row %1, column %2: %3")
         .arg(QString::number(row + 1), QString::number(col + 1), cellAccessibleValue(cell));
 }
-
-QString cellAccessibleDescription(int col, int row)
-{
-    return QString::fromStdString(solver::cellName(solver::cellAt(row, col)));
-}

@@ -8,5 +8,3 @@
 // shows in it. Rows and columns count from 1, as in the hints.
 // "row 7, column 2: 5"; "row 1, column 1: empty, pencil marks 1 2 5".
 QString cellAccessibleName(int col, int row, const TCell &cell);
-// The hints' short name of the cell, "r7c2".
-QString cellAccessibleDescription(int col, int row);

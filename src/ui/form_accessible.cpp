@@ -2,15 +2,15 @@
 
 #include "board_accessibility.h"
 #include "board_table_accessible.h"
-#include "tform1.h"
+
+#include <QWidget>
 
 namespace {
 
 QAccessibleInterface *formAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TForm1"))
-        if (auto *form = qobject_cast<TForm1 *>(object))
-            return new FormAccessible(form);
+    if (className == QLatin1String("TForm1") && object->isWidgetType())
+        return new FormAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("BoardAccessibility"))
         if (auto *board = qobject_cast<BoardAccessibility *>(object))
             return new BoardTableAccessible(board);
@@ -19,7 +19,7 @@ QAccessibleInterface *formAccessibleFactory(const QString &className, QObject *o
 
 } // namespace
 
-FormAccessible::FormAccessible(TForm1 *form)
+FormAccessible::FormAccessible(QWidget *form)
     : QAccessibleWidget(form)
 { }
 
@@ -31,7 +31,7 @@ BoardAccessibility *FormAccessible::board() const
 
 int FormAccessible::childCount() const
 {
-    return QAccessibleWidget::childCount() + (board() ? 1 : 0);
+    return QAccessibleWidget::childCount() + (board() ? 2 : 0);
 }
 
 QAccessibleInterface *FormAccessible::child(int index) const
@@ -41,6 +41,8 @@ QAccessibleInterface *FormAccessible::child(int index) const
         return QAccessibleWidget::child(index);
     if (index == 0)
         return QAccessible::queryAccessibleInterface(table);
+    if (index == childCount() - 1)
+        return table->newsBar();
     return QAccessibleWidget::child(index - 1);
 }
 
@@ -51,6 +53,8 @@ int FormAccessible::indexOfChild(const QAccessibleInterface *child) const
         return QAccessibleWidget::indexOfChild(child);
     if (child && child->object() == table)
         return 0;
+    if (child && child == table->newsBar())
+        return childCount() - 1;
     const int control = QAccessibleWidget::indexOfChild(child);
     return control < 0 ? -1 : control + 1;
 }

@@ -3,15 +3,15 @@
 #include <QAccessibleWidget>
 
 class BoardAccessibility;
-class TForm1;
 
 // The window for assistive tools: Qt's own view of it, with the board's
 // table put first among its children, where the board stands on screen.
-// The buttons and edit boxes follow in their own order.
+// The buttons and edit boxes follow in their own order, and last the status
+// bar with the board's news (board_news_accessible.h).
 class FormAccessible : public QAccessibleWidget
 {
 public:
-    explicit FormAccessible(TForm1 *form);
+    explicit FormAccessible(QWidget *form);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;

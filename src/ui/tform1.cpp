@@ -1,43 +1,48 @@
 #include "tform1.h"
 
-#include "board.h"
+#include "board_accessibility.h"
+#include "board_clipboard.h"
 #include "board_file.h"
 #include "board_geometry.h"
-#include "candidates.h"
+#include "command_table.h"
 #include "conflicts.h"
 #include "control_descriptions.h"
-#include "device_scale.h"
-#include "error_report.h"
-#include "grid.h"
+#include "form_accessible.h"
+#include "help.h"
 #include "hit_test.h"
-#include "puzzle_file.h"
+#include "puzzle_aid.h"
+#include "puzzle_dealer.h"
+#include "window_menu.h"
 #include "window_style.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
 #include <QtMath>
 
-#include <exception>
-
 namespace {
-
-QImage blankBoardImage(qreal pixelRatio)
-{
-    // Whole device pixels out to the outer edge's last.
-    const int side = DeviceScale(pixelRatio).band(BoardPixels, ThickEdgeWidth).end;
-    QImage image(side, side, QImage::Format_RGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(buttonFaceColor());
-    return image;
-}
 
 std::string localFileName(const QString &name)
 {
     return QFile::encodeName(name).toStdString();
+}
+
+QLineEdit *addEdit(QWidget *form, const char *name, int left, int top)
+{
+    auto *edit = new QLineEdit(QLatin1String(name), form);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(left, top, 73, 21);
+    return edit;
+}
+
+bool inEditBox()
+{
+    return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
 }
 
 } // namespace
@@ -45,8 +50,14 @@ std::string localFileName(const QString &name)
 TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialog> saveDialog)
     : OpenDialog1(std::move(openDialog))
     , SaveDialog1(std::move(saveDialog))
-    , accessibility_(new BoardAccessibility(this)) // first: it sets up the window's accessible view
-    , boardImage_(blankBoardImage(devicePixelRatioF()))
+    // The factory first: it makes the window's accessible view, board included.
+    , accessibility_((installFormAccessibleFactory(), new BoardAccessibility(this, game_)))
+    , dealer_(new PuzzleDealer(this,
+          [this](const solver::Grid &puzzle) {
+              unsetCursor();
+              showOutcome(game_.deal(puzzle));
+          }))
+    , picture_(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -62,12 +73,22 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     // A press on the board takes the keys from an edit box; Tab still skips the board.
     setFocusPolicy(Qt::ClickFocus);
 
+    const auto addButton = [this](const char *name, const QString &caption, int left, int top,
+                               void (TForm1::*handler)(), const QString &toolTip) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(left, top, 75, 25);
+        button->setToolTip(toolTip);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this,
+            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
     // Created in tab order.
     addButton("Button1", QStringLiteral("Kresli"), 592, 24, &TForm1::Button1Click,
         tr("Kresli: draw the board"));
     addButton("Button2", QStringLiteral("Clear"), 592, 64, &TForm1::Button2Click,
         tr("Clear: empty every cell and clear every pencil mark"));
-    Edit1 = addEdit("Edit1", 592, 480);
+    Edit1 = addEdit(this, "Edit1", 592, 480);
     addButton("Button3", QStringLiteral("SAVE"), 592, 400, &TForm1::Button3Click,
         tr("SAVE: write the board, pencil marks included, to a file"));
     addButton("Button4", QStringLiteral("LOAD"), 592, 440, &TForm1::Button4Click,
@@ -76,34 +97,11 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
         tr("Moznosti: mark in every cell the digits still possible"));
     addButton("Button6", QStringLiteral("Kontrola"), 592, 144, &TForm1::Button6Click,
         tr("Kontrola: count the digits repeated in a column, row or box"));
-    Edit2 = addEdit("Edit2", 592, 184);
+    Edit2 = addEdit(this, "Edit2", 592, 184);
     describeControls(this);
 }
 
-TForm1::~TForm1()
-{
-    if (generator_)
-        generator_->wait(); // its puzzle, posted to this window, goes with it
-}
-
-void TForm1::addButton(const char *name, const QString &caption, int left, int top,
-    void (TForm1::*handler)(), const QString &toolTip)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, top, 75, 25);
-    button->setToolTip(toolTip);
-    connect(button, &QPushButton::clicked, this,
-        [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-}
-
-QLineEdit *TForm1::addEdit(const char *name, int left, int top)
-{
-    auto *edit = new QLineEdit(QLatin1String(name), this);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(left, top, 73, 21);
-    return edit;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::Button1Click()
 {
@@ -112,8 +110,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    changeBoard(ClearBoard);
-    DrawBoard();
+    showOutcome(game_.clear());
 }
 
 void TForm1::Button3Click()
@@ -124,27 +121,13 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    const std::optional<QString> name = OpenDialog1->execute(this);
-    if (!name)
-        return;
-    const std::string fileName = localFileName(*name);
-    try {
-        changeBoard([&] { LoadBoard(fileName); });
-    } catch (const std::exception &) {
-        // Not a board file: perhaps a puzzle as text. If not, the file's own error stands.
-        const std::optional<TBoard> puzzle = readPuzzleFile(fileName);
-        if (!puzzle)
-            throw;
-        changeBoard([&] { Board = *puzzle; });
-        givens_ = solver::gridOf(*puzzle);
-    }
-    DrawBoard();
+    if (const std::optional<QString> name = OpenDialog1->execute(this))
+        showOutcome(game_.load(localFileName(*name)));
 }
 
 void TForm1::Button5Click()
 {
-    changeBoard(ComputeCandidates);
-    DrawBoard();
+    showOutcome(game_.computeCandidates());
 }
 
 void TForm1::Button6Click()
@@ -157,24 +140,10 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, int X, int Y)
     const std::optional<THit> hit = HitTest(X, Y);
     if (!hit)
         return; // off the board: there is no cell to edit
-    pressSquare(Button, hit->Col, hit->Row, hit->Digit);
-}
-
-void TForm1::pressSquare(Qt::MouseButton button, int col, int row, int digit)
-{
-    QString echo = QStringLiteral("%1 %2 %3 ").arg(col).arg(row).arg(digit);
-    if (button == Qt::LeftButton) {
-        echo += QLatin1Char('L');
-        Edit1->setText(echo);
-        changeBoard([&] { ToggleCandidate(col, row, std::uint16_t(digit)); });
-    } else if (button == Qt::RightButton) {
-        echo += QLatin1Char('R');
-        Edit1->setText(echo);
-        changeBoard([&] { SetCellValue(col, row, std::uint16_t(digit)); });
-    } else {
-        Edit1->setText(echo);
-    }
-    DrawCell(col, row, SubCellSize);
+    const Press press = Button == Qt::LeftButton ? Press::Left
+        : Button == Qt::RightButton              ? Press::Right
+                                                 : Press::Middle;
+    showOutcome(game_.press(press, hit->Col, hit->Row, hit->Digit));
 }
 
 void TForm1::mousePressEvent(QMouseEvent *event)
@@ -192,13 +161,126 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-void TForm1::renewBoardImage()
+void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    boardImage_ = blankBoardImage(devicePixelRatioF());
+    const KeyCommand command = keyCommand(event->key(), event->modifiers());
+    // An edit box keeps every key it does not use for itself, but the one that leaves it.
+    if (command.command == Command::None || (inEditBox() && command.command != Command::ToBoard)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    guarded([&] { runCommand(command.command, command.digit); });
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A button would take the arrows to move the focus; the board's keys go to the board.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (keyCommand(key->key(), key->modifiers()).command != Command::None) {
+            setFocus(Qt::OtherFocusReason);
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::runCommand(Command command, int digit)
+{
+    switch (command) {
+    case Command::Copy:
+    case Command::CopyPencilMarks:
+        return putOnClipboard(game_.copy(command == Command::CopyPencilMarks));
+    case Command::Paste:
+        return showOutcome(game_.paste(clipboardPuzzleText()));
+    case Command::Check:
+        return showOutcome(checkBoard(this, game_));
+    case Command::Hint:
+        return showOutcome(showHint(this, game_));
+    case Command::NewPuzzle:
+        return newPuzzle(game_.level());
+    case Command::Help:
+        return showHelp(this);
+    case Command::ToBoard:
+        // The way to the board without the mouse, Tab going round the controls only.
+        setFocus(Qt::OtherFocusReason);
+        return showOutcome(game_.moveCursor(game_.cursor().col, game_.cursor().row));
+    case Command::Menu: {
+        const CellPosition at = game_.cursor();
+        return showContextMenu(
+            QPoint(at.col, at.row) * CellPixels + QPoint(1, 1) * (CellPixels / 2));
+    }
+    default:
+        return showOutcome(game_.run(command, digit));
+    }
+}
+
+void TForm1::showOutcome(const Outcome &outcome)
+{
+    if (outcome.echo)
+        Edit1->setText(QString::fromStdString(*outcome.echo));
+    if (outcome.wholeBoard || (outcome.showBoard && !picture_.allDrawn()))
+        DrawBoard();
+    else
+        for (const CellPosition &cell : outcome.redraw)
+            DrawCell(cell.col, cell.row, SubCellSize);
+    accessibility_->cellsChanged(outcome.changed);
+    if (outcome.named)
+        accessibility_->announce(*outcome.named);
+    if (outcome.cursorMoved)
+        accessibility_->cursorMoved();
+}
+
+void TForm1::newPuzzle(solver::Level level)
+{
+    game_.setLevel(level);
+    if (dealer_->deal(level))
+        setCursor(Qt::BusyCursor);
+}
+
+void TForm1::showContextMenu(QPoint at)
+{
+    if (!contextMenu_)
+        contextMenu_ = makeContextMenu(
+            this, [this](Command command) { guarded([&] { runCommand(command); }); },
+            [this](solver::Level level) { guarded([&] { newPuzzle(level); }); });
+    contextMenu_->popup(mapToGlobal(at));
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // A right press on the board places a digit, and one made while the
+        // window holds the mouse for the left button belongs to that press.
+        const bool onBoard = QRect(0, 0, BoardPixels, BoardPixels).contains(event->pos());
+        if (onBoard || !rect().contains(event->pos())
+            || QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+            return;
+    }
+    const CellPosition cursor = game_.cursor();
+    showContextMenu(event->reason() == QContextMenuEvent::Mouse
+            ? event->pos()
+            : QPoint(cursor.col, cursor.row) * CellPixels);
+}
+
+void TForm1::DrawCell(int Col, int Row, int Size)
+{
+    const bool cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row };
+    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere));
+}
+
+void TForm1::DrawBoard()
+{
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
-            if (drawnCells_[std::size_t(col * BoardSize + row)])
-                DrawCell(col, row, SubCellSize);
+            DrawCell(col, row, SubCellSize);
+}
+
+void TForm1::renewBoardImage()
+{
+    for (const CellPosition &cell : picture_.renew(devicePixelRatioF()))
+        DrawCell(cell.col, cell.row, SubCellSize);
     update();
 }
 
@@ -223,7 +305,7 @@ void TForm1::followTheme()
 void TForm1::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another scale: draw for it.
-    if (boardImage_.devicePixelRatio() != devicePixelRatioF())
+    if (picture_.image().devicePixelRatio() != devicePixelRatioF())
         renewBoardImage();
-    QPainter(this).drawImage(0, 0, boardImage_);
+    QPainter(this).drawImage(0, 0, picture_.image());
 }

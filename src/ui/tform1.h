@@ -1,36 +1,27 @@
 #pragma once
 
-#include "board_accessibility.h"
-#include "board_history.h"
-#include "file_dialog.h"
-#include "key_commands.h"
-#include "rating.h"
-
+#include "board.h"
+#include "board_picture.h"
+#include "command.h"
 #include "error_report.h"
+#include "file_dialog.h"
+#include "game.h"
 
 #include <QImage>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
-#include <bitset>
 #include <exception>
 #include <memory>
-#include <optional>
 
+class BoardAccessibility;
+class PuzzleDealer;
 class QLineEdit;
 class QMenu;
-class QThread;
-
-namespace solver {
-struct CheckResult;
-struct Step;
-} // namespace solver
 
 // The program's one window: the board on the left, buttons and two edit
-// boxes on the right. Mouse presses on the board edit its cells; keys, the
-// context menu and the clipboard reach the same edits, and every change of
-// the board can be undone.
+// boxes on the right. It builds the controls, turns presses, keys and menu
+// entries into the game's commands, and draws and tells what they changed.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -44,10 +35,8 @@ public:
     void DrawCell(int Col, int Row, int Size);
     void DrawBoard();
 
-    const QImage &boardImage() const { return boardImage_; }
-    // The keyboard cursor's cell as (column, row), and whether it is drawn.
-    QPoint cursorCell() const { return cursor_; }
-    bool cursorShown() const { return cursorShown_; }
+    const QImage &boardImage() const { return picture_.image(); }
+    const Game &game() const { return game_; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -56,6 +45,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The board's keys reach it from a focused button too.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Makes the retained picture anew, at the screen's pixel ratio and in the
@@ -64,11 +55,6 @@ private:
     // The window's background is the theme's button face, and the board is
     // drawn in the theme's colours, even when the theme changes.
     void followTheme();
-    bool boardDrawn() const { return drawnCells_.all(); }
-
-    void addButton(const char *name, const QString &caption, int left, int top,
-        void (TForm1::*handler)(), const QString &toolTip);
-    QLineEdit *addEdit(const char *name, int left, int top);
 
     // Runs a handler; a failure ends it and is shown in the error report.
     template<typename Handler>
@@ -82,35 +68,11 @@ private:
     void Button6Click();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
 
-    // A press on square digit of a cell: echo, edit, redraw.
-    void pressSquare(Qt::MouseButton button, int col, int row, int digit);
-    // Runs edit on Board and keeps what it changed as one undo step.
-    template<typename Edit>
-    void changeBoard(Edit edit);
-    BoardHistory &history();
-    void undo(bool back);
-    void replaceBoard(const TBoard &board);
-
-    void runCommand(const KeyCommand &command);
-    void editAtCursor(const KeyCommand &command);
-    void toBoard();
-    void moveCursor(int col, int row);
-    void drawCursor();
-
-    void copyBoard(bool withPencilMarks);
-    void pasteBoard();
-    QMenu *contextMenu();
+    void runCommand(Command command, int digit = 0);
+    // Draws what a command changed and tells the screen reader.
+    void showOutcome(const Outcome &outcome);
     void showContextMenu(QPoint at);
-    void showHelp();
-    // Check, Hint and New puzzle.
-    void runAidCommand(BoardCommand command);
-    void addLevelMenu(QMenu *menu);
-    solver::CheckResult boardCheck() const;
-    void checkBoard();
-    void showHint();
-    void applyStep(const solver::Step &step);
     void newPuzzle(solver::Level level);
-    void dealPuzzle(const solver::Grid &puzzle);
 
     // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
@@ -118,26 +80,12 @@ private:
     std::unique_ptr<FileDialog> OpenDialog1;
     std::unique_ptr<FileDialog> SaveDialog1;
 
+    Game game_;
     BoardAccessibility *accessibility_; // the board for screen readers
-    QImage boardImage_;
-    std::bitset<BoardSize * BoardSize> drawnCells_; // column by column
-    QPoint cursor_ { 0, 0 };
-    bool cursorShown_ = false; // from the first key on the board on
-    std::unique_ptr<BoardHistory> history_; // made at the first change
+    PuzzleDealer *dealer_;
+    BoardPicture picture_;
     QMenu *contextMenu_ = nullptr; // made when first opened
-    std::optional<solver::Grid> givens_; // of the puzzle last dealt or pasted
-    solver::Level lastLevel_ = solver::Level::Medium;
-    std::unique_ptr<QThread> generator_; // while a new puzzle is being made
 };
-
-template<typename Edit>
-void TForm1::changeBoard(Edit edit)
-{
-    const TBoard before = Board;
-    edit(); // a failure leaves the board as it was, and no step
-    history().record(before, Board);
-    accessibility_->boardChanged(before, Board);
-}
 
 template<typename Handler>
 void TForm1::guarded(Handler handler)

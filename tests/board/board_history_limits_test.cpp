@@ -60,7 +60,7 @@ TEST(BoardHistoryLimits, TenThousandSingleCellStepsAllUndo)
     for (std::size_t n = 0; n < steps; ++n) {
         const TBoard before = board;
         editOneCell(board, n);
-        ASSERT_TRUE(history.record(before, board));
+        ASSERT_FALSE(history.record(before, board).empty());
         snapshots.push_back(board);
     }
     EXPECT_EQ(history.undoCount(), BoardHistory::MaxSteps);
@@ -86,13 +86,16 @@ TEST(BoardHistoryLimits, WholeBoardStepsStayUnderTheMemoryLimit)
     for (std::size_t n = 0; n < steps; ++n) {
         const TBoard before = board;
         editWholeBoard(board, n);
-        ASSERT_TRUE(history.record(before, board));
+        ASSERT_FALSE(history.record(before, board).empty());
         snapshots.push_back(board);
         ASSERT_LE(history.bytesUsed(), BoardHistory::MaxBytes) << "after step " << n;
     }
     EXPECT_LE(meter.peakBytes(), BoardHistory::MaxBytes);
-    EXPECT_GE(history.undoCount(), 700u);
-    EXPECT_LT(history.undoCount(), 830u);
+    // A whole-board step holds at least the 81 cells it changed: no more
+    // steps fit than that allows, and the history keeps at least half as many.
+    const std::size_t fit = BoardHistory::MaxBytes / sizeof(TBoard);
+    EXPECT_LE(history.undoCount(), fit);
+    EXPECT_GE(history.undoCount(), fit / 2);
     const std::size_t kept = history.undoCount();
     EXPECT_EQ(undoAll(history, board, snapshots), kept);
     EXPECT_TRUE(sameBoard(board, snapshots[steps - kept]));

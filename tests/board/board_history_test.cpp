@@ -23,7 +23,7 @@ protected:
     {
         const TBoard before = board_;
         change(board_);
-        const bool recorded = history_.record(before, board_);
+        const bool recorded = !history_.record(before, board_).empty();
         if (recorded) {
             snapshots_.resize(current_ + 1);
             snapshots_.push_back(board_);

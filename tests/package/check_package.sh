@@ -105,14 +105,27 @@ check_lintian "$deb"
 
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Inside the virtual display: start the unpacked program, wait for its window, end it.
-xvfb-run -a bash -c '
-    "$1" & pid=$!
-    for _ in $(seq 200); do
-        if xwininfo -root -tree | grep -q "\"Form1\""; then kill "$pid"; wait "$pid" || true; exit 0; fi
-        kill -0 "$pid" 2>/dev/null || exit 1
-        sleep 0.1
-    done
-    kill "$pid"; exit 1
-' _ "$root/games/sudoku-aid" || fail "the unpacked program showed no window"
+# A virtual display of its own: Xvfb picks a number no other server holds and
+# says which, so that tests running side by side never meet on one.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "the virtual display did not start"
+export DISPLAY=":$(cat "$scratch/display")"
+# Start the unpacked program, wait for its window, end it.
+"$root/games/sudoku-aid" &
+pid=$!
+shown=false
+for _ in $(seq 200); do
+    if xwininfo -root -tree | grep -q '"Form1"'; then shown=true; break; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+$shown || fail "the unpacked program showed no window"
 echo "package sudoku-aid $version: control fields, files, documents, lintian and start-up checked"

@@ -2,6 +2,7 @@
 #include "generator.h"
 #include "logical_solver.h"
 #include "rating.h"
+#include "singles_reference.h"
 #include "solution_count.h"
 
 #include <gtest/gtest.h>
@@ -116,8 +117,16 @@ TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
 #endif
     for (std::uint64_t seed : seeds) {
         const Grid puzzle = solver::generate(GetParam(), seed);
-        EXPECT_EQ(solver::rate(puzzle), GetParam()) << solver::textOf(puzzle);
+        // Singles alone solve an Easy puzzle and no other.
+        EXPECT_EQ(reference::solvesWithSingles(puzzle), GetParam() == Level::Easy)
+            << solver::textOf(puzzle);
         EXPECT_EQ(solver::countSolutions(puzzle), SolutionCount::One);
+        for (int cell = 0; cell < solver::CellCount; ++cell) {
+            Grid fewer = puzzle;
+            fewer[cell] = 0;
+            EXPECT_TRUE(puzzle[cell] == 0 || solver::countSolutions(fewer) == SolutionCount::Many)
+                << solver::textOf(puzzle) << " without " << solver::cellName(cell);
+        }
         EXPECT_EQ(solver::generate(GetParam(), seed), puzzle);
         EXPECT_NE(solver::generate(GetParam(), seed + 100), puzzle);
     }

@@ -1,9 +1,11 @@
 #include "accessibility_fixture.h"
 #include "board_file.h"
+#include "modal_watch.h"
 #include "temp_dir.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 #include <cstring>
 #include <functional>
@@ -20,13 +22,14 @@ QAccessibleInterface *countBoardLookups(const QString &className, QObject *)
     return nullptr;
 }
 
-TEST_F(AccessibilityTest, APressAndAKeyRenameTheCellTheyEdit)
+TEST_F(AccessibilityTest, APressAndAKeyRenameTheCellTheyEditAndTellItsNewName)
 {
     listen();
     control<QLineEdit>("Edit1")->setFocus();
     press(Qt::RightButton, squareOf(2, 7, 5));
     EXPECT_EQ(QApplication::focusWidget(), form.get()) << "the press gave the window the keys";
     EXPECT_EQ(nameOf(2, 7), "row 8, column 3: 5");
+    EXPECT_EQ(newsTold(), std::vector<QString> { "row 8, column 3: 5" });
     EXPECT_EQ(nameOf(7, 2), "row 3, column 8: empty");
     type(Qt::Key_Home, Qt::ControlModifier);
     type(Qt::Key_Right);
@@ -35,8 +38,10 @@ TEST_F(AccessibilityTest, APressAndAKeyRenameTheCellTheyEdit)
         type(Qt::Key_Down);
     type(Qt::Key_4, Qt::ShiftModifier);
     EXPECT_EQ(nameOf(2, 7), "row 8, column 3: empty, pencil mark 4");
+    EXPECT_EQ(newsTold(), std::vector<QString> { "row 8, column 3: empty, pencil mark 4" });
     press(Qt::LeftButton, squareOf(2, 7, 8));
     EXPECT_EQ(nameOf(2, 7), "row 8, column 3: empty, pencil marks 4 8");
+    EXPECT_EQ(newsTold(), std::vector<QString> { "row 8, column 3: empty, pencil marks 4 8" });
     const std::vector<CellEvent> renamed = heardOf(QAccessible::NameChanged);
     ASSERT_EQ(renamed.size(), 3u);
     const char *const told[] = { "row 8, column 3: 5", "row 8, column 3: empty, pencil mark 4",
@@ -74,6 +79,7 @@ TEST_F(AccessibilityTest, TheFocusFollowsTheKeyboardCursor)
         ASSERT_EQ(focus.size(), 1u) << move.name;
         EXPECT_EQ(focus[0].cell, move.to) << move.name;
         EXPECT_EQ(focus[0].name, move.name);
+        EXPECT_EQ(newsTold(), std::vector<QString> {}) << "a move is told by the focus alone";
         QAccessibleInterface *focused = cell(move.to.first, move.to.second);
         EXPECT_EQ(table()->focusChild(), focused) << move.name;
         EXPECT_EQ(window()->focusChild(), focused) << move.name;
@@ -100,6 +106,7 @@ struct ChangeCase
     std::string name;
     std::function<void(AccessibilityTest &)> change;
     std::set<Cell> changed; // empty: every cell that differs afterwards
+    const char *news; // the one sentence a screen reader speaks of it
 };
 
 void PrintTo(const ChangeCase &c, std::ostream *out)
@@ -117,7 +124,7 @@ public:
     TempDir dir;
 };
 
-TEST_P(ChangesTold, EachChangedCellAndNoOtherIsRenamed)
+TEST_P(ChangesTold, EachChangedCellAndNoOtherIsRenamedAndOneSentenceTellsOfThem)
 {
     // A start whose transpose differs.
     Board[2][7].Value = 4;
@@ -139,24 +146,26 @@ TEST_P(ChangesTold, EachChangedCellAndNoOtherIsRenamed)
             << "told before the change";
     }
     EXPECT_EQ(told, expected);
+    EXPECT_EQ(newsTold(), std::vector<QString> { GetParam().news });
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangesTold,
     ::testing::Values(ChangeCase { "RightPress",
                           [](AccessibilityTest &t) { t.press(Qt::RightButton, squareOf(7, 2, 9)); },
-                          { { 7, 2 } } },
+                          { { 7, 2 } }, "row 3, column 8: 9" },
         ChangeCase { "LeftPressOnADigit",
-            [](AccessibilityTest &t) { t.press(Qt::LeftButton, squareOf(2, 7, 1)); },
-            { { 2, 7 } } },
+            [](AccessibilityTest &t) { t.press(Qt::LeftButton, squareOf(2, 7, 1)); }, { { 2, 7 } },
+            "row 8, column 3: empty, pencil mark 1" },
         ChangeCase { "Key",
             [](AccessibilityTest &t) {
                 t.type(Qt::Key_Down);
                 t.type(Qt::Key_3);
             },
-            { { 0, 1 } } },
-        ChangeCase {
-            "Clear", [](AccessibilityTest &t) { t.click("Button2"); }, { { 2, 7 }, { 6, 1 } } },
-        ChangeCase { "Moznosti", [](AccessibilityTest &t) { t.click("Button5"); }, {} },
+            { { 0, 1 } }, "row 2, column 1: 3" },
+        ChangeCase { "Clear", [](AccessibilityTest &t) { t.click("Button2"); },
+            { { 2, 7 }, { 6, 1 } }, "board cleared" },
+        ChangeCase { "Moznosti", [](AccessibilityTest &t) { t.click("Button5"); }, {},
+            "pencil marks filled in" },
         ChangeCase { "Load",
             [](AccessibilityTest &t) {
                 TBoard loaded {};
@@ -167,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangesTold,
                     = QString::fromStdString(static_cast<ChangesTold &>(t).boardFile(loaded));
                 t.click("Button4");
             },
-            { { 6, 1 }, { 0, 8 }, { 3, 3 } } },
+            { { 6, 1 }, { 0, 8 }, { 3, 3 } }, "board loaded, 2 digits" },
         ChangeCase { "Paste",
             [](AccessibilityTest &t) {
                 // 81 cells row by row: a 7 at row 2, column 6 and the 4 where it was.
@@ -177,24 +186,50 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangesTold,
                 QGuiApplication::clipboard()->setText(text);
                 t.type(Qt::Key_V, Qt::ControlModifier);
             },
-            { { 6, 1 } } },
+            { { 6, 1 } }, "puzzle pasted, 2 digits" },
         ChangeCase { "UndoOfAClear",
             [](AccessibilityTest &t) {
                 t.click("Button2");
-                heard.clear();
+                t.forget();
                 t.type(Qt::Key_Z, Qt::ControlModifier);
             },
             // Undo came back to the start: the cells Clear changed are told again.
-            { { 2, 7 }, { 6, 1 } } },
+            { { 2, 7 }, { 6, 1 } }, "undone, 2 cells changed" },
         ChangeCase { "Redo",
             [](AccessibilityTest &t) {
                 t.press(Qt::RightButton, squareOf(7, 2, 9));
                 t.type(Qt::Key_Z, Qt::ControlModifier);
-                heard.clear();
+                t.forget();
                 t.type(Qt::Key_Y, Qt::ControlModifier);
             },
-            { { 7, 2 } } }),
+            { { 7, 2 } }, "row 3, column 8: 9" }),
     [](const auto &info) { return info.param.name; });
+
+// A solved newspaper puzzle, row by row, but for the 7 at row 8, column 3:
+// the one hint there is, whatever its technique, places that 7.
+const char *const SolvedButOne
+    = "534678912672195348198342567859761423426853791713924856961537284280419635345286179";
+
+// A hint applied elsewhere moves the cursor to its cell, once its box has closed
+// and the window may not have the keys back yet: the news names the cell.
+TEST_F(AccessibilityTest, AHintAppliedIsToldOnceByItsCell)
+{
+    for (int i = 0; i < 81; ++i)
+        Board[i % 9][i / 9].Value = std::uint16_t(SolvedButOne[i] - '0');
+    listen();
+    type(Qt::Key_Down);
+    forget();
+    answerModalDialog([&] { type(Qt::Key_H, Qt::ControlModifier); },
+        [](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == "Apply")
+                    button->click();
+        });
+    ASSERT_EQ(Board[2][7].Value, 7);
+    EXPECT_EQ(newsTold(), std::vector<QString> { "row 8, column 3: 7" });
+}
 
 TEST_F(AccessibilityTest, NothingIsLookedUpWhileNoAssistiveToolListens)
 {

@@ -21,12 +21,30 @@ struct CellEvent
 };
 
 inline std::vector<CellEvent> heard;
+inline std::vector<QString> newsHeard; // the notifications shown, in order
 inline const QObject *listenedForm = nullptr;
+
+// A notification shown in a status bar of the window: what a screen reader speaks at once.
+inline bool hearNews(QAccessibleEvent *event)
+{
+    QAccessibleInterface *note = event->accessibleInterface();
+    if (!note || note->role() != QAccessible::Notification
+        || event->type() != QAccessible::ObjectShow)
+        return false;
+    QAccessibleInterface *bar = note->parent();
+    if (!bar || bar->role() != QAccessible::StatusBar || !bar->parent()
+        || bar->parent()->object() != listenedForm)
+        return false;
+    newsHeard.push_back(note->text(QAccessible::Name));
+    return true;
+}
 
 inline void hear(QAccessibleEvent *event)
 {
+    if (hearNews(event))
+        return;
     QAccessibleInterface *cell = event->accessibleInterface();
-    if (!cell || cell->role() != QAccessible::Cell || !cell->tableCellInterface())
+    if (!cell || cell->role() != QAccessible::ListItem || !cell->tableCellInterface())
         return;
     QAccessibleInterface *table = cell->parent();
     if (!table || !table->parent() || table->parent()->object() != listenedForm)
@@ -78,6 +96,7 @@ protected:
     void listen()
     {
         heard.clear();
+        newsHeard.clear();
         listenedForm = form.get();
         setAccessibilityActive(true);
         previousHandler_ = QAccessible::installUpdateHandler(hear);
@@ -103,6 +122,18 @@ public:
     {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
         QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    // The news of a change is told once its handler is done, when Qt next runs its events.
+    static std::vector<QString> newsTold()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(newsHeard, {});
+    }
+    // Lets what is pending be told, then forgets all that was heard.
+    static void forget()
+    {
+        newsTold();
+        heard.clear();
     }
     static std::vector<CellEvent> heardOf(QAccessible::Event type)
     {

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST_F(AccessibilityTest, TheBoardIsATableOfNineRowsOfNineCellsBeforeTheControls)
+TEST_F(AccessibilityTest, TheBoardIsATableOfNineRowsOfNineCellsBeforeTheControlsAndTheNews)
 {
     ASSERT_NE(table(), nullptr);
     QAccessibleTableInterface *grid = table()->tableInterface();
@@ -21,13 +21,24 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfNineRowsOfNineCellsBeforeTheControls
     // The controls follow in the order they had, the order Tab takes.
     const char *const controls[]
         = { "Button1", "Button2", "Edit1", "Button3", "Button4", "Button5", "Button6", "Edit2" };
-    ASSERT_EQ(window()->childCount(), 1 + int(std::size(controls)));
+    ASSERT_EQ(window()->childCount(), 1 + int(std::size(controls)) + 1);
     for (int i = 0; i < int(std::size(controls)); ++i) {
         QAccessibleInterface *control = window()->child(1 + i);
         ASSERT_NE(control, nullptr) << i;
         EXPECT_EQ(control->object()->objectName(), controls[i]);
         EXPECT_EQ(window()->indexOfChild(control), 1 + i);
     }
+    // Last, the status bar with the news: one notification, silent until a change.
+    QAccessibleInterface *bar = window()->child(window()->childCount() - 1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->parent(), window());
+    EXPECT_EQ(window()->indexOfChild(bar), window()->childCount() - 1);
+    ASSERT_EQ(bar->childCount(), 1);
+    EXPECT_EQ(bar->child(0)->role(), QAccessible::Notification);
+    EXPECT_EQ(bar->child(0)->parent(), bar);
+    EXPECT_EQ(bar->indexOfChild(bar->child(0)), 0);
+    EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "");
 
     // Row by row, as a reader walks it.
     for (int index = 0; index < 81; ++index) {
@@ -36,16 +47,17 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfNineRowsOfNineCellsBeforeTheControls
         QAccessibleInterface *child = table()->child(index);
         ASSERT_NE(child, nullptr) << index;
         EXPECT_EQ(child, grid->cellAt(row, col)) << index;
-        EXPECT_EQ(child->role(), QAccessible::Cell);
+        // Items of the table, which Orca reads one at a time, not row by row.
+        EXPECT_EQ(child->role(), QAccessible::ListItem);
         EXPECT_EQ(child->parent(), table());
         EXPECT_EQ(table()->indexOfChild(child), index);
         EXPECT_EQ(child->tableCellInterface()->rowIndex(), row);
         EXPECT_EQ(child->tableCellInterface()->columnIndex(), col);
         EXPECT_EQ(child->text(QAccessible::Name),
             QString("row %1, column %2: empty").arg(row + 1).arg(col + 1));
+        // A reader says a description after the name at every move.
+        EXPECT_EQ(child->text(QAccessible::Description), "") << index;
     }
-    EXPECT_EQ(cell(2, 7)->text(QAccessible::Description), "r8c3");
-    EXPECT_EQ(cell(7, 2)->text(QAccessible::Description), "r3c8");
 }
 
 TEST_F(AccessibilityTest, CellsLieWhereTheyAreDrawn)

@@ -65,8 +65,8 @@ TEST_F(AidTest, CheckNamesARepeatAndGoesToItsFirstCell)
     const auto seen = keyAndAnswer(Qt::Key_E, "Go to r4c1");
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->text, "8 appears twice in row 4");
-    EXPECT_TRUE(form->cursorShown());
-    EXPECT_EQ(form->cursorCell(), QPoint(0, 3));
+    EXPECT_TRUE(form->game().cursorShown());
+    EXPECT_EQ(cursorCell(), QPoint(0, 3));
 }
 
 TEST_F(AidTest, CheckFindsAWrongDigitOfADealtPuzzleWithoutTellingTheSolution)
@@ -97,7 +97,7 @@ TEST_F(AidTest, HintNamesAStepAndApplyMakesItAsOneStep)
             if (Board[col][row].Value != before[col][row].Value) {
                 ++placed;
                 EXPECT_EQ(Board[col][row].Value, Solution[row * 9 + col] - '0');
-                EXPECT_EQ(form->cursorCell(), QPoint(col, row));
+                EXPECT_EQ(cursorCell(), QPoint(col, row));
                 EXPECT_TRUE(seen->text.contains(QStringLiteral("r%1c%2").arg(row + 1).arg(col + 1)))
                     << seen->text.toStdString();
             }

@@ -16,6 +16,9 @@ namespace {
 const char *const Puzzle
     = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
+const QString NotAPuzzle = "The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . "
+                           "for an empty cell), or a pencil-mark grid of 9 rows of 9 cells; ";
+
 class ClipboardTest : public FormTest
 {
 protected:
@@ -93,7 +96,13 @@ TEST_F(ClipboardTest, CopyThenPasteBringsBackEveryWordInAnotherWindow)
     const TBoard copied = Board;
     key(Qt::Key_C);
     Board = TBoard {};
-    EXPECT_FALSE(paste().has_value());
+    TForm1 other(std::make_unique<StubFileDialog>(), std::make_unique<StubFileDialog>());
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.setFocus();
+    EXPECT_FALSE(watchForMessageBox([&] {
+        QTest::keyClick(&other, Qt::Key_V, Qt::ControlModifier);
+    }).has_value());
     EXPECT_TRUE(boardIs(copied));
 }
 
@@ -139,28 +148,29 @@ TEST_F(ClipboardTest, WhatIsNoPuzzleChangesNothingAndSaysWhatWasExpected)
     click("Button1");
     const TBoard before = Board;
     const QImage picture = form->boardImage();
-    const auto refused = [&](const char *what) {
+    const auto refused = [&](const char *what, const QString &message) {
         const auto seen = paste();
         ASSERT_TRUE(seen.has_value()) << what;
         EXPECT_EQ(seen->icon, QMessageBox::Critical) << what;
-        EXPECT_FALSE(seen->text.isEmpty()) << what;
+        EXPECT_EQ(seen->text, message) << what;
         EXPECT_TRUE(boardIs(before)) << what;
         EXPECT_EQ(form->boardImage(), picture) << what;
     };
     QGuiApplication::clipboard()->setText("Dear reader, no puzzle today.");
-    refused("prose");
+    refused("prose", NotAPuzzle + "found the character 'D' on line 1.");
     QGuiApplication::clipboard()->setText(QString(5'000'000, '1'));
-    refused("megabytes");
+    refused("megabytes", "The clipboard holds too much text to be a puzzle.");
     QGuiApplication::clipboard()->clear();
-    refused("nothing");
+    const QString nothing = "The clipboard holds no text to paste as a puzzle.";
+    refused("nothing", nothing);
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     QGuiApplication::clipboard()->setImage(image);
-    refused("an image");
+    refused("an image", nothing);
     auto *binary = new QMimeData;
     binary->setData("application/octet-stream", QByteArray("\x00\x01\xff", 3));
     QGuiApplication::clipboard()->setMimeData(binary);
-    refused("binary data");
+    refused("binary data", nothing);
 }
 
 TEST_F(ClipboardTest, LoadReadsAPuzzleTextFileWhenItIsNoBoardFile)

@@ -64,6 +64,11 @@ protected:
     {
         return std::memcmp(&Board, &expected, sizeof Board) == 0;
     }
+    // The keyboard cursor's cell as (column, row).
+    QPoint cursorCell() const
+    {
+        return QPoint(form->game().cursor().col, form->game().cursor().row);
+    }
     QString edit1() const { return control<QLineEdit>("Edit1")->text(); }
     QString edit2() const { return control<QLineEdit>("Edit2")->text(); }
     void click(const char *button) const

@@ -20,7 +20,6 @@ protected:
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
-    QPoint cursor() const { return form->cursorCell(); }
     void moveTo(int col, int row) const
     {
         type(Qt::Key_Home, Qt::ControlModifier);
@@ -43,16 +42,16 @@ protected:
 
 TEST_F(KeyboardTest, CursorIsHiddenUntilTheFirstKeyThenMovesFromTheTopLeft)
 {
-    EXPECT_FALSE(form->cursorShown());
+    EXPECT_FALSE(form->game().cursorShown());
     EXPECT_EQ(cursorPixelsIn(0, 0), 0);
     type(Qt::Key_Right); // the first arrow moves it too
-    EXPECT_TRUE(form->cursorShown());
-    EXPECT_EQ(cursor(), QPoint(1, 0));
+    EXPECT_TRUE(form->game().cursorShown());
+    EXPECT_EQ(cursorCell(), QPoint(1, 0));
     EXPECT_GT(cursorPixelsIn(1, 0), 4 * 50);
     EXPECT_EQ(cursorPixelsIn(0, 0), 0);
     type(Qt::Key_Down);
     type(Qt::Key_Down);
-    EXPECT_EQ(cursor(), QPoint(1, 2));
+    EXPECT_EQ(cursorCell(), QPoint(1, 2));
     EXPECT_EQ(cursorPixelsIn(1, 0), 0) << "the old cursor was not taken away";
 }
 
@@ -60,21 +59,21 @@ TEST_F(KeyboardTest, MovesStopAtTheEdgesHomeEndAndCorners)
 {
     type(Qt::Key_Left);
     type(Qt::Key_Up);
-    EXPECT_EQ(cursor(), QPoint(0, 0));
+    EXPECT_EQ(cursorCell(), QPoint(0, 0));
     type(Qt::Key_End);
-    EXPECT_EQ(cursor(), QPoint(8, 0));
+    EXPECT_EQ(cursorCell(), QPoint(8, 0));
     type(Qt::Key_Right);
-    EXPECT_EQ(cursor(), QPoint(8, 0));
+    EXPECT_EQ(cursorCell(), QPoint(8, 0));
     type(Qt::Key_Down);
     type(Qt::Key_Home);
-    EXPECT_EQ(cursor(), QPoint(0, 1));
+    EXPECT_EQ(cursorCell(), QPoint(0, 1));
     type(Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(cursor(), QPoint(8, 8));
+    EXPECT_EQ(cursorCell(), QPoint(8, 8));
     type(Qt::Key_Down);
     type(Qt::Key_Right);
-    EXPECT_EQ(cursor(), QPoint(8, 8));
+    EXPECT_EQ(cursorCell(), QPoint(8, 8));
     type(Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(cursor(), QPoint(0, 0));
+    EXPECT_EQ(cursorCell(), QPoint(0, 0));
     // Only the cursor's cell differs from a fresh drawing of the board.
     const QImage fresh = freshPicture();
     for (int col = 0; col < BoardSize; ++col)
@@ -138,7 +137,7 @@ TEST_F(KeyboardTest, AnEditBoxKeepsItsKeys)
     type(Qt::Key_Z, Qt::ControlModifier); // the edit box's own undo
     type(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_TRUE(boardIs(before));
-    EXPECT_FALSE(form->cursorShown());
+    EXPECT_FALSE(form->game().cursorShown());
     control<QLineEdit>("Edit2")->setFocus();
     type(Qt::Key_7);
     EXPECT_EQ(edit2(), "Edit27");
@@ -153,6 +152,37 @@ TEST_F(KeyboardTest, KeysReachTheBoardWhileAButtonHasTheFocus)
     EXPECT_EQ(edit1(), "0 0 3 R");
 }
 
+// The first thing every user does: "Kresli", then the arrows and a digit.
+TEST_F(KeyboardTest, AfterAClickOnAButtonTheArrowsMoveTheCursor)
+{
+    click("Button1");
+    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("Button1"));
+    type(Qt::Key_Right);
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    type(Qt::Key_5);
+    EXPECT_EQ(Board[1][2].Value, 5);
+    EXPECT_EQ(edit1(), "1 2 5 R");
+    EXPECT_EQ(edit2(), "Edit2");
+    EXPECT_EQ(QApplication::focusWidget(), form.get()) << "the keys are the board's now";
+}
+
+TEST_F(KeyboardTest, TabAndShiftTabGoRoundTheEightControlsInTheirOrder)
+{
+    const QStringList order { "Button1", "Button2", "Edit1", "Button3", "Button4", "Button5",
+        "Button6", "Edit2" };
+    control<QWidget>("Button1")->setFocus();
+    for (int step = 1; step <= order.size(); ++step) {
+        type(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[step % order.size()]);
+    }
+    for (int step = order.size() - 1; step >= 0; --step) {
+        type(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[step]);
+    }
+    EXPECT_FALSE(form->game().cursorShown());
+}
+
 // F6 is the way from the controls to the board without the mouse; Tab
 // still goes round the controls only.
 TEST_F(KeyboardTest, F6GivesTheKeysToTheBoardFromAnEditBoxOrAButton)
@@ -162,8 +192,8 @@ TEST_F(KeyboardTest, F6GivesTheKeysToTheBoardFromAnEditBoxOrAButton)
         this->control<QWidget>(control)->setFocus();
         type(Qt::Key_F6);
         EXPECT_EQ(QApplication::focusWidget(), form.get()) << control;
-        EXPECT_TRUE(form->cursorShown()) << control;
-        EXPECT_EQ(cursor(), QPoint(0, 0)) << control;
+        EXPECT_TRUE(form->game().cursorShown()) << control;
+        EXPECT_EQ(cursorCell(), QPoint(0, 0)) << control;
         EXPECT_EQ(edit2(), "Edit2") << "F6 typed nothing into the box";
         type(Qt::Key_7);
         EXPECT_EQ(Board[0][0].Value, 7) << control;
@@ -171,7 +201,7 @@ TEST_F(KeyboardTest, F6GivesTheKeysToTheBoardFromAnEditBoxOrAButton)
     type(Qt::Key_Right);
     control<QLineEdit>("Edit1")->setFocus();
     type(Qt::Key_F6);
-    EXPECT_EQ(cursor(), QPoint(1, 0)) << "the cursor stays where it was";
+    EXPECT_EQ(cursorCell(), QPoint(1, 0)) << "the cursor stays where it was";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "command_table.h"
 #include "form_fixture.h"
 #include "modal_watch.h"
 
@@ -64,6 +65,27 @@ TEST_F(MenuTest, TheMenuKeyAndShiftF10OpenIt)
     EXPECT_FALSE(menuOpenedBy([&] {
         QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
     }).isEmpty());
+}
+
+// The shortcut each entry shows is a key that runs the entry's command.
+TEST_F(MenuTest, EveryShortcutShownIsAKeyForItsEntrysCommand)
+{
+    action("Undo");
+    const auto *menu = form->findChild<QMenu *>(QStringLiteral("ContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    int shortcuts = 0;
+    for (const QAction *entry : menu->actions()) {
+        if (entry->isSeparator() || entry->menu())
+            continue;
+        ASSERT_EQ(entry->shortcut().count(), 1) << entry->text().toStdString();
+        const QKeyCombination key = entry->shortcut()[0];
+        EXPECT_EQ(
+            keyCommand(key.key(), key.keyboardModifiers()).command, Command(entry->data().toInt()))
+            << entry->text().toStdString();
+        ++shortcuts;
+    }
+    EXPECT_EQ(shortcuts, 10) << "Undo, Redo, Copy, Copy with marks, Paste, Check, Hint, New "
+                                "puzzle, Keys to the board, Help";
 }
 
 TEST_F(MenuTest, AnEntryDoesWhatItsKeyDoes)

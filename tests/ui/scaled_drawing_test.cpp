@@ -135,7 +135,7 @@ TEST_F(ScaledDrawing, TheCursorsCellIsTheCellOnTheTint)
     const auto device = [ratio](int v) { return int(std::floor(v * ratio + 0.5)); };
     for (int col : { 1, 0 }) {
         QTest::keyClick(form.get(), col == 1 ? Qt::Key_Right : Qt::Key_Left);
-        ASSERT_EQ(form->cursorCell(), QPoint(col, 0));
+        ASSERT_EQ(cursorCell(), QPoint(col, 0));
         const QRect cell(QPoint(device(col * CellPixels), 0),
             QPoint(device((col + 1) * CellPixels) - 1, device(CellPixels) - 1));
         QImage expected = plain;

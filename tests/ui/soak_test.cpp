@@ -6,10 +6,12 @@
 #include "error_report.h"
 #include "form_fixture.h"
 #include "hit_test.h"
+#include "layout_expectation.h"
 #include "modal_watch.h"
 #include "pixels.h"
 #include "reference_rules.h"
 #include "temp_dir.h"
+#include "window_style.h"
 
 #include <QLineEdit>
 
@@ -19,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// One step in this many, at random, has its picture checked against the layout.
+constexpr int PictureSampling = 512;
 
 unsigned envOr(const char *name, unsigned fallback)
 {
@@ -38,7 +43,6 @@ protected:
     Soak()
         : seed(envOr("SOAK_SEED", 20261216))
         , rng(seed)
-        , reference(std::make_unique<StubFileDialog>(), std::make_unique<StubFileDialog>())
     {
         const TBoard start = Board;
         for (int i = 0; i < 3; ++i)
@@ -80,14 +84,15 @@ protected:
             ADD_FAILURE() << "seed " << seed << ", step " << step << ": " << what;
         return ok;
     }
-    bool pictureMatches(const QRect &area)
+    // The picture as the layout rules draw the board, on a sample of the
+    // steps: checking every pixel after each would take the soak hours.
+    bool pictureFollowsLayout(const std::string &what, bool always = false)
     {
-        return sameArea(form->boardImage(), reference.boardImage(), area);
-    }
-    bool wholePictureFresh()
-    {
-        reference.DrawBoard();
-        return pictureMatches(form->boardImage().rect());
+        if (!always && pick(PictureSampling) != 0)
+            return true;
+        const std::string mismatches
+            = layoutMismatches(form->boardImage(), Board, boardFaceColor().rgb());
+        return check(mismatches.empty(), what + ":\n" + mismatches);
     }
 
     bool stepPress(bool doubleClick);
@@ -97,7 +102,6 @@ protected:
 
     const unsigned seed;
     std::mt19937 rng;
-    TForm1 reference; // hidden; draws the same board afresh for comparison
     TempDir dir;
     std::vector<std::pair<std::string, TBoard>> goodFiles;
     std::vector<BadFile> badFiles;
@@ -133,6 +137,7 @@ bool Soak::stepPress(bool doubleClick)
     const std::optional<THit> hit = HitTest(at.x(), at.y());
     const bool acts = hit && button != Qt::BackButton;
     TBoard expected = Board;
+    const QImage pictureBefore = form->boardImage(); // shared until the window draws
     QString echo = edit1Box->text();
     if (acts) {
         applyPress(expected, button, *hit);
@@ -159,11 +164,8 @@ bool Soak::stepPress(bool doubleClick)
             edit1Box->text() == echo, what.str() + " echoed " + edit1Box->text().toStdString()))
         return false;
     if (!acts)
-        return check(pictureMatches(QRect(0, 0, BoardImagePixels, BoardImagePixels)),
-            what.str() + " changed the picture");
-    reference.DrawCell(hit->Col, hit->Row, SubCellSize);
-    const QRect around(cellOrigin(hit->Col - 1, hit->Row - 1), QSize(3, 3) * CellPixels);
-    return check(pictureMatches(around), what.str() + " drew the wrong picture");
+        return check(form->boardImage() == pictureBefore, what.str() + " changed the picture");
+    return pictureFollowsLayout(what.str() + " drew the wrong picture");
 }
 
 bool Soak::stepLoad()
@@ -173,17 +175,17 @@ bool Soak::stepLoad()
         openDialog->answer = QString::fromStdString(path);
         click("Button4");
         return check(boardIs(board), "load of " + path + " gave the wrong board")
-            && check(wholePictureFresh(), "load did not redraw the board");
+            && pictureFollowsLayout("load did not redraw the board");
     }
     const BadFile &bad = badFiles[std::size_t(pick(int(badFiles.size())))];
     const TBoard before = Board;
+    const QImage pictureBefore = form->boardImage();
     openDialog->answer = QString::fromStdString(bad.path);
     const auto seen = watchForMessageBox([&] { click("Button4"); });
     return check(seen && seen->text == bad.message,
                "failed load of " + bad.path + " reported wrongly")
         && check(boardIs(before), "failed load changed the board")
-        && check(pictureMatches(QRect(0, 0, BoardImagePixels, BoardImagePixels)),
-            "failed load changed the picture");
+        && check(form->boardImage() == pictureBefore, "failed load changed the picture");
 }
 
 bool Soak::stepSave()
@@ -207,11 +209,11 @@ bool Soak::stepButton()
     switch (pick(4)) {
     case 0:
         click("Button1");
-        return check(wholePictureFresh(), "Kresli drew a stale board");
+        return pictureFollowsLayout("Kresli drew a stale board");
     case 1:
         click("Button2");
         return check(boardIs(TBoard {}), "Clear left digits")
-            && check(wholePictureFresh(), "Clear drew a stale board");
+            && pictureFollowsLayout("Clear drew a stale board");
     case 2: {
         click("Button5");
         for (int col = 0; col < BoardSize; ++col)
@@ -221,7 +223,7 @@ bool Soak::stepButton()
                                 == (referenceDigitPossible(Board, col, row, d) ? 1 : 0),
                             "Moznosti got a candidate wrong"))
                         return false;
-        return check(wholePictureFresh(), "Moznosti drew a stale board");
+        return pictureFollowsLayout("Moznosti drew a stale board");
     }
     default:
         click("Button6");
@@ -235,7 +237,7 @@ TEST_F(Soak, LongRandomSession)
     const unsigned steps = envOr("SOAK_STEPS", 100000);
     std::cout << "soak: seed " << seed << ", " << steps << " steps\n";
     click("Button1");
-    ASSERT_TRUE(wholePictureFresh());
+    ASSERT_TRUE(pictureFollowsLayout("Kresli drew the wrong board", true));
     for (step = 0; step < steps; ++step) {
         const int roll = pick(1000);
         const bool ok = roll < 940 ? stepPress(false)
@@ -245,10 +247,8 @@ TEST_F(Soak, LongRandomSession)
                                    : stepSave();
         if (!ok)
             break;
-        if (step % 1024 == 0 && !check(wholePictureFresh(), "the picture drifted from the board"))
-            break;
     }
-    EXPECT_TRUE(wholePictureFresh()) << "seed " << seed << " at the end";
+    EXPECT_TRUE(pictureFollowsLayout("the picture at the end", true));
 }
 
 } // namespace

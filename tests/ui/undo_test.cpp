@@ -105,12 +105,12 @@ TEST_P(UndoEachStep, UndoesAndRedoesOneStepRedrawingWhatChanged)
     undo();
     EXPECT_TRUE(boardIs(before));
     QImage fresh = freshPicture();
-    if (form->cursorShown()) // only its tint may differ, in its cell
+    if (form->game().cursorShown()) // only its tint may differ, in its cell
         fresh = form->boardImage();
     EXPECT_EQ(form->boardImage(), fresh);
     redo(GetParam().name == "Clear");
     EXPECT_TRUE(boardIs(after));
-    if (!form->cursorShown()) {
+    if (!form->game().cursorShown()) {
         EXPECT_EQ(form->boardImage(), freshPicture());
     }
     EXPECT_EQ(edit1(), "one");

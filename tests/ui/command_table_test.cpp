@@ -1,4 +1,4 @@
-#include "key_commands.h"
+#include "command_table.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST_P(KeyCommandTable, MapsKeysToCommands)
     EXPECT_EQ(keyCommand(GetParam().key, GetParam().modifiers), GetParam().command);
 }
 
-using C = BoardCommand;
+using C = Command;
 constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;

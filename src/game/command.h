@@ -1,0 +1,29 @@
+#pragma once
+
+// Everything a user can ask of the game beyond the buttons and presses: each
+// is bound to keys and perhaps a menu entry by the window's command table.
+enum class Command {
+    None,
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    MoveDown,
+    RowStart,
+    RowEnd,
+    FirstCell,
+    LastCell,
+    Place, // as a right press on the digit's square
+    Mark, // as a left press on the digit's square
+    Empty, // the digit goes, the pencil marks stay
+    Undo,
+    Redo,
+    Copy,
+    CopyPencilMarks,
+    Paste,
+    Check,
+    Hint,
+    NewPuzzle,
+    Help,
+    Menu,
+    ToBoard, // the keys go to the board, from an edit box too
+};

@@ -1,0 +1,260 @@
+#include "game.h"
+
+#include "board_file.h"
+#include "candidates.h"
+#include "logical_solver.h"
+#include "puzzle_file.h"
+#include "puzzle_text.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int LastCell = BoardSize - 1;
+
+CellPosition positionOf(int cell)
+{
+    return { solver::colOf(cell), solver::rowOf(cell) };
+}
+
+// Every given still in its cell.
+bool standsOn(const solver::Grid &givens, const solver::Grid &digits)
+{
+    for (int cell = 0; cell < solver::CellCount; ++cell)
+        if (givens[cell] != 0 && givens[cell] != digits[cell])
+            return false;
+    return true;
+}
+
+// The board file's text, else nothing.
+std::optional<TBoard> boardFileText(std::string_view text)
+{
+    try {
+        return readBoardText(text);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+template<typename Edit>
+Outcome Game::change(Edit edit)
+{
+    const TBoard before = Board;
+    edit(); // a failure leaves the board as it was, and no step
+    Outcome outcome;
+    outcome.changed = history_.record(before, Board);
+    outcome.redraw = outcome.changed;
+    return outcome;
+}
+
+Outcome Game::press(Press button, int col, int row, int digit)
+{
+    std::string echo
+        = std::to_string(col) + ' ' + std::to_string(row) + ' ' + std::to_string(digit) + ' ';
+    Outcome outcome;
+    if (button == Press::Left) {
+        echo += 'L';
+        outcome = change([&] { ToggleCandidate(col, row, std::uint16_t(digit)); });
+    } else if (button == Press::Right) {
+        echo += 'R';
+        outcome = change([&] { SetCellValue(col, row, std::uint16_t(digit)); });
+    }
+    outcome.redraw = { { col, row } }; // drawn again even when nothing changed
+    outcome.echo = std::move(echo);
+    return outcome;
+}
+
+Outcome Game::clear()
+{
+    Outcome outcome = change(ClearBoard);
+    outcome.wholeBoard = true;
+    outcome.named = BoardChange::Cleared;
+    return outcome;
+}
+
+Outcome Game::computeCandidates()
+{
+    Outcome outcome = change(ComputeCandidates);
+    outcome.wholeBoard = true;
+    outcome.named = BoardChange::PencilMarksFilled;
+    return outcome;
+}
+
+Outcome Game::load(const std::string &fileName)
+{
+    try {
+        Outcome outcome = change([&] { LoadBoard(fileName); });
+        outcome.wholeBoard = true;
+        outcome.named = BoardChange::Loaded;
+        return outcome;
+    } catch (const std::exception &) {
+        // Not a board file: perhaps a puzzle as text. If not, the file's own error stands.
+        const std::optional<TBoard> puzzle = readPuzzleFile(fileName);
+        if (!puzzle)
+            throw;
+        Outcome outcome = replaceBoard(*puzzle);
+        outcome.named = BoardChange::Loaded;
+        givens_ = solver::gridOf(*puzzle);
+        return outcome;
+    }
+}
+
+Outcome Game::run(Command command, int digit)
+{
+    const auto [col, row] = cursor_;
+    switch (command) {
+    case Command::MoveLeft:
+        return moveCursor(col - 1, row);
+    case Command::MoveRight:
+        return moveCursor(col + 1, row);
+    case Command::MoveUp:
+        return moveCursor(col, row - 1);
+    case Command::MoveDown:
+        return moveCursor(col, row + 1);
+    case Command::RowStart:
+        return moveCursor(0, row);
+    case Command::RowEnd:
+        return moveCursor(LastCell, row);
+    case Command::FirstCell:
+        return moveCursor(0, 0);
+    case Command::LastCell:
+        return moveCursor(LastCell, LastCell);
+    case Command::Place:
+    case Command::Mark:
+    case Command::Empty:
+        return editAtCursor(command, digit);
+    case Command::Undo:
+        return undo(true);
+    case Command::Redo:
+        return undo(false);
+    default:
+        return {};
+    }
+}
+
+// Moves the cursor, stopping at the board's edge, and shows it from then on.
+Outcome Game::moveCursor(int col, int row)
+{
+    Outcome outcome;
+    outcome.showBoard = true; // the keys work on a board the user can see
+    outcome.cursorMoved = true;
+    const CellPosition from = cursor_;
+    cursor_ = { std::clamp(col, 0, LastCell), std::clamp(row, 0, LastCell) };
+    cursorShown_ = true;
+    if (from != cursor_)
+        outcome.redraw.push_back(from); // takes the cursor away from the old cell
+    outcome.redraw.push_back(cursor_);
+    return outcome;
+}
+
+Outcome Game::editAtCursor(Command command, int digit)
+{
+    Outcome outcome = cursorShown_ ? Outcome {} : moveCursor(cursor_.col, cursor_.row);
+    const auto [col, row] = cursor_;
+    if (command == Command::Empty) {
+        Outcome emptied = change([&] { SetCellValue(col, row, 0); });
+        emptied.redraw = { cursor_ };
+        outcome.add(std::move(emptied));
+    } else {
+        outcome.add(press(command == Command::Place ? Press::Right : Press::Left, col, row, digit));
+    }
+    return outcome;
+}
+
+Outcome Game::undo(bool back)
+{
+    const std::optional<ChangedCells> cells = back ? history_.undo(Board) : history_.redo(Board);
+    if (!cells)
+        return {};
+    Outcome outcome;
+    outcome.changed = *cells;
+    outcome.redraw = *cells;
+    outcome.showBoard = true;
+    outcome.named = back ? BoardChange::Undone : BoardChange::Redone;
+    return outcome;
+}
+
+Outcome Game::replaceBoard(const TBoard &board)
+{
+    Outcome outcome = change([&] { Board = board; });
+    outcome.wholeBoard = true;
+    return outcome;
+}
+
+CopiedBoard Game::copy(bool withPencilMarks) const
+{
+    return { withPencilMarks ? formatPencilMarkGrid(Board) : formatPuzzleLine(Board),
+        formatBoardFile(Board) };
+}
+
+Outcome Game::paste(std::string_view text)
+{
+    Outcome outcome;
+    if (const std::optional<TBoard> board = boardFileText(text)) {
+        outcome = replaceBoard(*board);
+    } else {
+        std::string error;
+        const std::optional<TBoard> puzzle = parsePuzzleText(text, &error);
+        if (!puzzle)
+            throw std::runtime_error(error);
+        outcome = replaceBoard(*puzzle);
+        givens_ = solver::gridOf(*puzzle);
+    }
+    outcome.named = BoardChange::Pasted;
+    return outcome;
+}
+
+// Against the givens of the puzzle the board was dealt, pasted or loaded
+// as, while they still stand, else against its own digits.
+solver::CheckResult Game::check() const
+{
+    const solver::Grid digits = solver::gridOf(Board);
+    const solver::Candidates flags = solver::flagsOf(Board);
+    return givens_ && standsOn(*givens_, digits) ? solver::check(*givens_, digits, flags)
+                                                 : solver::check(digits, flags);
+}
+
+Hint Game::hint() const
+{
+    Hint hint { check(), std::nullopt };
+    if (hint.check.kind == solver::CheckKind::NoMistakes)
+        hint.step = solver::nextStep(solver::gridOf(Board), solver::pencilMarksOf(Board));
+    return hint;
+}
+
+// Places and strikes out as the step says. Marks are written where the
+// cell showed marks already, or where the step strikes one out.
+Outcome Game::apply(const solver::Step &step)
+{
+    solver::Grid digits = solver::gridOf(Board);
+    solver::Candidates marks = solver::pencilMarksOf(Board);
+    solver::apply(step, digits, marks);
+    const solver::Candidates flags = solver::flagsOf(Board);
+    Outcome outcome = change([&] {
+        for (int cell = 0; cell < solver::CellCount; ++cell) {
+            const bool struck = std::ranges::any_of(
+                step.eliminations, [cell](const solver::Elimination &e) { return e.cell == cell; });
+            if (struck || flags[cell] != 0)
+                solver::setFlags(solver::cellOf(Board, cell), marks[cell]);
+        }
+        if (step.placement)
+            solver::cellOf(Board, step.placement->cell).Value
+                = std::uint16_t(step.placement->digit);
+    });
+    outcome.wholeBoard = true;
+    const CellPosition at
+        = positionOf(step.placement ? step.placement->cell : step.eliminations.front().cell);
+    outcome.add(moveCursor(at.col, at.row));
+    return outcome;
+}
+
+Outcome Game::deal(const solver::Grid &puzzle)
+{
+    givens_ = puzzle;
+    Outcome outcome = replaceBoard(solver::boardOf(puzzle));
+    outcome.named = BoardChange::NewPuzzle;
+    return outcome;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "board.h"
+#include "board_history.h"
+#include "check.h"
+#include "command.h"
+#include "grid.h"
+#include "outcome.h"
+#include "rating.h"
+#include "step.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The mouse buttons that edit a cell: a left press flips a pencil mark, a
+// right press places a digit, a middle press only echoes.
+enum class Press { Left, Right, Middle };
+
+// The texts a copy puts on the clipboard: for other programs, and for
+// another window of this one.
+struct CopiedBoard
+{
+    std::string text;
+    std::string boardFile;
+};
+
+// The first mistake on the board, else the simplest next step, if any.
+struct Hint
+{
+    solver::CheckResult check;
+    std::optional<solver::Step> step; // only when the check finds no mistake
+};
+
+// The game being played on Board: its undo history, the keyboard cursor,
+// the givens of the puzzle last dealt, pasted or loaded as text, and the
+// last level asked for. Every command edits Board through it and says what
+// it changed; a command that fails changes nothing.
+class Game
+{
+public:
+    // The buttons and presses.
+    Outcome press(Press button, int col, int row, int digit);
+    Outcome clear();
+    Outcome computeCandidates();
+    // A board file, else a puzzle as text; when neither, the file's own error is thrown.
+    Outcome load(const std::string &fileName);
+
+    // The board commands of the keys and the menu: moves, edits, undo and redo.
+    Outcome run(Command command, int digit = 0);
+    Outcome moveCursor(int col, int row);
+
+    CopiedBoard copy(bool withPencilMarks) const;
+    // A board file's text, else a puzzle's; throws std::runtime_error saying
+    // what was expected when it is neither.
+    Outcome paste(std::string_view text);
+
+    solver::CheckResult check() const;
+    Hint hint() const;
+    // One undo step, and the cursor on the step's cell.
+    Outcome apply(const solver::Step &step);
+    Outcome deal(const solver::Grid &puzzle);
+    solver::Level level() const { return level_; }
+    void setLevel(solver::Level level) { level_ = level; }
+
+    CellPosition cursor() const { return cursor_; }
+    bool cursorShown() const { return cursorShown_; }
+
+private:
+    template<typename Edit>
+    Outcome change(Edit edit);
+    Outcome replaceBoard(const TBoard &board);
+    Outcome undo(bool back);
+    Outcome editAtCursor(Command command, int digit);
+    Outcome showCursor();
+
+    BoardHistory history_;
+    CellPosition cursor_ { 0, 0 };
+    bool cursorShown_ = false; // from the first key on the board on
+    std::optional<solver::Grid> givens_;
+    solver::Level level_ = solver::Level::Medium;
+};

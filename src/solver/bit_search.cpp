@@ -1,0 +1,197 @@
+#include "bit_search.h"
+
+#include "band_tables.h"
+#include "bit_propagation.h"
+#include "random.h"
+#include "search_flavour.h"
+
+#include <array>
+#include <bit>
+
+namespace solver::bits {
+inline namespace SEARCH_ISA {
+    namespace {
+
+        struct Guess
+        {
+            int cell;
+            int digit;
+        };
+
+        // The digits that may go in a cell, as a set of bits from 0.
+        unsigned digitsAt(const BitBoard &board, int cell)
+        {
+            const int band = cell / BandCellCount;
+            unsigned digits = 0;
+            for (int digit = 0; digit < DigitCount; ++digit)
+                digits |= (placesOf(board, digit, band) >> cell % BandCellCount & 1) << digit;
+            return digits;
+        }
+
+        // Without a popcount instruction (the baseline x86-64 set has none): adds
+        // pairs, then nibbles, then bytes.
+        int bitCount(std::uint32_t bits)
+        {
+#ifdef __POPCNT__
+            return std::popcount(bits);
+#else
+            bits -= bits >> 1 & 0x55555555;
+            bits = (bits & 0x33333333) + (bits >> 2 & 0x33333333);
+            bits = (bits + (bits >> 4)) & 0x0F0F0F0F;
+            return int(bits * 0x01010101 >> 24);
+#endif
+        }
+
+        // The open cells among the cell's twenty peers.
+        int openPeers(const BitBoard &board, int band, int bit)
+        {
+            const std::uint32_t column = ColumnCells << bit % BoardSize;
+            const std::uint32_t aboveAndBelow = (board.open[(band + 1) % BandCount] & column)
+                | (board.open[(band + 2) % BandCount] & column) << 1;
+            return bitCount(board.open[band] & RowAndBoxPeers[bit]) + bitCount(aboveAndBelow);
+        }
+
+        // Of the open cells with the fewest digits (counted up to four), the one
+        // with the most open peers: its guess, right or wrong, settles the most
+        // (of equals the last, which measured better on the published sets).
+        int cellToGuess(const BitBoard &board)
+        {
+            std::array<std::array<std::uint32_t, BandCount>, 3> byCount {}; // two, three, more
+            for (int band = 0; band < BandCount; ++band) {
+                std::uint32_t once = 0, twice = 0, thrice = 0, more = 0;
+                for (int digit = 0; digit < DigitCount; ++digit) {
+                    const std::uint32_t places = placesOf(board, digit, band);
+                    more |= thrice & places;
+                    thrice |= twice & places;
+                    twice |= once & places;
+                    once |= places;
+                }
+                const std::uint32_t open = board.open[band];
+                byCount[0][band] = open & twice & ~thrice;
+                byCount[1][band] = open & thrice & ~more;
+                byCount[2][band] = open & more;
+            }
+            int count = 0;
+            while ((byCount[count][0] | byCount[count][1] | byCount[count][2]) == 0)
+                ++count;
+            int best = -1, bestPeers = -1;
+            for (int band = 0; band < BandCount; ++band) {
+                for (std::uint32_t rest = byCount[count][band]; rest != 0; rest &= rest - 1) {
+                    const int bit = std::countr_zero(rest);
+                    const int peers = openPeers(board, band, bit);
+                    if (peers >= bestPeers) {
+                        best = band * BandCellCount + bit;
+                        bestPeers = peers;
+                    }
+                }
+            }
+            return best;
+        }
+
+        // A cell with two digits where there is one; its lowest digit, or one drawn at random.
+        Guess chooseGuess(const BitBoard &board, Random *random)
+        {
+            const int cell = cellToGuess(board);
+            unsigned digits = digitsAt(board, cell);
+            if (random != nullptr) {
+                for (int skip = random->below(bitCount(digits)); skip > 0; --skip)
+                    digits &= digits - 1;
+            }
+            return { cell, std::countr_zero(digits) };
+        }
+
+        class Search
+        {
+        public:
+            Search(int limit, Random *random, Grid *first)
+                : limit_(limit)
+                , random_(random)
+                , first_(first)
+            { }
+
+            // The guess is taken on a copy, then ruled out here, until one fails.
+            void run(BitBoard board)
+            {
+                for (;;) {
+                    if (!propagate(board))
+                        return;
+                    if ((board.open[0] | board.open[1] | board.open[2]) == 0) {
+                        if (found_++ == 0 && first_ != nullptr)
+                            *first_ = gridOf(board);
+                        return;
+                    }
+                    const Guess guess = chooseGuess(board, random_);
+                    BitBoard taken = board;
+                    if (place(taken, guess.digit, guess.cell))
+                        run(taken);
+                    if (found_ >= limit_)
+                        return;
+                    ruleOut(board, guess.cell, guess.digit);
+                }
+            }
+
+            int found() const { return found_; }
+
+        private:
+            int limit_;
+            Random *random_;
+            Grid *first_;
+            int found_ = 0;
+        };
+
+    } // namespace
+
+    BitBoard boardOf(const Grid &grid)
+    {
+        BitBoard board = emptyBitBoard();
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (grid[cell] >= 1 && grid[cell] <= DigitCount)
+                keepOnly(board, cell, grid[cell] - 1);
+        }
+        return board;
+    }
+
+    Grid gridOf(const BitBoard &board)
+    {
+        Grid grid {};
+        for (int digit = 0; digit < DigitCount; ++digit)
+            for (int band = 0; band < BandCount; ++band)
+                for (std::uint32_t rest = placesOf(board, digit, band); rest != 0; rest &= rest - 1)
+                    grid[band * BandCellCount + std::countr_zero(rest)] = std::uint8_t(digit + 1);
+        return grid;
+    }
+
+    int searchSolutions(const BitBoard &board, int limit, Random *random, Grid *first)
+    {
+        Search search(limit, random, first);
+        search.run(board);
+        return search.found();
+    }
+
+    namespace {
+
+        int countUpTo(const Grid &grid, int limit, Random *random, Grid *first)
+        {
+            return searchSolutions(boardOf(grid), limit, random, first);
+        }
+
+        bool solvableWithout(const Grid &grid, int cell, int digit)
+        {
+            BitBoard board = boardOf(grid);
+            ruleOut(board, cell, digit - 1);
+            return searchSolutions(board, 1, nullptr, nullptr) == 1;
+        }
+
+        bool settles(const Grid &grid)
+        {
+            BitBoard board = boardOf(grid);
+            return propagate(board) && (board.open[0] | board.open[1] | board.open[2]) == 0;
+        }
+
+    } // namespace
+
+    extern const SearchFlavour Flavour; // named in search_flavours.h
+    const SearchFlavour Flavour { &countUpTo, &solvableWithout, &settles };
+
+} // namespace SEARCH_ISA
+} // namespace solver::bits

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game.h"
+
+#include <string>
+
+// Puts a copied board on the clipboard: its text for other programs, and the
+// board file's text for another window of this program.
+void putOnClipboard(const CopiedBoard &copied);
+
+// What the clipboard holds to paste: another window's board file before
+// plain text. Throws std::runtime_error when it holds no text, or more than
+// any puzzle could be.
+std::string clipboardPuzzleText();

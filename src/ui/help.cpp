@@ -1,0 +1,37 @@
+#include "help.h"
+
+#include "command_table.h"
+#include "message_box.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char *const PressesAndButtons = QT_TRANSLATE_NOOP("TForm1",
+    R"(Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
+  Right press: place that digit.
+  Left press: empty the cell and flip that pencil mark.
+  Middle press: show where you pressed, in the box under LOAD.
+  Right press beside the board: this program's menu.
+
+Buttons:
+  Kresli: draw the board.
+  Clear: empty every cell and clear every pencil mark.
+  Moznosti: mark in every cell the digits still possible.
+  Kontrola: count the digits repeated in a column, row or box.
+  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text).
+
+Keys, while no edit box has the focus:
+)");
+
+const char *const CellNames = QT_TRANSLATE_NOOP(
+    "TForm1", "Cells are named by row and column counted from 1: r4c3 is row 4, column 3.");
+
+} // namespace
+
+void showHelp(QWidget *parent)
+{
+    showMessage(parent, QMessageBox::Information,
+        QCoreApplication::translate("TForm1", PressesAndButtons) + keysHelp() + QLatin1Char('\n')
+            + QCoreApplication::translate("TForm1", CellNames));
+}
