@@ -104,6 +104,20 @@ inline MidSolve midSolvePosition()
     return position;
 }
 
+// Each position met while the logical solver walks the puzzles to their ends.
+inline std::vector<MidSolve> positionsMet(const std::vector<solver::Grid> &puzzles)
+{
+    std::vector<MidSolve> positions;
+    for (const solver::Grid &puzzle : puzzles) {
+        MidSolve position { puzzle, solver::candidatesOf(puzzle) };
+        while (const auto step = solver::nextStep(position.digits, position.marks)) {
+            positions.push_back(position);
+            solver::apply(*step, position.digits, position.marks);
+        }
+    }
+    return positions;
+}
+
 // "81,200 puzzles/s" (the sets never reach a million a second)
 inline std::string formatRate(double perSecond)
 {

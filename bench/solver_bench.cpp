@@ -64,6 +64,33 @@ std::string spreadText(const Spread &spread)
     return "median " + formatTime(spread.median) + ", worst " + formatTime(spread.worst);
 }
 
+// A hint on every position met solving the hardest lists, each timed once:
+// the worst is the one a person would wait for.
+bool hintRows(const std::vector<Grid> &hardest)
+{
+    std::vector<double> times;
+    for (const MidSolve &position : positionsMet(hardest))
+        times.push_back(nsOf(
+            [&] { benchmark::DoNotOptimize(solver::nextStep(position.digits, position.marks)); }));
+    const Spread spread = spreadOf(times);
+    const std::string positions = std::to_string(times.size()) + " positions of the hardest lists";
+    bool pass = printRow("Hint: nextStep, median over " + positions, formatTime(spread.median),
+        formatTime(FrameNs) + " frame", spread.median / FrameNs, "≤ 1/30 frame (0.033)",
+        spread.median <= FrameNs / 30);
+    pass &= printRow("Hint: nextStep, worst over " + positions, formatTime(spread.worst), "100 ms",
+        spread.worst / (100 * Ms), "worst ≤ 100 ms", spread.worst <= 100 * Ms);
+    return pass;
+}
+
+bool ratingRow(const std::vector<Grid> &hardest)
+{
+    const Spread spread = timeEach(hardest,
+        [](const Grid &puzzle) { benchmark::DoNotOptimize(solver::rateInDetail(puzzle)); });
+    return printRow("Rating to the end, " + std::to_string(hardest.size()) + " hardest puzzles",
+        "median " + formatTime(spread.median) + ", worst " + formatTime(spread.worst), "2 s",
+        spread.worst / (2000 * Ms), "worst ≤ 2 s", spread.worst <= 2000 * Ms);
+}
+
 // Beside tdoku: at most 1.5 times its median and its worst; on its own: worst ≤ 1 ms.
 bool countRow(const PuzzleSet &set, bool &unique)
 {
@@ -128,11 +155,19 @@ int main(int argc, char **argv)
     pass &= printRow("countSolutions, hard generated set", formatRate(perSecond),
         "50,000 puzzles/s", perSecond / 50000, unique ? "≥ 50,000/s" : "≥ 50,000/s, NOT ALL UNIQUE",
         unique && perSecond >= 50000);
-    const Spread logical = timeEach(generatorSet(),
-        [](const Grid &puzzle) { benchmark::DoNotOptimize(solver::rateInDetail(puzzle)); });
-    printRow("Logical solver to the end, hard generated set",
+    // A fifth of the set: forcing nets make the walk to the end the slow part of the run.
+    const std::vector<Grid> fifth(
+        generatorSet().begin(), generatorSet().begin() + long(generatorSet().size() / 5));
+    const Spread logical = timeEach(
+        fifth, [](const Grid &puzzle) { benchmark::DoNotOptimize(solver::rateInDetail(puzzle)); });
+    printRow("Logical solver to the end, " + std::to_string(fifth.size()) + " hard generated",
         "median " + formatTime(logical.median), formatTime(FrameNs) + " frame",
         logical.median / FrameNs, "shown only", true);
+    std::vector<Grid> hardest = published;
+    for (const Grid &puzzle : readPuzzles("top95.txt"))
+        hardest.push_back(puzzle);
+    pass &= hintRows(hardest);
+    pass &= ratingRow(hardest);
     const double hint = medians["BM_Hint"];
     pass &= printRow("Hint: nextStep mid-solve", formatTime(hint), formatTime(FrameNs) + " frame",
         hint / FrameNs, "≤ 1/30 frame (0.033)", hint <= FrameNs / 30);

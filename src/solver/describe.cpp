@@ -1,3 +1,4 @@
+#include "describe_text.h"
 #include "logical_solver.h"
 #include "technique_name.h"
 #include "units.h"
@@ -6,42 +7,6 @@
 
 namespace solver {
 namespace {
-
-    // "a", "a and b", "a, b and c"
-    std::string joinWithAnd(const std::vector<std::string> &items)
-    {
-        std::string text;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i > 0)
-                text += i + 1 == items.size() ? " and " : ", ";
-            text += items[i];
-        }
-        return text;
-    }
-
-    std::string joinWithCommas(const std::vector<std::string> &items)
-    {
-        std::string text;
-        for (const std::string &item : items)
-            text += (text.empty() ? "" : ", ") + item;
-        return text;
-    }
-
-    std::vector<std::string> cellNames(const std::vector<int> &cells)
-    {
-        std::vector<std::string> names;
-        for (int cell : cells)
-            names.push_back(cellName(cell));
-        return names;
-    }
-
-    std::vector<std::string> digitNames(const std::vector<int> &digits)
-    {
-        std::vector<std::string> names;
-        for (int digit : digits)
-            names.push_back(std::to_string(digit));
-        return names;
-    }
 
     // "r1c7: 3, 8; r1c9: 8"
     std::string eliminationsByCell(const std::vector<Elimination> &eliminations)
@@ -91,6 +56,29 @@ namespace {
             + linesName(cover) + ", so it goes from " + eliminatedCells(step);
     }
 
+    // Base lines, cover lines, then the fins' box.
+    std::string describeFinnedFish(const Step &step)
+    {
+        const std::size_t size = (step.units.size() - 1) / 2;
+        const std::vector<int> base(step.units.begin(), step.units.begin() + long(size));
+        const std::vector<int> cover(
+            step.units.begin() + long(size), step.units.begin() + long(2 * size));
+        const int box = step.units.back();
+        std::vector<int> fins;
+        for (int cell : step.cells) {
+            const int line = base.front() < FirstColumnUnit ? colOf(cell) : rowOf(cell);
+            bool inCover = false;
+            for (int unit : cover)
+                inCover = inCover || unit % BoardSize == line;
+            if (!inCover)
+                fins.push_back(cell);
+        }
+        const std::string digit = std::to_string(step.digits[0]);
+        return digit + " in " + linesName(base) + " lies only in " + linesName(cover)
+            + " or in the fin" + (fins.size() > 1 ? "s " : " ") + joinWithAnd(cellNames(fins))
+            + " of " + unitName(box) + ", so it goes from " + eliminatedCells(step);
+    }
+
     // The pivot is x or y (or z too, for an XYZ-wing), so one of the cells is z.
     std::string describeWing(const Step &step)
     {
@@ -135,10 +123,38 @@ namespace {
                 + unitName(step.units[1]) + ", so it goes from " + eliminatedCells(step);
         case Technique::XWing:
         case Technique::Swordfish:
+        case Technique::Jellyfish:
             return describeFish(step);
+        case Technique::FinnedXWing:
+        case Technique::SashimiXWing:
+        case Technique::FinnedSwordfish:
+        case Technique::SashimiSwordfish:
+        case Technique::FinnedJellyfish:
+        case Technique::SashimiJellyfish:
+            return describeFinnedFish(step);
         case Technique::XyWing:
         case Technique::XyzWing:
             return describeWing(step);
+        case Technique::WxyzWing:
+            return describeWxyzWing(step);
+        case Technique::UniqueRectangle:
+        case Technique::BugPlusOne:
+            return describeUniqueness(step);
+        case Technique::Skyscraper:
+        case Technique::TwoStringKite:
+        case Technique::TurbotFish:
+        case Technique::WWing:
+        case Technique::XChain:
+        case Technique::XyChain:
+        case Technique::RemotePairs:
+        case Technique::Aic:
+            return describeChain(step);
+        case Technique::ContradictionChain:
+        case Technique::CellForcingChain:
+        case Technique::UnitForcingChain:
+        case Technique::ForcingNet:
+        case Technique::NestedForcingNet:
+            return describeForcing(step);
         default:
             return describeSubset(step);
         }

@@ -10,6 +10,9 @@
 namespace solver {
 namespace {
 
+    const Technique FishTechniques[]
+        = { Technique::XWing, Technique::Swordfish, Technique::Jellyfish };
+
     // The cell where line `line` of the base kind crosses line `cross` of the other kind.
     int crossing(bool baseRows, int line, int cross)
     {
@@ -67,8 +70,8 @@ namespace {
                     units.push_back(baseRows ? line : FirstColumnUnit + line);
                 for (int line : coverLines)
                     units.push_back(baseRows ? FirstColumnUnit + line : line);
-                step = Step { size == 2 ? Technique::XWing : Technique::Swordfish, cells, { digit },
-                    units, std::nullopt, std::move(gone) };
+                step = Step { FishTechniques[size - 2], cells, { digit }, units, std::nullopt,
+                    std::move(gone) };
                 return true;
             },
             chosen);

@@ -52,7 +52,9 @@ namespace {
     {
         if (level > Level::Medium && settlesWithoutGuessing(puzzle))
             return false;
-        return rate(puzzle) == level;
+        // Never one the hints cannot explain to its end.
+        const Rating rating = rateInDetail(puzzle, Uniqueness::Known);
+        return rating.level == level && rating.solvedLogically;
     }
 
 } // namespace

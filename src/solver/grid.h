@@ -57,6 +57,14 @@ inline std::vector<int> digitsOf(DigitSet digits)
     return list;
 }
 
+// Calls visit(digit) for each digit of the set, lowest first, without a list.
+template<typename Visit>
+constexpr void forEachDigit(DigitSet digits, Visit &&visit)
+{
+    for (; digits != 0; digits &= digits - 1)
+        visit(firstDigit(digits));
+}
+
 constexpr int cellAt(int row, int col)
 {
     return row * BoardSize + col;

@@ -26,10 +26,24 @@ namespace {
         return findFish(digits, marks, Size);
     }
 
+    template<int Size>
+    std::optional<Step> finnedFish(const Grid &digits, const Candidates &marks)
+    {
+        return findFinnedFish(digits, marks, Size);
+    }
+
     // Simplest first, in the order of Technique.
     constexpr Finder Finders[] = { findFullHouse, findHiddenSingle, findNakedSingle, findPointing,
         findClaiming, nakedSubset<2>, hiddenSubset<2>, nakedSubset<3>, hiddenSubset<3>,
-        nakedSubset<4>, hiddenSubset<4>, fish<2>, fish<3>, findXyWing, findXyzWing };
+        nakedSubset<4>, hiddenSubset<4>, fish<2>, fish<3>, findXyWing, findXyzWing, fish<4>,
+        finnedFish<2>, finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findWWing,
+        findWxyzWing, findUniqueRectangle, findBugPlusOne, findXChain, findXyChain, findAic,
+        findForcingChain, findNestedForcingNet };
+
+    bool restsOnUniqueness(Finder find)
+    {
+        return find == findUniqueRectangle || find == findBugPlusOne;
+    }
 
     // The marks with every digit placed in a peer struck off, none on filled cells.
     Candidates liveMarks(const Grid &digits, const Candidates &marks)
@@ -43,10 +57,12 @@ namespace {
 
 } // namespace
 
-std::optional<Step> nextStep(const Grid &digits, const Candidates &marks)
+std::optional<Step> nextStep(const Grid &digits, const Candidates &marks, Uniqueness uniqueness)
 {
     const Candidates live = liveMarks(digits, marks);
     for (Finder find : Finders) {
+        if (restsOnUniqueness(find) && uniqueness != Uniqueness::Known)
+            continue;
         if (auto step = find(digits, live))
             return step;
     }

@@ -12,21 +12,23 @@ Level levelOf(Technique technique)
         return Level::Easy;
     if (technique <= Technique::HiddenPair)
         return Level::Medium;
-    if (technique <= Technique::XWing)
+    if (technique <= Technique::XyzWing)
         return Level::Hard;
-    return Level::VeryHard;
+    if (technique < Technique::ContradictionChain)
+        return Level::VeryHard;
+    return Level::Extreme;
 }
 
-Rating rateInDetail(const Grid &grid)
+Rating rateInDetail(const Grid &grid, Uniqueness uniqueness)
 {
     Grid digits = grid;
     Candidates marks = candidatesOf(grid);
     Rating rating { Level::Easy, true, Technique::FullHouse, 0 };
     while (std::count(digits.begin(), digits.end(), 0) > 0) {
-        const std::optional<Step> step = nextStep(digits, marks);
+        const std::optional<Step> step = nextStep(digits, marks, uniqueness);
         if (!step) {
             rating.solvedLogically = false;
-            rating.level = Level::VeryHard;
+            rating.level = Level::Extreme;
             return rating;
         }
         rating.hardest = std::max(rating.hardest, step->technique);
@@ -37,9 +39,9 @@ Rating rateInDetail(const Grid &grid)
     return rating;
 }
 
-Level rate(const Grid &grid)
+Level rate(const Grid &grid, Uniqueness uniqueness)
 {
-    return rateInDetail(grid).level;
+    return rateInDetail(grid, uniqueness).level;
 }
 
 bool solvesLogically(const Grid &grid)

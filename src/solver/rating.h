@@ -1,28 +1,31 @@
 #pragma once
 
 #include "grid.h"
+#include "logical_solver.h"
 #include "step.h"
 
 namespace solver {
 
-enum class Level { Easy, Medium, Hard, VeryHard };
+enum class Level { Easy, Medium, Hard, VeryHard, Extreme };
 
 // Easy: singles; Medium: up to locked candidates and pairs; Hard: up to
-// triples, quads and the X-wing; Very hard: the rest.
+// triples, quads, the basic fish and the XY- and XYZ-wing; Very hard: the
+// patterns, chains and sets before the forcing chains; Extreme: forcing
+// chains and nets.
 Level levelOf(Technique technique);
 
 struct Rating
 {
     Level level;
-    bool solvedLogically; // false: the logical solver got stuck, which rates Very hard
+    bool solvedLogically; // false: the logical solver got stuck (no solution), rated Extreme
     Technique hardest; // the hardest technique used (FullHouse when none was needed)
     int steps;
 };
 
 // Runs the logical solver from the marks the digits allow, to the end or
 // until it is stuck.
-Rating rateInDetail(const Grid &grid);
-Level rate(const Grid &grid);
+Rating rateInDetail(const Grid &grid, Uniqueness uniqueness = Uniqueness::Unknown);
+Level rate(const Grid &grid, Uniqueness uniqueness = Uniqueness::Unknown);
 bool solvesLogically(const Grid &grid);
 
 } // namespace solver

@@ -24,6 +24,29 @@ enum class Technique {
     Swordfish,
     XyWing,
     XyzWing,
+    Jellyfish,
+    FinnedXWing,
+    SashimiXWing,
+    FinnedSwordfish,
+    SashimiSwordfish,
+    FinnedJellyfish,
+    SashimiJellyfish,
+    Skyscraper,
+    TwoStringKite,
+    TurbotFish,
+    WWing,
+    WxyzWing,
+    UniqueRectangle,
+    BugPlusOne,
+    XChain,
+    XyChain,
+    RemotePairs,
+    Aic,
+    ContradictionChain,
+    CellForcingChain,
+    UnitForcingChain,
+    ForcingNet,
+    NestedForcingNet,
 };
 
 struct Placement
@@ -40,6 +63,65 @@ struct Elimination
     bool operator==(const Elimination &) const = default;
 };
 
+// A link between two nodes of a chain: strong, at least one of them is
+// true (written =); weak, at most one of them is (written -).
+enum class LinkKind { Strong, Weak };
+
+// One node of a chain: the digit in one cell, or in any of a few cells of
+// one group (a grouped node).
+struct ChainNode
+{
+    std::vector<int> cells; // ascending
+    int digit;
+    bool operator==(const ChainNode &) const = default;
+};
+
+// Nodes joined by links: links[i] joins nodes[i] and nodes[i + 1].
+struct Chain
+{
+    std::vector<ChainNode> nodes;
+    std::vector<LinkKind> links;
+    bool operator==(const Chain &) const = default;
+};
+
+enum class Clash { None, EmptyCell, NoPlace };
+
+// Where a branch of a forcing chain or net runs into a contradiction: a
+// cell with no digit left, or a group with no place left for a digit.
+struct Contradiction
+{
+    Clash kind = Clash::None;
+    int cell = 0; // EmptyCell
+    int unit = 0; // NoPlace
+    int digit = 0; // NoPlace
+    bool operator==(const Contradiction &) const = default;
+};
+
+struct Branch;
+
+// A digit that a branch places: the only digit left in its cell (unit -1)
+// or the only place left for it in the group `unit`. With a proof, a digit
+// struck instead: the branch that assumes it runs into a contradiction.
+struct Deduction
+{
+    int cell;
+    int digit;
+    int unit = -1;
+    std::vector<Branch> proof = {}; // none, or one
+    bool operator==(const Deduction &) const;
+};
+
+// One branch of a forcing chain or net: its assumption first, then what
+// follows from it in turn, and where it ends if it ends in a contradiction.
+struct Branch
+{
+    std::vector<Deduction> deductions;
+    Contradiction contradiction = {};
+    bool operator==(const Branch &) const = default;
+};
+
+inline bool Deduction::operator==(const Deduction &) const = default;
+
 // One step of the logical solver: the cells and digits that form the
 // pattern, the groups it lives in (see units.h), and what it yields.
 struct Step
@@ -50,6 +132,10 @@ struct Step
     std::vector<int> units;
     std::optional<Placement> placement;
     std::vector<Elimination> eliminations; // ordered by cell, then digit
+    // For a chain its nodes and links; for a forcing chain or net one chain
+    // a branch, from the branch's assumption to what it proves.
+    std::vector<Chain> chains = {};
+    std::vector<Branch> branches = {}; // for a forcing chain or net
     bool operator==(const Step &) const = default;
 };
 

@@ -17,10 +17,29 @@ std::optional<Step> findClaiming(const Grid &digits, const Candidates &marks);
 // size 2, 3 or 4: pair, triple, quad
 std::optional<Step> findNakedSubset(const Grid &digits, const Candidates &marks, int size);
 std::optional<Step> findHiddenSubset(const Grid &digits, const Candidates &marks, int size);
-// size 2 or 3: X-wing, swordfish
+// size 2, 3 or 4: X-wing, swordfish, jellyfish
 std::optional<Step> findFish(const Grid &digits, const Candidates &marks, int size);
+// The same with fins, plain or sashimi.
+std::optional<Step> findFinnedFish(const Grid &digits, const Candidates &marks, int size);
 std::optional<Step> findXyWing(const Grid &digits, const Candidates &marks);
 std::optional<Step> findXyzWing(const Grid &digits, const Candidates &marks);
+// Two cells of the same two digits joined by a strong link on one of them.
+std::optional<Step> findWWing(const Grid &digits, const Candidates &marks);
+// Four cells, a pivot and three it sees, holding four digits, one of them unrestricted.
+std::optional<Step> findWxyzWing(const Grid &digits, const Candidates &marks);
+// Only for a puzzle known to have one solution: unique rectangle type 1, BUG+1.
+std::optional<Step> findUniqueRectangle(const Grid &digits, const Candidates &marks);
+std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks);
+// Single-digit patterns (two strong links), X-chains, XY-chains, AICs: see chains.h.
+std::optional<Step> findSingleDigitPattern(const Grid &digits, const Candidates &marks);
+std::optional<Step> findXChain(const Grid &digits, const Candidates &marks);
+std::optional<Step> findXyChain(const Grid &digits, const Candidates &marks);
+std::optional<Step> findAic(const Grid &digits, const Candidates &marks);
+// Forcing chains and nets, last: what singles show from every case of a premise.
+std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
+// Last of all: a digit whose branch runs into a contradiction once digits
+// that lead to contradictions of their own are struck from it.
+std::optional<Step> findNestedForcingNet(const Grid &digits, const Candidates &marks);
 
 // The digits placed in a group.
 DigitSet placedIn(const Grid &digits, int unit);

@@ -82,3 +82,62 @@ std::optional<Step> findXyzWing(const Grid &, const Candidates &marks)
 }
 
 } // namespace solver
+
+namespace solver {
+namespace {
+
+    // A group where the digit has only two places, one seen by a and the other by b.
+    std::optional<std::pair<int, int>> linkBetween(
+        const Candidates &marks, int digit, int a, int b, int &unitFound)
+    {
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            std::vector<int> places;
+            for (int cell : Units.cells[unit]) {
+                if (marks[cell] & digitBit(digit))
+                    places.push_back(cell);
+            }
+            if (places.size() != 2 || std::find(places.begin(), places.end(), a) != places.end()
+                || std::find(places.begin(), places.end(), b) != places.end())
+                continue;
+            for (auto [c, d] :
+                { std::pair { places[0], places[1] }, std::pair { places[1], places[0] } }) {
+                if (seesEachOther(a, c) && seesEachOther(b, d)) {
+                    unitFound = unit;
+                    return std::pair { c, d };
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
+std::optional<Step> findWWing(const Grid &, const Candidates &marks)
+{
+    for (int a = 0; a < CellCount; ++a) {
+        for (int b = a + 1; b < CellCount; ++b) {
+            if (!isPair(marks[a]) || marks[b] != marks[a] || seesEachOther(a, b))
+                continue;
+            for (int y : digitsOf(marks[a])) {
+                const int x = firstDigit(marks[a] & ~digitBit(y));
+                int unit = 0;
+                const auto link = linkBetween(marks, y, a, b, unit);
+                std::vector<Elimination> gone
+                    = link ? seenByAll(marks, x, { a, b }) : std::vector<Elimination> {};
+                if (gone.empty())
+                    continue;
+                const auto [c, d] = *link;
+                Step step { Technique::WWing, { a, b, c, d }, { x, y }, { unit }, std::nullopt,
+                    std::move(gone) };
+                step.chains.push_back({ { { { a }, x }, { { a }, y }, { { c }, y }, { { d }, y },
+                                            { { b }, y }, { { b }, x } },
+                    { LinkKind::Strong, LinkKind::Weak, LinkKind::Strong, LinkKind::Weak,
+                        LinkKind::Strong } });
+                return step;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace solver

@@ -21,7 +21,12 @@ using solver::SolutionCount;
 int puzzleCount()
 {
     const char *text = std::getenv("SOLVER_PUZZLES");
-    return text != nullptr ? std::atoi(text) : 1000;
+#ifdef SUDOKU_SANITIZE
+    constexpr int Default = 40;
+#else
+    constexpr int Default = 1000;
+#endif
+    return text != nullptr ? std::atoi(text) : Default;
 }
 
 struct Generated
@@ -68,7 +73,7 @@ TEST(Generator, PuzzlesHaveOneSolutionAndAreMinimal)
 }
 
 // Walks the logical solver to its end, checking every step against the solution.
-TEST(LogicalSolver, EveryStepIsSoundAndEasyToHardPuzzlesGetSolved)
+TEST(LogicalSolver, EveryStepIsSoundAndEveryPuzzleGetsSolved)
 {
     for (const Generated &g : generated()) {
         Grid digits = g.puzzle;
@@ -87,20 +92,16 @@ TEST(LogicalSolver, EveryStepIsSoundAndEasyToHardPuzzlesGetSolved)
             ASSERT_TRUE(step->placement || marks != before)
                 << seedOf(g) << ": a step that changes nothing: " << solver::describe(*step);
         }
-        const Level level = solver::rate(g.puzzle);
-        if (level != Level::VeryHard) {
-            EXPECT_EQ(digits, g.solution) << seedOf(g) << " rated " << int(level);
-        }
-        EXPECT_EQ(solver::solvesLogically(g.puzzle), digits == g.solution) << seedOf(g);
+        EXPECT_EQ(digits, g.solution) << seedOf(g) << " left unsolved";
     }
 }
 
 TEST(Generator, EveryLevelOccursAmongThePuzzles)
 {
-    int counts[4] = {};
+    int counts[5] = {};
     for (const Generated &g : generated())
         ++counts[int(solver::rate(g.puzzle))];
-    for (int level = 0; level < 4; ++level)
+    for (int level = 0; level < 5; ++level)
         EXPECT_GT(counts[level], 0) << "level " << level;
 }
 
@@ -109,7 +110,12 @@ class GenerateLevel : public ::testing::TestWithParam<Level>
 
 TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
 {
-    for (std::uint64_t seed : { 1u, 2u, 3u }) {
+#ifdef SUDOKU_SANITIZE
+    const auto seeds = { 1u };
+#else
+    const auto seeds = { 1u, 2u, 3u };
+#endif
+    for (std::uint64_t seed : seeds) {
         const Grid puzzle = solver::generate(GetParam(), seed);
         // Singles alone solve an Easy puzzle and no other.
         EXPECT_EQ(reference::solvesWithSingles(puzzle), GetParam() == Level::Easy)
@@ -127,7 +133,7 @@ TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GenerateLevel,
-    ::testing::Values(Level::Easy, Level::Medium, Level::Hard, Level::VeryHard));
+    ::testing::Values(Level::Easy, Level::Medium, Level::Hard, Level::VeryHard, Level::Extreme));
 
 TEST(Generator, TheSameSeedGivesTheSamePuzzle)
 {

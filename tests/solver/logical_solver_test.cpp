@@ -43,9 +43,11 @@ TEST(NextStep, AnEliminationMustRemoveAMarkThatIsOn)
 TEST(NextStep, AFullHouseMustAgreeWithTheMarks)
 {
     // row 9 misses only 4, but r9c1 has 4 struck off; the naked single does not apply either
+    // (the position has no solution, so a forcing net may still strike a digit elsewhere)
     Position position = Position().row(9, ".12356789");
     position.marks[rc(9, 1)] = 0;
-    EXPECT_FALSE(solver::nextStep(position.digits, position.marks).has_value());
+    const auto step = solver::nextStep(position.digits, position.marks);
+    EXPECT_FALSE(step && step->placement && step->placement->cell == rc(9, 1));
 }
 
 TEST(Apply, APlacementStrikesItsDigitFromThePeersOnly)
@@ -87,19 +89,24 @@ TEST(Rating, EachTechniqueBelongsToItsLevel)
         { Technique::NakedPair, Level::Medium }, { Technique::HiddenPair, Level::Medium },
         { Technique::NakedTriple, Level::Hard }, { Technique::HiddenTriple, Level::Hard },
         { Technique::NakedQuad, Level::Hard }, { Technique::HiddenQuad, Level::Hard },
-        { Technique::XWing, Level::Hard }, { Technique::Swordfish, Level::VeryHard },
-        { Technique::XyWing, Level::VeryHard }, { Technique::XyzWing, Level::VeryHard } };
+        { Technique::XWing, Level::Hard }, { Technique::Swordfish, Level::Hard },
+        { Technique::XyWing, Level::Hard }, { Technique::XyzWing, Level::Hard },
+        { Technique::Jellyfish, Level::VeryHard }, { Technique::FinnedXWing, Level::VeryHard },
+        { Technique::SashimiJellyfish, Level::VeryHard },
+        { Technique::ContradictionChain, Level::Extreme },
+        { Technique::CellForcingChain, Level::Extreme },
+        { Technique::UnitForcingChain, Level::Extreme },
+        { Technique::ForcingNet, Level::Extreme } };
     for (const auto &[technique, level] : table)
         EXPECT_EQ(solver::levelOf(technique), level) << int(technique);
 }
 
-// AI Escargot is known to need far more than the techniques here.
-TEST(Rating, AiEscargotIsBeyondTheLogicalSolver)
+// AI Escargot is known to need forcing chains or nets.
+TEST(Rating, AiEscargotIsExtreme)
 {
     const solver::Grid escargot = solver::gridFromText(
         "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..");
-    EXPECT_EQ(solver::rate(escargot), solver::Level::VeryHard);
-    EXPECT_FALSE(solver::solvesLogically(escargot));
+    EXPECT_EQ(solver::rate(escargot), solver::Level::Extreme);
 }
 
 } // namespace

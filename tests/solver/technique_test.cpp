@@ -1,72 +1,14 @@
-#include "logical_solver.h"
-#include "position.h"
+#include "technique_case.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-
-// Each technique on a position where it, and nothing simpler, applies. All
-// cells are empty with every mark on unless the case says otherwise.
-namespace {
-
-using solver::Elimination;
-using solver::Placement;
-using solver::Step;
-using solver::Technique;
-
-constexpr int rc(int row, int col)
-{
-    return Position::rc(row, col);
-}
-
-// Group numbers as the engine counts them: rows, then columns, then boxes.
-constexpr int rowUnit(int row)
-{
-    return row - 1;
-}
-
-constexpr int columnUnit(int col)
-{
-    return 8 + col;
-}
-
-constexpr int boxUnit(int box)
-{
-    return 17 + box;
-}
-
-std::vector<Elimination> each(std::initializer_list<int> cells, std::initializer_list<int> digits)
-{
-    std::vector<Elimination> gone;
-    for (int cell : cells) {
-        for (int digit : digits)
-            gone.push_back({ cell, digit });
-    }
-    return gone;
-}
-
-struct TechniqueCase
-{
-    std::string name;
-    std::function<Position()> position;
-    Step expected;
-    std::string description;
-};
-
-std::string caseName(const ::testing::TestParamInfo<TechniqueCase> &info)
-{
-    return info.param.name;
-}
-
-class TechniqueTable : public ::testing::TestWithParam<TechniqueCase>
-{ };
+// The techniques up to Hard, and the check every case of the table makes.
+namespace techniques {
 
 TEST_P(TechniqueTable, IsTheSimplestStepAndSaysSo)
 {
     const TechniqueCase &c = GetParam();
     const Position position = c.position();
-    const std::optional<Step> step = solver::nextStep(position.digits, position.marks);
+    const std::optional<Step> step
+        = solver::nextStep(position.digits, position.marks, c.uniqueness);
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(step->technique, c.expected.technique);
     EXPECT_EQ(step->cells, c.expected.cells);
@@ -74,6 +16,7 @@ TEST_P(TechniqueTable, IsTheSimplestStepAndSaysSo)
     EXPECT_EQ(step->units, c.expected.units);
     EXPECT_EQ(step->placement, c.expected.placement);
     EXPECT_EQ(step->eliminations, c.expected.eliminations);
+    EXPECT_EQ(step->chains, c.expected.chains);
     EXPECT_EQ(solver::describe(*step), c.description);
 }
 
@@ -226,4 +169,4 @@ INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueTable,
             "r4c5, r6c5" }),
     caseName);
 
-} // namespace
+} // namespace techniques

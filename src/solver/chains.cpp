@@ -1,0 +1,238 @@
+#include "chains.h"
+
+#include "techniques.h"
+#include "units.h"
+
+#include <algorithm>
+#include <array>
+
+// The search: breadth first from each node, so the first chain found from a
+// start is its shortest; the shortest of all starts wins.
+namespace solver {
+namespace {
+
+    constexpr int NodeCount = CellCount * DigitCount;
+
+    int nodeOf(int cell, int digit)
+    {
+        return cell * DigitCount + digit - 1;
+    }
+    int cellOfNode(int node)
+    {
+        return node / DigitCount;
+    }
+    int digitOfNode(int node)
+    {
+        return node % DigitCount + 1;
+    }
+
+    // Both are true or at least one is: a cell's only other digit, a group's only other place.
+    template<typename Visit>
+    void forEachStrong(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
+    {
+        const int cell = cellOfNode(node), digit = digitOfNode(node);
+        if (kind != ChainKind::SingleDigit && digitCount(marks[cell]) == 2)
+            visit(nodeOf(cell, firstDigit(marks[cell] & ~digitBit(digit))));
+        if (kind == ChainKind::Bivalue)
+            return;
+        for (int unit : Units.ofCell[cell]) {
+            int other = -1, count = 0;
+            for (int place : Units.cells[unit]) {
+                if (marks[place] & digitBit(digit)) {
+                    ++count;
+                    other = place != cell ? place : other;
+                }
+            }
+            if (count == 2)
+                visit(nodeOf(other, digit));
+        }
+    }
+
+    // At most one is true: the same digit in a peer, another digit of the cell.
+    template<typename Visit>
+    void forEachWeak(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
+    {
+        const int cell = cellOfNode(node), digit = digitOfNode(node);
+        for (int peer : Units.peers[cell]) {
+            const bool allowed = kind != ChainKind::Bivalue || digitCount(marks[peer]) == 2;
+            if ((marks[peer] & digitBit(digit)) && allowed)
+                visit(nodeOf(peer, digit));
+        }
+        if (kind != ChainKind::Any)
+            return;
+        forEachDigit(
+            marks[cell] & ~digitBit(digit), [&](int other) { visit(nodeOf(cell, other)); });
+    }
+
+    bool sees(int a, int b)
+    {
+        return seesEachOther(a, b);
+    }
+
+    // What one of two nodes being true strikes.
+    std::vector<Elimination> struckByEnds(const Candidates &marks, int start, int end)
+    {
+        const int a = cellOfNode(start), b = cellOfNode(end);
+        const int x = digitOfNode(start), y = digitOfNode(end);
+        std::vector<Elimination> gone;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            for (int digit : digitsOf(marks[cell])) {
+                const bool byBoth = x == y && digit == x && cell != a && cell != b && sees(cell, a)
+                    && sees(cell, b);
+                const bool sameCell = a == b && cell == a && digit != x && digit != y;
+                const bool crossed = x != y && a != b && sees(a, b)
+                    && ((cell == a && digit == y) || (cell == b && digit == x));
+                if (byBoth || sameCell || crossed)
+                    gone.push_back({ cell, digit });
+            }
+        }
+        return gone;
+    }
+
+    struct Found
+    {
+        std::vector<int> nodes; // start, ..., end; links strong, weak, ..., strong
+        std::vector<Elimination> gone;
+    };
+
+    // Breadth first over (node, whether a strong link comes next) from the start.
+    std::optional<Found> shortestFrom(
+        const Candidates &marks, int start, ChainKind kind, int maxStrong)
+    {
+        std::array<std::int16_t, 2 * NodeCount> parent;
+        parent.fill(-1);
+        std::vector<int> layer { 2 * start + 1 }; // state = 2 * node + (strong link next)
+        parent[2 * start + 1] = std::int16_t(2 * start + 1);
+        for (int strong = 0; strong < maxStrong && !layer.empty(); ++strong) {
+            std::vector<int> afterStrong, afterWeak;
+            for (int state : layer) {
+                forEachStrong(marks, state / 2, kind, [&](int next) {
+                    if (parent[2 * next] < 0) {
+                        parent[2 * next] = std::int16_t(state);
+                        afterStrong.push_back(2 * next);
+                    }
+                });
+            }
+            for (int state : afterStrong) {
+                std::vector<int> nodes;
+                for (int at = state;; at = parent[at]) {
+                    nodes.push_back(at / 2);
+                    if (at == parent[at])
+                        break;
+                }
+                std::reverse(nodes.begin(), nodes.end());
+                std::vector<int> sorted = nodes;
+                std::sort(sorted.begin(), sorted.end());
+                const bool simple
+                    = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+                if (!simple || nodes.size() < 4)
+                    continue;
+                std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
+                if (!gone.empty())
+                    return Found { nodes, std::move(gone) };
+            }
+            for (int state : afterStrong) {
+                forEachWeak(marks, state / 2, kind, [&](int next) {
+                    if (parent[2 * next + 1] < 0) {
+                        parent[2 * next + 1] = std::int16_t(state);
+                        afterWeak.push_back(2 * next + 1);
+                    }
+                });
+            }
+            layer = std::move(afterWeak);
+        }
+        return std::nullopt;
+    }
+
+    int lineOf(int a, int b) // 0 row, 1 column, 2 box only
+    {
+        return rowOf(a) == rowOf(b) ? 0 : colOf(a) == colOf(b) ? 1 : 2;
+    }
+
+    Technique techniqueOf(const Found &found, ChainKind kind, const Candidates &marks)
+    {
+        const auto &n = found.nodes;
+        if (kind == ChainKind::SingleDigit && n.size() == 4) {
+            const int first = lineOf(cellOfNode(n[0]), cellOfNode(n[1]));
+            const int second = lineOf(cellOfNode(n[2]), cellOfNode(n[3]));
+            if (first == second && first != 2)
+                return Technique::Skyscraper;
+            const bool kite
+                = first != 2 && second != 2 && boxOf(cellOfNode(n[1])) == boxOf(cellOfNode(n[2]));
+            return kite ? Technique::TwoStringKite : Technique::TurbotFish;
+        }
+        if (kind == ChainKind::SingleDigit)
+            return Technique::XChain;
+        if (kind == ChainKind::Bivalue) {
+            const DigitSet pair = marks[cellOfNode(n[0])];
+            const bool remote = std::all_of(
+                n.begin(), n.end(), [&](int node) { return marks[cellOfNode(node)] == pair; });
+            return remote ? Technique::RemotePairs : Technique::XyChain;
+        }
+        return Technique::Aic;
+    }
+
+    Step stepOf(const Found &found, Technique technique)
+    {
+        Step step { technique, {}, {}, {}, std::nullopt, found.gone };
+        Chain chain;
+        for (std::size_t i = 0; i < found.nodes.size(); ++i) {
+            const int cell = cellOfNode(found.nodes[i]), digit = digitOfNode(found.nodes[i]);
+            chain.nodes.push_back({ { cell }, digit });
+            if (i > 0)
+                chain.links.push_back(i % 2 == 1 ? LinkKind::Strong : LinkKind::Weak);
+            step.cells.push_back(cell);
+            step.digits.push_back(digit);
+        }
+        for (auto *list : { &step.cells, &step.digits }) {
+            std::sort(list->begin(), list->end());
+            list->erase(std::unique(list->begin(), list->end()), list->end());
+        }
+        step.chains.push_back(std::move(chain));
+        return step;
+    }
+
+} // namespace
+
+std::optional<Step> findChain(const Candidates &marks, ChainKind kind, int maxStrong)
+{
+    std::optional<Found> best;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        for (int digit : digitsOf(marks[cell])) {
+            const int bound = best ? int(best->nodes.size()) / 2 - 1 : maxStrong;
+            auto found = shortestFrom(marks, nodeOf(cell, digit), kind, bound);
+            if (found && (!best || found->nodes.size() < best->nodes.size()))
+                best = std::move(found);
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    return stepOf(*best, techniqueOf(*best, kind, marks));
+}
+
+} // namespace solver
+
+namespace solver {
+
+// Chain lengths, in strong links, past which a person would not follow a chain.
+std::optional<Step> findSingleDigitPattern(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::SingleDigit, 2);
+}
+
+std::optional<Step> findXChain(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::SingleDigit, 6);
+}
+
+std::optional<Step> findXyChain(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::Bivalue, 8);
+}
+
+std::optional<Step> findAic(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::Any, 6);
+}
+
+} // namespace solver

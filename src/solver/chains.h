@@ -1,0 +1,22 @@
+#pragma once
+
+#include "grid.h"
+#include "step.h"
+
+#include <optional>
+
+// Alternating inference chains: from a digit in a cell, strong and weak
+// links in turn, ending with a strong one; at least one of its two ends is
+// true. Which links a search may use makes the technique.
+namespace solver {
+
+enum class ChainKind {
+    SingleDigit, // one digit's places in groups: X-chain and its short forms
+    Bivalue, // cells of two digits, joined by a shared digit: XY-chain, remote pairs
+    Any, // both kinds: an AIC
+};
+
+// The shortest chain of the kind, of at most `maxStrong` strong links, that strikes a mark.
+std::optional<Step> findChain(const Candidates &marks, ChainKind kind, int maxStrong);
+
+} // namespace solver

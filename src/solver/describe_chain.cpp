@@ -1,0 +1,45 @@
+#include "describe_text.h"
+
+// The sentence of a chain: what follows, link by link, if its first node is
+// false; so one of its ends is true, and what sees both goes.
+namespace solver {
+namespace {
+
+    std::string nodeText(const ChainNode &node, bool holds)
+    {
+        return joinWithOr(cellNames(node.cells)) + (holds ? " is " : " is not ")
+            + std::to_string(node.digit);
+    }
+
+    // "3 goes from r1c5, r5c1; 7 goes from r1c5"
+    std::string eliminated(const Step &step)
+    {
+        std::string text;
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            std::vector<int> cells;
+            for (const Elimination &gone : step.eliminations) {
+                if (gone.digit == digit)
+                    cells.push_back(gone.cell);
+            }
+            if (!cells.empty())
+                text += (text.empty() ? "" : "; ") + std::to_string(digit) + " goes from "
+                    + joinWithCommas(cellNames(cells));
+        }
+        return text;
+    }
+
+} // namespace
+
+std::string describeChain(const Step &step)
+{
+    const Chain &chain = step.chains.front();
+    std::string text = "if " + nodeText(chain.nodes.front(), false);
+    // After a strong link the node holds; after a weak one it does not.
+    for (std::size_t i = 1; i < chain.nodes.size(); ++i)
+        text += (i == 1 ? ", " : ", so ")
+            + nodeText(chain.nodes[i], chain.links[i - 1] == LinkKind::Strong);
+    return text + "; so " + nodeText(chain.nodes.front(), true) + " or "
+        + nodeText(chain.nodes.back(), true) + ": " + eliminated(step);
+}
+
+} // namespace solver

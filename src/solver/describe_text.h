@@ -1,0 +1,28 @@
+#pragma once
+
+#include "grid.h"
+#include "step.h"
+
+#include <string>
+#include <vector>
+
+// Pieces of the solver's sentences, shared by the techniques' descriptions.
+namespace solver {
+
+// "a", "a and b", "a, b and c"
+std::string joinWithAnd(const std::vector<std::string> &items);
+// "a", "a or b", "a, b or c"
+std::string joinWithOr(const std::vector<std::string> &items);
+// "a, b, c"
+std::string joinWithCommas(const std::vector<std::string> &items);
+std::vector<std::string> cellNames(const std::vector<int> &cells);
+std::vector<std::string> digitNames(const std::vector<int> &digits);
+
+std::string describeWxyzWing(const Step &step);
+std::string describeUniqueness(const Step &step);
+// The sentence's body for a chain of strong and weak links.
+std::string describeChain(const Step &step);
+// The sentence's body for a forcing chain or net.
+std::string describeForcing(const Step &step);
+
+} // namespace solver

@@ -1,0 +1,88 @@
+#include "logical_solver.h"
+#include "technique_name.h"
+#include "units.h"
+
+#include <cctype>
+
+// The nudge before a hint: the technique and where to look, nothing more.
+namespace solver {
+namespace {
+
+    // "a hidden single", "an X-wing": names keep their capitals but for the first word's.
+    std::string withArticle(const std::string &name)
+    {
+        std::string lower = name;
+        if (lower.size() > 1 && std::islower(static_cast<unsigned char>(lower[1])))
+            lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
+        const bool vowelSound = std::string("AEIOUXaeiou").find(lower[0]) != std::string::npos;
+        return (vowelSound ? "an " : "a ") + lower;
+    }
+
+    std::string boxOfCell(int cell)
+    {
+        return unitName(FirstBoxUnit + boxOf(cell));
+    }
+
+    std::string place(const Step &step)
+    {
+        switch (step.technique) {
+        case Technique::NakedSingle:
+        case Technique::XyWing:
+        case Technique::XyzWing:
+        case Technique::WxyzWing:
+        case Technique::UniqueRectangle:
+        case Technique::BugPlusOne:
+            return "in " + boxOfCell(step.cells.front());
+        case Technique::XWing:
+        case Technique::Swordfish:
+        case Technique::Jellyfish:
+        case Technique::FinnedXWing:
+        case Technique::SashimiXWing:
+        case Technique::FinnedSwordfish:
+        case Technique::SashimiSwordfish:
+        case Technique::FinnedJellyfish:
+        case Technique::SashimiJellyfish:
+            return "on the " + std::to_string(step.digits.front()) + "s";
+        case Technique::ContradictionChain:
+        case Technique::CellForcingChain:
+        case Technique::UnitForcingChain:
+        case Technique::ForcingNet:
+        case Technique::NestedForcingNet: {
+            const Deduction &first = step.branches.front().deductions.front();
+            if (step.branches.size() == 1) // its premise is what it strikes
+                return "in " + boxOfCell(first.cell);
+            if (!step.units.empty())
+                return "from the places of " + std::to_string(first.digit) + " in "
+                    + unitName(step.units.front());
+            return "from the digits of " + cellName(first.cell);
+        }
+        case Technique::Skyscraper:
+        case Technique::TwoStringKite:
+        case Technique::TurbotFish:
+        case Technique::XChain:
+            return "on the " + std::to_string(step.digits.front()) + "s";
+        case Technique::WWing:
+        case Technique::XyChain:
+        case Technique::RemotePairs:
+        case Technique::Aic:
+            return "starting in " + boxOfCell(step.chains.front().nodes.front().cells.front());
+        default:
+            return step.units.empty() ? "in " + boxOfCell(step.cells.front())
+                                      : "in " + unitName(step.units.front());
+        }
+    }
+
+} // namespace
+
+std::string nudge(const Step &step)
+{
+    const bool locked
+        = step.technique == Technique::Pointing || step.technique == Technique::Claiming;
+    const std::string name = techniqueName(step.technique);
+    const std::string what = locked
+        ? std::string(1, char(std::tolower(name[0]))) + name.substr(1) + " candidates"
+        : withArticle(name);
+    return "Look for " + what + " " + place(step);
+}
+
+} // namespace solver

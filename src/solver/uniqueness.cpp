@@ -1,0 +1,114 @@
+#include "describe_text.h"
+#include "techniques.h"
+#include "units.h"
+
+#include <algorithm>
+
+// Patterns that only a puzzle with one solution rules out: a rectangle of
+// two digits over two boxes, whose digits could swap, and a board where every
+// cell holds two digits and each digit twice in each group (BUG), which has
+// two solutions or none.
+namespace solver {
+namespace {
+
+    bool overTwoBoxes(int r1, int r2, int c1, int c2)
+    {
+        return (r1 / BoxSize == r2 / BoxSize) != (c1 / BoxSize == c2 / BoxSize);
+    }
+
+    // Three corners hold only the pair and the fourth holds more: the pair goes from it.
+    std::optional<Step> rectangleAt(const Candidates &marks, const std::array<int, 4> &corners)
+    {
+        for (int extra = 0; extra < 4; ++extra) {
+            const DigitSet pair = marks[corners[(extra + 1) % 4]];
+            bool three = digitCount(pair) == 2;
+            for (int k = 0; k < 4; ++k) {
+                if (k != extra)
+                    three = three && marks[corners[k]] == pair;
+            }
+            const int fourth = corners[extra];
+            if (!three || (marks[fourth] & pair) == 0 || marks[fourth] == pair)
+                continue;
+            std::vector<Elimination> gone;
+            forEachDigit(marks[fourth] & pair, [&](int digit) {
+                gone.push_back({ fourth, digit });
+            });
+            std::vector<int> cells(corners.begin(), corners.end());
+            std::sort(cells.begin(), cells.end());
+            return Step { Technique::UniqueRectangle, cells, digitsOf(pair), {}, std::nullopt,
+                std::move(gone) };
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
+std::optional<Step> findUniqueRectangle(const Grid &, const Candidates &marks)
+{
+    for (int r1 = 0; r1 < BoardSize; ++r1) {
+        for (int r2 = r1 + 1; r2 < BoardSize; ++r2) {
+            for (int c1 = 0; c1 < BoardSize; ++c1) {
+                for (int c2 = c1 + 1; c2 < BoardSize; ++c2) {
+                    if (!overTwoBoxes(r1, r2, c1, c2))
+                        continue;
+                    const std::array<int, 4> corners { cellAt(r1, c1), cellAt(r1, c2),
+                        cellAt(r2, c2), cellAt(r2, c1) };
+                    if (auto step = rectangleAt(marks, corners))
+                        return step;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks)
+{
+    int odd = -1;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int count = digitCount(marks[cell]);
+        if (digits[cell] != 0)
+            continue;
+        if (count == 3 && odd < 0)
+            odd = cell;
+        else if (count != 2)
+            return std::nullopt;
+    }
+    if (odd < 0)
+        return std::nullopt;
+    // The digit the odd cell's row holds three times is the one that breaks the pattern.
+    const int row = Units.ofCell[odd][0];
+    for (int digit : digitsOf(marks[odd])) {
+        int count = 0;
+        for (int cell : Units.cells[row])
+            count += (marks[cell] & digitBit(digit)) != 0;
+        if (count == 3)
+            return Step { Technique::BugPlusOne, { odd }, { digit }, { row },
+                Placement { odd, digit }, {} };
+    }
+    return std::nullopt;
+}
+
+std::string describeUniqueness(const Step &step)
+{
+    const std::string pair = joinWithAnd(digitNames(step.digits));
+    if (step.technique == Technique::BugPlusOne)
+        return "every empty cell but " + cellName(step.cells.front())
+            + " holds two digits; were it not " + std::to_string(step.digits.front())
+            + ", the one of its digits that " + unitName(step.units.front())
+            + " holds three times, each digit would lie twice in each group and the puzzle "
+              "would not have one solution, so "
+            + cellName(step.cells.front()) + " is " + std::to_string(step.digits.front());
+    const int fourth = step.eliminations.front().cell;
+    std::vector<int> others;
+    for (int cell : step.cells) {
+        if (cell != fourth)
+            others.push_back(cell);
+    }
+    return joinWithAnd(cellNames(others)) + " hold only " + pair + "; were " + cellName(fourth)
+        + " " + joinWithOr(digitNames(step.digits))
+        + " too, the four cells could swap them and the puzzle would have two solutions, so " + pair
+        + " go from " + cellName(fourth);
+}
+
+} // namespace solver

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "logical_solver.h"
+#include "position.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// A table of techniques, each on a position where it, and nothing simpler,
+// applies. All cells are empty with every mark on unless the case says otherwise.
+namespace techniques {
+
+using solver::Elimination;
+using solver::Placement;
+using solver::Step;
+using solver::Technique;
+
+constexpr int rc(int row, int col)
+{
+    return Position::rc(row, col);
+}
+
+// Group numbers as the engine counts them: rows, then columns, then boxes.
+constexpr int rowUnit(int row)
+{
+    return row - 1;
+}
+
+constexpr int columnUnit(int col)
+{
+    return 8 + col;
+}
+
+constexpr int boxUnit(int box)
+{
+    return 17 + box;
+}
+
+inline std::vector<Elimination> each(
+    std::initializer_list<int> cells, std::initializer_list<int> digits)
+{
+    std::vector<Elimination> gone;
+    for (int cell : cells) {
+        for (int digit : digits)
+            gone.push_back({ cell, digit });
+    }
+    return gone;
+}
+
+struct TechniqueCase
+{
+    std::string name;
+    std::function<Position()> position;
+    Step expected;
+    std::string description;
+    // Known for the techniques that rest on the puzzle having one solution.
+    solver::Uniqueness uniqueness = solver::Uniqueness::Unknown;
+};
+
+inline std::string caseName(const ::testing::TestParamInfo<TechniqueCase> &info)
+{
+    return info.param.name;
+}
+
+class TechniqueTable : public ::testing::TestWithParam<TechniqueCase>
+{ };
+
+} // namespace techniques
