@@ -8,9 +8,9 @@
 
 namespace {
 
-const char *const LevelNames[]
-    = { QT_TRANSLATE_NOOP("TForm1", "Easy"), QT_TRANSLATE_NOOP("TForm1", "Medium"),
-          QT_TRANSLATE_NOOP("TForm1", "Hard"), QT_TRANSLATE_NOOP("TForm1", "Very hard") };
+const char *const LevelNames[] = { QT_TRANSLATE_NOOP("TForm1", "Easy"),
+    QT_TRANSLATE_NOOP("TForm1", "Medium"), QT_TRANSLATE_NOOP("TForm1", "Hard"),
+    QT_TRANSLATE_NOOP("TForm1", "Very hard"), QT_TRANSLATE_NOOP("TForm1", "Extreme") };
 
 QString translated(const char *text)
 {
