@@ -153,7 +153,8 @@ TEST_P(PublishedList, EveryPuzzleIsExplainedToItsEndBySoundSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, PublishedList,
-    ::testing::Values("published_hard.txt", "top95.txt", "top1465.txt"), [](const auto &info) {
+    ::testing::Values("published_hard.txt", "top95.txt", "magictour_top1465.txt"),
+    [](const auto &info) {
         std::string name = info.param;
         return name.substr(0, name.find('.'));
     });
