@@ -97,7 +97,16 @@ struct Contradiction
     bool operator==(const Contradiction &) const = default;
 };
 
-struct Branch;
+struct Deduction;
+
+// One branch of a forcing chain or net: its assumption first, then what
+// follows from it in turn, and where it ends if it ends in a contradiction.
+struct Branch
+{
+    std::vector<Deduction> deductions;
+    Contradiction contradiction = {};
+    bool operator==(const Branch &) const;
+};
 
 // A digit that a branch places: the only digit left in its cell (unit -1)
 // or the only place left for it in the group `unit`. With a proof, a digit
@@ -111,16 +120,16 @@ struct Deduction
     bool operator==(const Deduction &) const;
 };
 
-// One branch of a forcing chain or net: its assumption first, then what
-// follows from it in turn, and where it ends if it ends in a contradiction.
-struct Branch
+// Written out: clang 14, which builds the fuzzers, crashes on these two defaulted.
+inline bool Branch::operator==(const Branch &other) const
 {
-    std::vector<Deduction> deductions;
-    Contradiction contradiction = {};
-    bool operator==(const Branch &) const = default;
-};
+    return deductions == other.deductions && contradiction == other.contradiction;
+}
 
-inline bool Deduction::operator==(const Deduction &) const = default;
+inline bool Deduction::operator==(const Deduction &other) const
+{
+    return cell == other.cell && digit == other.digit && unit == other.unit && proof == other.proof;
+}
 
 // One step of the logical solver: the cells and digits that form the
 // pattern, the groups it lives in (see units.h), and what it yields.
