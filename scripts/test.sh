@@ -11,9 +11,11 @@ ctest --test-dir build --output-on-failure -j2
 scripts/fuzz.sh 30
 
 # Unoptimised: the sanitizers find the same faults, and it builds in half the time.
+# The soak session is a twentieth of the optimised build's: every kind of step
+# still comes thousands of times, at a twentieth of the cost.
 scripts/build.sh build-asan -DSUDOKU_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer-suppressions.txt" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    SOAK_STEPS=50000 \
+    SOAK_STEPS=5000 \
     ctest --test-dir build-asan --output-on-failure -j2

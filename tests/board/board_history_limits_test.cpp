@@ -1,17 +1,12 @@
 #include "allocation_meter.h"
 #include "board_history.h"
+#include "same_board.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
-
-bool sameBoard(const TBoard &a, const TBoard &b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Step n rewrites all ten words of one cell, walking the cells so that
 // column and row differ in most of them.

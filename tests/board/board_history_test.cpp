@@ -1,17 +1,12 @@
 #include "allocation_meter.h"
 #include "board_history.h"
+#include "same_board.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
-
-bool sameBoard(const TBoard &a, const TBoard &b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Edits a board through the history, keeping every board it went through
 // as the reference for undo and redo.

@@ -16,11 +16,6 @@ using solver::LinkKind;
 using solver::Step;
 using solver::Technique;
 
-constexpr int rc(int row, int col)
-{
-    return Position::rc(row, col);
-}
-
 TEST(Notation, WritesStrongLinksAsEqualsAndWeakOnesAsDashes)
 {
     // The X-chain of the notation's usual example: 5 in r1c2 or r1c7, not both in r1c7 and

@@ -1,4 +1,5 @@
 #include "check.h"
+#include "position.h"
 #include "puzzles.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@ using solver::Candidates;
 using solver::CheckKind;
 using solver::digitBit;
 using solver::Grid;
-
-constexpr int rc(int row, int col)
-{
-    return solver::cellAt(row - 1, col - 1);
-}
 
 // A board as the window hands it over: the puzzle's givens, every digit on
 // the board, and the marks that are on.
@@ -53,7 +49,7 @@ struct CheckCase
     std::vector<int> cells;
 };
 
-std::string caseName(const ::testing::TestParamInfo<CheckCase> &info)
+std::string checkCaseName(const ::testing::TestParamInfo<CheckCase> &info)
 {
     return info.param.name;
 }
@@ -128,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, CheckTable,
                 return board;
             },
             CheckKind::Solved, "Solved! Every digit is right.", {} }),
-    caseName);
+    checkCaseName);
 
 TEST(Check, WithoutGivensAWrongDigitLeavesNoSolution)
 {

@@ -9,11 +9,6 @@ namespace {
 using solver::digitBit;
 using solver::Technique;
 
-constexpr int rc(int row, int col)
-{
-    return Position::rc(row, col);
-}
-
 TEST(NextStep, FindsNothingWhenEveryMarkIsOn)
 {
     const Position position;

@@ -81,3 +81,9 @@ struct Position
 
     static constexpr int rc(int row, int col) { return solver::cellAt(row - 1, col - 1); }
 };
+
+// Cell rNcM, as people name it.
+constexpr int rc(int row, int col)
+{
+    return Position::rc(row, col);
+}

@@ -18,7 +18,7 @@ struct CountCase
     SolutionCount expected;
 };
 
-std::string caseName(const ::testing::TestParamInfo<CountCase> &info)
+std::string countCaseName(const ::testing::TestParamInfo<CountCase> &info)
 {
     return info.param.name;
 }
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, SolutionCountTable,
         // a solved grid with one digit changed repeats it in its row, column and box
         CountCase { "SolvedWithOneWrongDigit", withDigit(Solved, 6, 1, 1), SolutionCount::None },
         CountCase { "SolvedLessOneDigit", withDigit(Solved, 6, 1, 0), SolutionCount::One }),
-    caseName);
+    countCaseName);
 
 TEST(SolutionCount, FindsTheOnlySolution)
 {

@@ -17,11 +17,6 @@ using solver::Placement;
 using solver::Step;
 using solver::Technique;
 
-constexpr int rc(int row, int col)
-{
-    return Position::rc(row, col);
-}
-
 // Group numbers as the engine counts them: rows, then columns, then boxes.
 constexpr int rowUnit(int row)
 {

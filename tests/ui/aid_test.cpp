@@ -11,9 +11,7 @@
 
 namespace {
 
-// A newspaper puzzle, row by row, and its only solution.
-const char *const Puzzle
-    = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+// The only solution of Puzzle.
 const char *const Solution
     = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-// A puzzle's givens, row by row: its transpose differs.
-const char *const Puzzle
-    = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-
 const QString NotAPuzzle = "The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . "
                            "for an empty cell), or a pencil-mark grid of 9 rows of 9 cells; ";
 

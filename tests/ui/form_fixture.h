@@ -36,6 +36,10 @@ public:
     int shown = 0;
 };
 
+// A newspaper puzzle's givens, row by row: it has one solution, and its transpose differs.
+inline const char *const Puzzle
+    = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
 // The real window, shown offscreen, with stub file dialogs and the board as at start.
 class FormTest : public ::testing::Test
 {

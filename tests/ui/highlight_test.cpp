@@ -17,9 +17,6 @@ namespace {
 
 using highlight_faces::facesOf;
 
-const char *const Puzzle
-    = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-
 // WCAG 2's contrast ratio against black, worked out here on its own.
 double contrastWithBlack(QRgb colour)
 {
