@@ -1,5 +1,7 @@
 #include "puzzle_text.h"
 
+#include "translation.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -11,10 +13,19 @@
 
 namespace {
 
+using translation::fill;
+using translation::translate;
+
 constexpr int CellCount = BoardSize * BoardSize;
 
-const std::string Expected = "The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . "
-                             "for an empty cell), or a pencil-mark grid of 9 rows of 9 cells; ";
+// What a puzzle is, then what this text has instead.
+std::string refusal(const std::string &found)
+{
+    return fill(translate("PuzzleText",
+                    "The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . for an "
+                    "empty cell), or a pencil-mark grid of 9 rows of 9 cells; %1"),
+        { found });
+}
 
 bool isCellChar(char c)
 {
@@ -61,15 +72,15 @@ std::string_view nextLine(std::string_view text, std::size_t &pos)
     return line;
 }
 
-// "the character 'x'" for a printable one, else "the byte 0x01".
-std::string describeByte(char c)
+// "found the character 'x'" for a printable one, else "found the byte 0x01".
+std::string foundByte(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     if (byte > 0x20 && byte < 0x7F)
-        return std::string("the character '") + c + "'";
+        return fill(translate("PuzzleText", "found the character '%1'"), { std::string(1, c) });
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", unsigned(byte));
-    return std::string("the byte ") + hex;
+    return fill(translate("PuzzleText", "found the byte %1"), { hex });
 }
 
 // Two or more different digits 1..9, after an optional '.'; the flags they name go on.
@@ -101,7 +112,8 @@ bool isCandidates(std::string_view token)
 
 std::string countText(std::size_t count, std::size_t limit)
 {
-    return count > limit ? "more than " + std::to_string(limit) : std::to_string(count);
+    return count > limit ? fill(translate("PuzzleText", "more than %1"), { std::to_string(limit) })
+                         : std::to_string(count);
 }
 
 class TextScan
@@ -164,7 +176,7 @@ bool TextScan::scanLine(std::string_view line)
         } else if (isSkipped(c)) {
             endToken(line, i);
         } else {
-            refusal_ = Expected + "found " + describeByte(c);
+            refusal_ = refusal(foundByte(c));
             return false;
         }
         if (impossible())
@@ -215,7 +227,7 @@ std::optional<TBoard> TextScan::board(std::string *error) const
     if (refusal_.empty() && cellCount_ == CellCount)
         return cellsBoard();
     if (error)
-        *error = refusal_.empty() ? Expected + shapeProblem() : refusal_;
+        *error = refusal_.empty() ? refusal(shapeProblem()) : refusal_;
     return std::nullopt;
 }
 
@@ -227,9 +239,11 @@ std::optional<TBoard> TextScan::gridBoard(std::string *error) const
             if (readGridCell(tokens_[row * BoardSize + col], board[col][row]))
                 continue;
             if (error)
-                *error = "The text is not a puzzle: in a pencil-mark grid a cell is a digit 1-9, "
-                         "its candidates as different digits 1-9, or 0 or . when empty; row "
-                    + std::to_string(row + 1) + ", cell " + std::to_string(col + 1) + " is not.";
+                *error = fill(translate("PuzzleText",
+                                  "The text is not a puzzle: in a pencil-mark grid a cell is a "
+                                  "digit 1-9, its candidates as different digits 1-9, or 0 or . "
+                                  "when empty; row %1, cell %2 is not."),
+                    { std::to_string(row + 1), std::to_string(col + 1) });
             return std::nullopt;
         }
     }
@@ -252,11 +266,12 @@ std::string TextScan::shapeProblem() const
 {
     if (candidatesToken_ && severalTokens_) {
         if (badRow_ > 0)
-            return "row " + std::to_string(badRow_) + " has "
-                + countText(std::size_t(badRowTokens_), BoardSize) + " cells.";
-        return "found " + countText(std::size_t(rows_), BoardSize) + " rows of cells.";
+            return fill(translate("PuzzleText", "row %1 has %2 cells."),
+                { std::to_string(badRow_), countText(std::size_t(badRowTokens_), BoardSize) });
+        return fill(translate("PuzzleText", "found %1 rows of cells."),
+            { countText(std::size_t(rows_), BoardSize) });
     }
-    return "found " + countText(cellCount_, CellCount) + " cells.";
+    return fill(translate("PuzzleText", "found %1 cells."), { countText(cellCount_, CellCount) });
 }
 
 } // namespace

@@ -26,7 +26,8 @@ namespace {
                 if (digits[cell] == digit)
                     cells.push_back(cell);
             return CheckResult { CheckKind::RepeatedDigit,
-                messages::repeatedDigit(digit, int(cells.size()), unitName(unit)), cells };
+                messages::repeatedDigit(digit, int(cells.size()), unitName(unit, UnitForm::WithIn)),
+                cells };
         }
         return std::nullopt;
     }

@@ -1,12 +1,16 @@
 #include "describe_text.h"
 #include "logical_solver.h"
 #include "technique_name.h"
+#include "translation.h"
 #include "units.h"
 
 #include <algorithm>
 
 namespace solver {
 namespace {
+
+    using translation::fill;
+    using translation::translate;
 
     // "r1c7: 3, 8; r1c9: 8"
     std::string eliminationsByCell(const std::vector<Elimination> &eliminations)
@@ -31,13 +35,15 @@ namespace {
         return joinWithCommas(cellNames(cells));
     }
 
-    // "rows 2 and 7"
+    // "in rows 2 and 7"
     std::string linesName(const std::vector<int> &units)
     {
         std::vector<std::string> numbers;
         for (int unit : units)
             numbers.push_back(std::to_string(unit % BoardSize + 1));
-        return (units.front() < FirstColumnUnit ? "rows " : "columns ") + joinWithAnd(numbers);
+        return fill(units.front() < FirstColumnUnit ? translate("Unit", "in rows %1")
+                                                    : translate("Unit", "in columns %1"),
+            { joinWithAnd(numbers) });
     }
 
     // "r5c1 (1, 3)"
@@ -52,8 +58,9 @@ namespace {
         const std::size_t size = step.units.size() / 2;
         const std::vector<int> base(step.units.begin(), step.units.begin() + long(size));
         const std::vector<int> cover(step.units.begin() + long(size), step.units.end());
-        return std::to_string(step.digits[0]) + " in " + linesName(base) + " lies only in "
-            + linesName(cover) + ", so it goes from " + eliminatedCells(step);
+        return fill(translate("Step", "%1 %2 lies only %3, so it goes from %4"),
+            { std::to_string(step.digits[0]), linesName(base), linesName(cover),
+                eliminatedCells(step) });
     }
 
     // Base lines, cover lines, then the fins' box.
@@ -73,36 +80,42 @@ namespace {
             if (!inCover)
                 fins.push_back(cell);
         }
-        const std::string digit = std::to_string(step.digits[0]);
-        return digit + " in " + linesName(base) + " lies only in " + linesName(cover)
-            + " or in the fin" + (fins.size() > 1 ? "s " : " ") + joinWithAnd(cellNames(fins))
-            + " of " + unitName(box) + ", so it goes from " + eliminatedCells(step);
+        const std::string pattern = fins.size() > 1
+            ? translate("Step", "%1 %2 lies only %3 or in the fins %4 of %5, so it goes from %6")
+            : translate("Step", "%1 %2 lies only %3 or in the fin %4 of %5, so it goes from %6");
+        return fill(pattern,
+            { std::to_string(step.digits[0]), linesName(base), linesName(cover),
+                joinWithAnd(cellNames(fins)), unitName(box, UnitForm::AfterOf),
+                eliminatedCells(step) });
     }
 
     // The pivot is x or y (or z too, for an XYZ-wing), so one of the cells is z.
     std::string describeWing(const Step &step)
     {
         const int x = step.digits[0], y = step.digits[1], z = step.digits[2];
-        const std::string pincers = cellWithMarks(step.cells[1], { x, z }) + " or "
-            + cellWithMarks(step.cells[2], { y, z });
-        const std::string zName = std::to_string(z);
-        const std::string why = step.technique == Technique::XyWing
-            ? "as " + cellName(step.cells[0]) + " is " + std::to_string(std::min(x, y)) + " or "
-                + std::to_string(std::max(x, y)) + ", " + pincers
-            : "one of " + cellWithMarks(step.cells[0], { x, y, z }) + ", " + pincers;
-        return why + " is " + zName + ", so " + zName + " goes from " + eliminatedCells(step);
+        const std::string first = cellWithMarks(step.cells[1], { x, z });
+        const std::string second = cellWithMarks(step.cells[2], { y, z });
+        if (step.technique == Technique::XyWing)
+            return fill(translate("Step", "as %1 is %2 or %3, %4 or %5 is %6, so %6 goes from %7"),
+                { cellName(step.cells[0]), std::to_string(std::min(x, y)),
+                    std::to_string(std::max(x, y)), first, second, std::to_string(z),
+                    eliminatedCells(step) });
+        return fill(translate("Step", "one of %1, %2 or %3 is %4, so %4 goes from %5"),
+            { cellWithMarks(step.cells[0], { x, y, z }), first, second, std::to_string(z),
+                eliminatedCells(step) });
     }
 
     std::string describeSubset(const Step &step)
     {
         const std::string cells = joinWithAnd(cellNames(step.cells));
         const std::string digits = joinWithAnd(digitNames(step.digits));
-        const std::string unit = unitName(step.units[0]);
-        const std::string gone = " (" + eliminationsByCell(step.eliminations) + ")";
+        const std::string gone = eliminationsByCell(step.eliminations);
         if (isNaked(step.technique))
-            return cells + " hold only " + digits + ", so these go from the rest of " + unit + gone;
-        return "in " + unit + ", " + digits + " fit only in " + cells
-            + ", so the other digits go from these cells" + gone;
+            return fill(translate("Step", "%1 hold only %2, so these go from the rest of %3 (%4)"),
+                { cells, digits, unitName(step.units[0], UnitForm::AfterOf), gone });
+        return fill(translate("Step",
+                        "%1, %2 fit only in %3, so the other digits go from these cells (%4)"),
+            { unitName(step.units[0], UnitForm::WithIn), digits, cells, gone });
     }
 
     std::string describeBody(const Step &step)
@@ -111,16 +124,18 @@ namespace {
         const std::string cell = cellName(step.cells.front());
         switch (step.technique) {
         case Technique::FullHouse:
-            return cell + " is the last empty cell of " + unitName(step.units[0]) + ", so it is "
-                + digit;
+            return fill(translate("Step", "%1 is the last empty cell of %2, so it is %3"),
+                { cell, unitName(step.units[0], UnitForm::AfterOf), digit });
         case Technique::HiddenSingle:
-            return "in " + unitName(step.units[0]) + ", " + digit + " fits only in " + cell;
+            return fill(translate("Step", "%1, %2 fits only in %3"),
+                { unitName(step.units[0], UnitForm::WithIn), digit, cell });
         case Technique::NakedSingle:
-            return cell + " can only be " + digit;
+            return fill(translate("Step", "%1 can only be %2"), { cell, digit });
         case Technique::Pointing:
         case Technique::Claiming:
-            return "in " + unitName(step.units[0]) + ", " + digit + " lies only in "
-                + unitName(step.units[1]) + ", so it goes from " + eliminatedCells(step);
+            return fill(translate("Step", "%1, %2 lies only %3, so it goes from %4"),
+                { unitName(step.units[0], UnitForm::WithIn), digit,
+                    unitName(step.units[1], UnitForm::WithIn), eliminatedCells(step) });
         case Technique::XWing:
         case Technique::Swordfish:
         case Technique::Jellyfish:
@@ -164,7 +179,7 @@ namespace {
 
 std::string describe(const Step &step)
 {
-    return techniqueName(step.technique) + ": " + describeBody(step);
+    return fill(translate("Step", "%1: %2"), { techniqueName(step.technique), describeBody(step) });
 }
 
 } // namespace solver

@@ -1,16 +1,20 @@
 #include "describe_text.h"
 
+#include "translation.h"
+
 namespace solver {
 namespace {
 
+    using translation::translate;
+
+    // The last pair is joined by the pattern given, the others by "%1, %2".
     std::string joinWith(const std::vector<std::string> &items, const std::string &last)
     {
-        std::string text;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i > 0)
-                text += i + 1 == items.size() ? last : ", ";
-            text += items[i];
-        }
+        if (items.empty())
+            return {};
+        std::string text = items.front();
+        for (std::size_t i = 1; i < items.size(); ++i)
+            text = translation::fill(i + 1 == items.size() ? last : "%1, %2", { text, items[i] });
         return text;
     }
 
@@ -18,17 +22,17 @@ namespace {
 
 std::string joinWithAnd(const std::vector<std::string> &items)
 {
-    return joinWith(items, " and ");
+    return joinWith(items, translate("Step", "%1 and %2"));
 }
 
 std::string joinWithOr(const std::vector<std::string> &items)
 {
-    return joinWith(items, " or ");
+    return joinWith(items, translate("Step", "%1 or %2"));
 }
 
 std::string joinWithCommas(const std::vector<std::string> &items)
 {
-    return joinWith(items, ", ");
+    return joinWith(items, "%1, %2");
 }
 
 std::vector<std::string> cellNames(const std::vector<int> &cells)

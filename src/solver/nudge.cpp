@@ -1,5 +1,6 @@
 #include "logical_solver.h"
 #include "technique_name.h"
+#include "translation.h"
 #include "units.h"
 
 #include <cctype>
@@ -8,6 +9,9 @@
 namespace solver {
 namespace {
 
+    using translation::fill;
+    using translation::translate;
+
     // "a hidden single", "an X-wing": names keep their capitals but for the first word's.
     std::string withArticle(const std::string &name)
     {
@@ -15,12 +19,20 @@ namespace {
         if (lower.size() > 1 && std::islower(static_cast<unsigned char>(lower[1])))
             lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
         const bool vowelSound = std::string("AEIOUXaeiou").find(lower[0]) != std::string::npos;
-        return (vowelSound ? "an " : "a ") + lower;
+        return fill(
+            vowelSound ? translate("Nudge", "an %1") : translate("Nudge", "a %1"), { lower });
     }
 
+    // "in box 5"
     std::string boxOfCell(int cell)
     {
-        return unitName(FirstBoxUnit + boxOf(cell));
+        return unitName(FirstBoxUnit + boxOf(cell), UnitForm::WithIn);
+    }
+
+    // "on the 5s"
+    std::string onDigit(int digit)
+    {
+        return fill(translate("Nudge", "on the %1s"), { std::to_string(digit) });
     }
 
     std::string place(const Step &step)
@@ -32,7 +44,7 @@ namespace {
         case Technique::WxyzWing:
         case Technique::UniqueRectangle:
         case Technique::BugPlusOne:
-            return "in " + boxOfCell(step.cells.front());
+            return boxOfCell(step.cells.front());
         case Technique::XWing:
         case Technique::Swordfish:
         case Technique::Jellyfish:
@@ -42,7 +54,7 @@ namespace {
         case Technique::SashimiSwordfish:
         case Technique::FinnedJellyfish:
         case Technique::SashimiJellyfish:
-            return "on the " + std::to_string(step.digits.front()) + "s";
+            return onDigit(step.digits.front());
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
         case Technique::UnitForcingChain:
@@ -50,25 +62,27 @@ namespace {
         case Technique::NestedForcingNet: {
             const Deduction &first = step.branches.front().deductions.front();
             if (step.branches.size() == 1) // its premise is what it strikes
-                return "in " + boxOfCell(first.cell);
+                return boxOfCell(first.cell);
             if (!step.units.empty())
-                return "from the places of " + std::to_string(first.digit) + " in "
-                    + unitName(step.units.front());
-            return "from the digits of " + cellName(first.cell);
+                return fill(translate("Nudge", "from the places of %1 %2"),
+                    { std::to_string(first.digit),
+                        unitName(step.units.front(), UnitForm::WithIn) });
+            return fill(translate("Nudge", "from the digits of %1"), { cellName(first.cell) });
         }
         case Technique::Skyscraper:
         case Technique::TwoStringKite:
         case Technique::TurbotFish:
         case Technique::XChain:
-            return "on the " + std::to_string(step.digits.front()) + "s";
+            return onDigit(step.digits.front());
         case Technique::WWing:
         case Technique::XyChain:
         case Technique::RemotePairs:
         case Technique::Aic:
-            return "starting in " + boxOfCell(step.chains.front().nodes.front().cells.front());
+            return fill(translate("Nudge", "starting %1"),
+                { boxOfCell(step.chains.front().nodes.front().cells.front()) });
         default:
-            return step.units.empty() ? "in " + boxOfCell(step.cells.front())
-                                      : "in " + unitName(step.units.front());
+            return step.units.empty() ? boxOfCell(step.cells.front())
+                                      : unitName(step.units.front(), UnitForm::WithIn);
         }
     }
 
@@ -79,10 +93,10 @@ std::string nudge(const Step &step)
     const bool locked
         = step.technique == Technique::Pointing || step.technique == Technique::Claiming;
     const std::string name = techniqueName(step.technique);
-    const std::string what = locked
-        ? std::string(1, char(std::tolower(name[0]))) + name.substr(1) + " candidates"
-        : withArticle(name);
-    return "Look for " + what + " " + place(step);
+    const std::string what = locked ? fill(translate("Nudge", "%1 candidates"),
+                                 { std::string(1, char(std::tolower(name[0]))) + name.substr(1) })
+                                    : withArticle(name);
+    return fill(translate("Nudge", "Look for %1 %2"), { what, place(step) });
 }
 
 } // namespace solver

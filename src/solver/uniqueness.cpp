@@ -1,5 +1,6 @@
 #include "describe_text.h"
 #include "techniques.h"
+#include "translation.h"
 #include "units.h"
 
 #include <algorithm>
@@ -91,24 +92,27 @@ std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks)
 
 std::string describeUniqueness(const Step &step)
 {
+    using translation::fill;
+    using translation::translate;
     const std::string pair = joinWithAnd(digitNames(step.digits));
     if (step.technique == Technique::BugPlusOne)
-        return "every empty cell but " + cellName(step.cells.front())
-            + " holds two digits; were it not " + std::to_string(step.digits.front())
-            + ", the one of its digits that " + unitName(step.units.front())
-            + " holds three times, each digit would lie twice in each group and the puzzle "
-              "would not have one solution, so "
-            + cellName(step.cells.front()) + " is " + std::to_string(step.digits.front());
+        return fill(translate("Step",
+                        "every empty cell but %1 holds two digits; were it not %2, the one of its "
+                        "digits that %3 holds three times, each digit would lie twice in each "
+                        "group and the puzzle would not have one solution, so %1 is %2"),
+            { cellName(step.cells.front()), std::to_string(step.digits.front()),
+                unitName(step.units.front()) });
     const int fourth = step.eliminations.front().cell;
     std::vector<int> others;
     for (int cell : step.cells) {
         if (cell != fourth)
             others.push_back(cell);
     }
-    return joinWithAnd(cellNames(others)) + " hold only " + pair + "; were " + cellName(fourth)
-        + " " + joinWithOr(digitNames(step.digits))
-        + " too, the four cells could swap them and the puzzle would have two solutions, so " + pair
-        + " go from " + cellName(fourth);
+    return fill(translate("Step",
+                    "%1 hold only %2; were %3 %4 too, the four cells could swap them and the "
+                    "puzzle would have two solutions, so %2 go from %3"),
+        { joinWithAnd(cellNames(others)), pair, cellName(fourth),
+            joinWithOr(digitNames(step.digits)) });
 }
 
 } // namespace solver

@@ -1,5 +1,6 @@
 #include "describe_text.h"
 #include "techniques.h"
+#include "translation.h"
 #include "units.h"
 
 #include <algorithm>
@@ -104,16 +105,14 @@ std::optional<Step> findWxyzWing(const Grid &, const Candidates &marks)
 
 std::string describeWxyzWing(const Step &step)
 {
-    const int z = step.eliminations.front().digit;
-    return joinWithAnd(cellNames(step.cells)) + " hold only " + joinWithAnd(digitNames(step.digits))
-        + ", and each digit but " + std::to_string(z)
-        + " lies only in cells that see each other, so one of them is " + std::to_string(z)
-        + ", and " + std::to_string(z) + " goes from " + joinWithCommas(cellNames([&] {
-              std::vector<int> cells;
-              for (const Elimination &gone : step.eliminations)
-                  cells.push_back(gone.cell);
-              return cells;
-          }()));
+    std::vector<int> gone;
+    for (const Elimination &elimination : step.eliminations)
+        gone.push_back(elimination.cell);
+    return translation::fill(translation::translate("Step",
+                                 "%1 hold only %2, and each digit but %3 lies only in cells that "
+                                 "see each other, so one of them is %3, and %3 goes from %4"),
+        { joinWithAnd(cellNames(step.cells)), joinWithAnd(digitNames(step.digits)),
+            std::to_string(step.eliminations.front().digit), joinWithCommas(cellNames(gone)) });
 }
 
 } // namespace solver
