@@ -11,6 +11,9 @@ packages=(
     qt6-base-dev
     qt6-base-private-dev
     qt6-svg-dev
+    qt6-tools-dev
+    qt6-l10n-tools
+    qt6-translations-l10n
     libgl-dev
     libgtest-dev
     libgmock-dev

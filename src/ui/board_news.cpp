@@ -15,15 +15,13 @@ std::size_t digitCount(const TBoard &board)
     return digits;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BoardAccessibility", text);
-}
-
-// "1 digit", "30 digits": text holds %1 where the count goes.
+// "1 digit", "30 digits": many holds %n where the count goes, so that languages
+// with more plural forms than English choose theirs.
 QString counted(const char *one, const char *many, std::size_t count)
 {
-    return QCoreApplication::translate("BoardAccessibility", count == 1 ? one : many).arg(count);
+    return count == 1
+        ? QCoreApplication::translate("BoardAccessibility", one)
+        : QCoreApplication::translate("BoardAccessibility", many, nullptr, int(count));
 }
 
 } // namespace
@@ -33,7 +31,7 @@ QString cellsChangedNews(const ChangedCells &cells, const TBoard &board)
     if (cells.size() == 1)
         return cellAccessibleName(cells[0].col, cells[0].row, board[cells[0].col][cells[0].row]);
     return counted(QT_TRANSLATE_NOOP("BoardAccessibility", "1 cell changed"),
-        QT_TRANSLATE_NOOP("BoardAccessibility", "%1 cells changed"), cells.size());
+        QT_TRANSLATE_N_NOOP("BoardAccessibility", "%n cells changed"), cells.size());
 }
 
 QString boardChangeNews(BoardChange change, const ChangedCells &cells, const TBoard &board)
@@ -41,24 +39,27 @@ QString boardChangeNews(BoardChange change, const ChangedCells &cells, const TBo
     const std::size_t digits = digitCount(board);
     switch (change) {
     case BoardChange::Cleared:
-        return tr("board cleared");
+        return QCoreApplication::translate("BoardAccessibility", "board cleared");
     case BoardChange::PencilMarksFilled:
-        return tr("pencil marks filled in");
+        return QCoreApplication::translate("BoardAccessibility", "pencil marks filled in");
     case BoardChange::Loaded:
         return counted(QT_TRANSLATE_NOOP("BoardAccessibility", "board loaded, 1 digit"),
-            QT_TRANSLATE_NOOP("BoardAccessibility", "board loaded, %1 digits"), digits);
+            QT_TRANSLATE_N_NOOP("BoardAccessibility", "board loaded, %n digits"), digits);
     case BoardChange::Pasted:
         return counted(QT_TRANSLATE_NOOP("BoardAccessibility", "puzzle pasted, 1 digit"),
-            QT_TRANSLATE_NOOP("BoardAccessibility", "puzzle pasted, %1 digits"), digits);
+            QT_TRANSLATE_N_NOOP("BoardAccessibility", "puzzle pasted, %n digits"), digits);
     case BoardChange::NewPuzzle:
         return counted(QT_TRANSLATE_NOOP("BoardAccessibility", "new puzzle, 1 digit"),
-            QT_TRANSLATE_NOOP("BoardAccessibility", "new puzzle, %1 digits"), digits);
+            QT_TRANSLATE_N_NOOP("BoardAccessibility", "new puzzle, %n digits"), digits);
     case BoardChange::Undone:
     case BoardChange::Redone:
         break;
     }
     if (cells.size() == 1)
         return cellsChangedNews(cells, board);
-    return change == BoardChange::Undone ? tr("undone, %1 cells changed").arg(cells.size())
-                                         : tr("redone, %1 cells changed").arg(cells.size());
+    const int count = int(cells.size());
+    return change == BoardChange::Undone ? QCoreApplication::translate(
+               "BoardAccessibility", "undone, %n cells changed", nullptr, count)
+                                         : QCoreApplication::translate("BoardAccessibility",
+                                             "redone, %n cells changed", nullptr, count);
 }
