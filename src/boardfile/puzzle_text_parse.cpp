@@ -72,15 +72,17 @@ std::string_view nextLine(std::string_view text, std::size_t &pos)
     return line;
 }
 
-// "found the character 'x'" for a printable one, else "found the byte 0x01".
-std::string foundByte(char c)
+// "found the character 'x' on line 2." for a printable one, else "found the byte 0x01 on line 2."
+std::string foundByte(char c, int lineNumber)
 {
+    const std::string line = std::to_string(lineNumber);
     const auto byte = static_cast<unsigned char>(c);
     if (byte > 0x20 && byte < 0x7F)
-        return fill(translate("PuzzleText", "found the character '%1'"), { std::string(1, c) });
+        return fill(translate("PuzzleText", "found the character '%1' on line %2."),
+            { std::string(1, c), line });
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", unsigned(byte));
-    return fill(translate("PuzzleText", "found the byte %1"), { hex });
+    return fill(translate("PuzzleText", "found the byte %1 on line %2."), { hex, line });
 }
 
 // Two or more different digits 1..9, after an optional '.'; the flags they name go on.
@@ -143,7 +145,8 @@ private:
     bool severalTokens_ = false; // some row of two or more tokens
     int badRow_ = 0; // the first row without 9 tokens, from 1
     int badRowTokens_ = 0; // its tokens, or 10 for more than 9
-    std::string refusal_; // set on a character of neither form
+    std::optional<char> stray_; // a character of neither form
+    std::string refusal_; // set on a stray character
 };
 
 void TextScan::scan(std::string_view text)
@@ -154,8 +157,8 @@ void TextScan::scan(std::string_view text)
         if (isComment(line) || isFrameLine(line))
             continue;
         if (!scanLine(line)) {
-            if (!refusal_.empty())
-                refusal_ += " on line " + std::to_string(lineNumber) + ".";
+            if (stray_)
+                refusal_ = refusal(foundByte(*stray_, lineNumber));
             return;
         }
     }
@@ -176,7 +179,7 @@ bool TextScan::scanLine(std::string_view line)
         } else if (isSkipped(c)) {
             endToken(line, i);
         } else {
-            refusal_ = refusal(foundByte(c));
+            stray_ = c;
             return false;
         }
         if (impossible())

@@ -1,0 +1,119 @@
+// The program in the user's language: ctest runs these under LANG=sk_SK.UTF-8,
+// cs_CZ.UTF-8 and C.UTF-8 (TEST_LANGUAGE names which), with the translations the
+// build made. The window's fixed texts stay as they are in every language.
+#include "form_fixture.h"
+#include "modal_watch.h"
+#include "temp_dir.h"
+#include "translations.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// What a user reads, written out here by hand for each language.
+struct LanguageTexts
+{
+    QString undoEntry; // the menu's entry, with its key
+    QString undoHelp; // the F1 help's line for the key
+    QString noMistakes; // Check on a pasted puzzle with no mistakes
+    QString firstHint; // Hint on that puzzle, its first sentence
+    QString notAPuzzle; // the refusal of prose pasted
+    QString qtCancel; // a text of Qt's own
+};
+
+const std::map<std::string, LanguageTexts> Expected = {
+    { "en",
+        { "Undo\tCtrl+Z", "Ctrl+Z: undo", "No mistakes so far.",
+            "Hidden single: in box 2, 8 fits only in r1c6",
+            "The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . for an empty "
+            "cell), or a pencil-mark grid of 9 rows of 9 cells; found the character 'D' on line "
+            "1.",
+            "Cancel" } },
+};
+
+// The translations are installed before the window is made, as the program does.
+struct TranslatedProgram
+{
+    TranslatedProgram() { installTranslations(QStringLiteral(SUDOKU_BUILD_TRANSLATIONS)); }
+    ~TranslatedProgram() { removeTranslations(); }
+};
+
+class Language : private TranslatedProgram, public FormTest
+{
+protected:
+    void SetUp() override
+    {
+        const char *language = std::getenv("TEST_LANGUAGE");
+        if (!language)
+            GTEST_SKIP() << "runs under the languages' own ctest entries";
+        ASSERT_TRUE(Expected.count(language)) << "no texts for " << language;
+        texts = Expected.at(language);
+        form->setFocus();
+    }
+    std::optional<MessageBoxSeen> keyBox(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        return watchForMessageBox([&] { QTest::keyClick(form.get(), key, modifiers); });
+    }
+    QStringList menuEntries()
+    {
+        QTest::keyClick(form.get(), Qt::Key_Menu);
+        QApplication::processEvents();
+        QStringList entries;
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *entry : menu->actions())
+                entries << entry->text() + "\t" + entry->shortcut().toString();
+            menu->close();
+        }
+        return entries;
+    }
+
+    LanguageTexts texts;
+};
+
+TEST_F(Language, TheMenuAndTheHelpSpeakIt)
+{
+    EXPECT_TRUE(menuEntries().contains(texts.undoEntry)) << menuEntries().join(" | ").toStdString();
+    const auto help = keyBox(Qt::Key_F1);
+    ASSERT_TRUE(help.has_value());
+    EXPECT_TRUE(help->text.contains(texts.undoHelp)) << help->text.toStdString();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), texts.qtCancel);
+}
+
+TEST_F(Language, CheckHintAndPasteSpeakIt)
+{
+    QGuiApplication::clipboard()->setText(Puzzle);
+    QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+    const auto check = keyBox(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(check.has_value());
+    EXPECT_EQ(check->text, texts.noMistakes);
+    const auto hint = keyBox(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(hint->text.section('\n', 0, 0), texts.firstHint);
+    QGuiApplication::clipboard()->setText("Dear reader, no puzzle today.");
+    const auto refusal = keyBox(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->text, texts.notAPuzzle);
+}
+
+TEST_F(Language, TheWindowsOwnTextsStayAsTheyAre)
+{
+    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_EQ(control<QPushButton>("Button1")->text(), "Kresli");
+    EXPECT_EQ(control<QPushButton>("Button2")->text(), "Clear");
+    EXPECT_EQ(control<QPushButton>("Button4")->text(), "LOAD");
+    EXPECT_EQ(control<QPushButton>("Button5")->text(), "Moznosti");
+    EXPECT_EQ(control<QPushButton>("Button6")->text(), "Kontrola");
+    EXPECT_EQ(edit1(), "Edit1");
+    TempDir dir;
+    openDialog->answer = QString::fromStdString(dir.write("letter.txt", "Dear reader\n"));
+    const auto seen = watchForMessageBox([&] { click("Button4"); });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->text, "'Dear reader' is not a valid integer value.");
+}
+
+} // namespace
