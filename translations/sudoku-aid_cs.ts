@@ -5,586 +5,586 @@
     <name>BoardAccessibility</name>
     <message>
         <source>1 cell changed</source>
-        <translation type="unfinished"></translation>
+        <translation>změněno 1 políčko</translation>
     </message>
     <message numerus="yes">
         <source>%n cells changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>změněno %n políčko</numerusform>
+            <numerusform>změněna %n políčka</numerusform>
+            <numerusform>změněno %n políček</numerusform>
         </translation>
     </message>
     <message>
         <source>board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>hrací plocha vymazána</translation>
     </message>
     <message>
         <source>pencil marks filled in</source>
-        <translation type="unfinished"></translation>
+        <translation>kandidáti doplněni</translation>
     </message>
     <message>
         <source>board loaded, 1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>hrací plocha načtena, 1 číslice</translation>
     </message>
     <message numerus="yes">
         <source>board loaded, %n digits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hrací plocha načtena, %n číslice</numerusform>
+            <numerusform>hrací plocha načtena, %n číslice</numerusform>
+            <numerusform>hrací plocha načtena, %n číslic</numerusform>
         </translation>
     </message>
     <message>
         <source>puzzle pasted, 1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>úloha vložena, 1 číslice</translation>
     </message>
     <message numerus="yes">
         <source>puzzle pasted, %n digits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>úloha vložena, %n číslice</numerusform>
+            <numerusform>úloha vložena, %n číslice</numerusform>
+            <numerusform>úloha vložena, %n číslic</numerusform>
         </translation>
     </message>
     <message>
         <source>new puzzle, 1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>nová úloha, 1 číslice</translation>
     </message>
     <message numerus="yes">
         <source>new puzzle, %n digits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nová úloha, %n číslice</numerusform>
+            <numerusform>nová úloha, %n číslice</numerusform>
+            <numerusform>nová úloha, %n číslic</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>undone, %n cells changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vráceno zpět, změněno %n políčko</numerusform>
+            <numerusform>vráceno zpět, změněna %n políčka</numerusform>
+            <numerusform>vráceno zpět, změněno %n políček</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>redone, %n cells changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>provedeno znovu, změněno %n políčko</numerusform>
+            <numerusform>provedeno znovu, změněna %n políčka</numerusform>
+            <numerusform>provedeno znovu, změněno %n políček</numerusform>
         </translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrací plocha</translation>
     </message>
     <message>
         <source>The Sudoku board, 9 rows of 9 cells. The arrow keys move the cursor; 1 to 9 place a digit, Shift with 1 to 9 flips a pencil mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrací plocha sudoku, 9 řádků po 9 políčkách. Šipky posouvají kurzor; klávesy 1 až 9 vkládají číslici, Shift s 1 až 9 přepíná kandidáta.</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sloupec %1</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdné</translation>
     </message>
     <message>
         <source>empty, pencil mark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdné, kandidát %1</translation>
     </message>
     <message>
         <source>empty, pencil marks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdné, kandidáti %1</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1, sloupec %2: %3</translation>
     </message>
     <message>
         <source>highlighted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zvýrazněno: %1</translation>
     </message>
 </context>
 <context>
     <name>Check</name>
     <message>
         <source>%1 appears twice %2</source>
-        <translation type="unfinished"></translation>
+        <translation>číslice %1 se vyskytuje dvakrát %2</translation>
     </message>
     <message>
         <source>%1 appears three times %2</source>
-        <translation type="unfinished"></translation>
+        <translation>číslice %1 se vyskytuje třikrát %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 appears %n times %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>číslice %1 se vyskytuje %nkrát %2</numerusform>
+            <numerusform>číslice %1 se vyskytuje %nkrát %2</numerusform>
+            <numerusform>číslice %1 se vyskytuje %nkrát %2</numerusform>
         </translation>
     </message>
     <message>
         <source>This board has no solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha na hrací ploše nemá žádné řešení.</translation>
     </message>
     <message>
         <source>This board has more than one solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha na hrací ploše má více než jedno řešení.</translation>
     </message>
     <message>
         <source>1 placed digit is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vyplněná číslice je chybná.</translation>
     </message>
     <message numerus="yes">
         <source>%n placed digits are wrong.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vyplněná číslice je chybná.</numerusform>
+            <numerusform>%n vyplněné číslice jsou chybné.</numerusform>
+            <numerusform>%n vyplněných číslic je chybných.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 cell has pencil marks that rule out the right digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 políčko má kandidáty, mezi nimiž chybí správná číslice.</translation>
     </message>
     <message numerus="yes">
         <source>%n cells have pencil marks that rule out the right digit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n políčko má kandidáty, mezi nimiž chybí správná číslice.</numerusform>
+            <numerusform>%n políčka mají kandidáty, mezi nimiž chybí správná číslice.</numerusform>
+            <numerusform>%n políček má kandidáty, mezi nimiž chybí správná číslice.</numerusform>
         </translation>
     </message>
     <message>
         <source>No mistakes so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné chyby.</translation>
     </message>
     <message>
         <source>Solved! Every digit is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyřešeno! Všechny číslice jsou správně.</translation>
     </message>
 </context>
 <context>
     <name>Nudge</name>
     <message>
         <source>an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>techniku „%1“</translation>
     </message>
     <message>
         <source>a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>techniku „%1“</translation>
     </message>
     <message>
         <source>on the %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>pro číslici %1</translation>
     </message>
     <message>
         <source>from the places of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vycházející z možných míst číslice %1 %2</translation>
     </message>
     <message>
         <source>from the digits of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vycházející z kandidátů %1</translation>
     </message>
     <message>
         <source>starting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>začínající %1</translation>
     </message>
     <message>
         <source>%1 candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>techniku „%1“</translation>
     </message>
     <message>
         <source>Look for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste %1 %2</translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
     <message>
         <source>The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . for an empty cell), or a pencil-mark grid of 9 rows of 9 cells; %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>found the character &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>found the byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text není sudoku: očekává se 81 políček (číslice 1–9, prázdné políčko jako 0 nebo .) nebo mřížka s kandidáty o 9 řádcích po 9 políčkách; %1</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>více než %1</translation>
     </message>
     <message>
         <source>The text is not a puzzle: in a pencil-mark grid a cell is a digit 1-9, its candidates as different digits 1-9, or 0 or . when empty; row %1, cell %2 is not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text není sudoku: v mřížce s kandidáty je každé políčko buď číslice 1–9, nebo jeho kandidáti zapsaní jako různé číslice 1–9, nebo 0 či . , je-li prázdné; políčko %2 v řádku %1 takové není.</translation>
     </message>
     <message>
         <source>row %1 has %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>počet políček v řádku %1: %2.</translation>
     </message>
     <message>
         <source>found %1 rows of cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>nalezený počet řádků s políčky: %1.</translation>
     </message>
     <message>
         <source>found %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>nalezený počet políček: %1.</translation>
+    </message>
+    <message>
+        <source>found the character &apos;%1&apos; on line %2.</source>
+        <translation>na řádku %2 byl nalezen znak &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>found the byte %1 on line %2.</source>
+        <translation>na řádku %2 byl nalezen bajt %1.</translation>
     </message>
 </context>
 <context>
     <name>Step</name>
     <message>
         <source>%1 %2 lies only %3, so it goes from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>číslice %1 %2 leží jen %3, takže ji lze vyškrtnout z %4</translation>
     </message>
     <message>
         <source>%1 %2 lies only %3 or in the fins %4 of %5, so it goes from %6</source>
-        <translation type="unfinished"></translation>
+        <translation>číslice %1 %2 leží jen %3 nebo v ploutvích %4 %5, takže ji lze vyškrtnout z %6</translation>
     </message>
     <message>
         <source>%1 %2 lies only %3 or in the fin %4 of %5, so it goes from %6</source>
-        <translation type="unfinished"></translation>
+        <translation>číslice %1 %2 leží jen %3 nebo v ploutvi %4 %5, takže ji lze vyškrtnout z %6</translation>
     </message>
     <message>
         <source>as %1 is %2 or %3, %4 or %5 is %6, so %6 goes from %7</source>
-        <translation type="unfinished"></translation>
+        <translation>protože v %1 je %2 nebo %3, je v %4 nebo v %5 číslice %6, takže %6 lze vyškrtnout z %7</translation>
     </message>
     <message>
         <source>one of %1, %2 or %3 is %4, so %4 goes from %5</source>
-        <translation type="unfinished"></translation>
+        <translation>v jednom z políček %1, %2 nebo %3 je %4, takže %4 lze vyškrtnout z %5</translation>
     </message>
     <message>
         <source>%1 hold only %2, so these go from the rest of %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 jsou jen %2, takže je lze vyškrtnout z ostatních políček %3 (%4)</translation>
     </message>
     <message>
         <source>%1, %2 fit only in %3, so the other digits go from these cells (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mohou být %2 jen v %3, takže ostatní číslice lze z těchto políček vyškrtnout (%4)</translation>
     </message>
     <message>
         <source>%1 is the last empty cell of %2, so it is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je posledním prázdným políčkem %2, takže v něm je %3</translation>
     </message>
     <message>
         <source>%1, %2 fits only in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 může být číslice %2 jen v %3</translation>
     </message>
     <message>
         <source>%1 can only be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 může být jen %2</translation>
     </message>
     <message>
         <source>%1, %2 lies only %3, so it goes from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leží číslice %2 jen %3, takže ji lze vyškrtnout z %4</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 je %2</translation>
     </message>
     <message>
         <source>%1 is not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 není %2</translation>
     </message>
     <message>
         <source>%1 goes from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lze vyškrtnout z %2</translation>
     </message>
     <message>
         <source>if %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pokud %1</translation>
     </message>
     <message>
         <source>%1, so %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, takže %2</translation>
     </message>
     <message>
         <source>%1; so %2 or %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; takže %2 nebo %3: %4</translation>
     </message>
     <message>
         <source>%1 cannot be %2 (for then %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 nemůže být %2 (protože pak %3)</translation>
     </message>
     <message>
         <source>%1 has %2 only at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 má %2 jen v %3</translation>
     </message>
     <message>
         <source>%1 has no digit left</source>
-        <translation type="unfinished"></translation>
+        <translation>pro %1 už nezbývá žádná číslice</translation>
     </message>
     <message>
         <source>%1 has no place left for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už nemá místo pro %2</translation>
     </message>
     <message>
         <source>that alone does it</source>
-        <translation type="unfinished"></translation>
+        <translation>to samo stačí</translation>
     </message>
     <message>
         <source>; if %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; je-li to %1, %2</translation>
     </message>
     <message>
         <source>%1 is not %2, for if it were, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 není %2, protože kdyby tam byla, %3</translation>
     </message>
     <message>
         <source>%1, %2 is in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leží %2 v %3</translation>
     </message>
     <message>
         <source>%1%2; so %3 in every case</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2; takže v každém případě %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nebo %2</translation>
     </message>
     <message>
         <source>every empty cell but %1 holds two digits; were it not %2, the one of its digits that %3 holds three times, each digit would lie twice in each group and the puzzle would not have one solution, so %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>každé prázdné políčko kromě %1 obsahuje dva kandidáty; kdyby v něm nebyla %2, tedy ta z jeho číslic, kterou %3 obsahuje třikrát, ležela by každá číslice v každé skupině dvakrát a úloha by neměla jediné řešení, takže v %1 je %2</translation>
     </message>
     <message>
         <source>%1 hold only %2; were %3 %4 too, the four cells could swap them and the puzzle would have two solutions, so %2 go from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 jsou jen %2; kdyby i v %3 bylo %4, mohla by si tato čtyři políčka číslice prohodit a úloha by měla dvě řešení, takže %2 lze vyškrtnout z %3</translation>
     </message>
     <message>
         <source>%1 hold only %2, and each digit but %3 lies only in cells that see each other, so one of them is %3, and %3 goes from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 jsou jen %2 a každá číslice kromě %3 leží jen v políčkách, která se navzájem vidí, takže v jednom z nich je %3 a %3 lze vyškrtnout z %4</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>The clipboard holds no text to paste as a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve schránce není žádný text, který by šlo vložit jako úlohu</translation>
     </message>
     <message>
         <source>The clipboard holds too much text to be a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Text ve schránce je na úlohu příliš dlouhý</translation>
     </message>
     <message>
         <source>the printer is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>tiskárna není k dispozici</translation>
     </message>
     <message>
         <source>Cannot print: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze tisknout: %1</translation>
     </message>
     <message>
         <source>Cannot save the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek nelze uložit: %1</translation>
     </message>
     <message>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Šipky</translation>
     </message>
     <message>
         <source>move the keyboard cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>posunout kurzor klávesnice</translation>
     </message>
     <message>
         <source>to the row&apos;s first cell</source>
-        <translation type="unfinished"></translation>
+        <translation>na první políčko řádku</translation>
     </message>
     <message>
         <source>to the row&apos;s last cell</source>
-        <translation type="unfinished"></translation>
+        <translation>na poslední políčko řádku</translation>
     </message>
     <message>
         <source>to the first cell of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>na první políčko hrací plochy</translation>
     </message>
     <message>
         <source>to the last cell of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>na poslední políčko hrací plochy</translation>
     </message>
     <message>
         <source>place the digit</source>
-        <translation type="unfinished"></translation>
+        <translation>vložit číslici</translation>
     </message>
     <message>
         <source>flip that pencil mark</source>
-        <translation type="unfinished"></translation>
+        <translation>přepnout tohoto kandidáta</translation>
     </message>
     <message>
         <source>empty the cell, keeping its pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>vyprázdnit políčko a ponechat jeho kandidáty</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>vrátit zpět</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>provést znovu</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>copy the puzzle as a line of 81 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>zkopírovat úlohu jako řetězec 81 číslic</translation>
     </message>
     <message>
         <source>Copy with pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat s kandidáty</translation>
     </message>
     <message>
         <source>copy it with pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>zkopírovat ji i s kandidáty</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file)</source>
-        <translation type="unfinished"></translation>
+        <translation>vložit úlohu (81 číslic s 0 nebo . pro prázdné políčko, mřížku s kandidáty nebo soubor s hrací plochou)</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat</translation>
     </message>
     <message>
         <source>check the board against its solution</source>
-        <translation type="unfinished"></translation>
+        <translation>porovnat hrací plochu s jejím řešením</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>a hint: the next logical step, which you may apply</source>
-        <translation type="unfinished"></translation>
+        <translation>nápověda: další logický krok, který můžete použít</translation>
     </message>
     <message>
         <source>New puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová úloha</translation>
     </message>
     <message>
         <source>a new puzzle of the last level chosen (Medium at first)</source>
-        <translation type="unfinished"></translation>
+        <translation>nová úloha naposledy zvolené obtížnosti (na začátku Střední)</translation>
     </message>
     <message>
         <source>Highlight digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýraznit číslici</translation>
     </message>
     <message>
         <source>highlight that digit where it is placed and, more lightly, where its pencil mark is on; the same key again turns it off</source>
-        <translation type="unfinished"></translation>
+        <translation>zvýraznit tuto číslici tam, kde je vyplněná, a slaběji tam, kde je mezi kandidáty; stejná klávesa zvýraznění zase vypne</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná</translation>
     </message>
     <message>
         <source>no digit highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>nezvýrazňovat žádnou číslici</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk...</translation>
     </message>
     <message>
         <source>print the board, without the yellow marks</source>
-        <translation type="unfinished"></translation>
+        <translation>vytisknout hrací plochu bez žlutého zvýraznění</translation>
     </message>
     <message>
         <source>Save as picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako obrázek...</translation>
     </message>
     <message>
         <source>save the board as a PNG or SVG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>uložit hrací plochu jako obrázek PNG nebo SVG</translation>
     </message>
     <message>
         <source>this program&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>nabídka tohoto programu</translation>
     </message>
     <message>
         <source>Keys to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy pro hrací plochu</translation>
     </message>
     <message>
         <source>the keys to the board, with the cursor shown</source>
-        <translation type="unfinished"></translation>
+        <translation>klávesy pro hrací plochu se zobrazeným kurzorem</translation>
     </message>
     <message>
         <source>Keyboard and mouse help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda ke klávesnici a myši</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>tato nápověda</translation>
     </message>
     <message>
         <source>Draws the whole board anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu vykreslí celou hrací plochu.</translation>
     </message>
     <message>
         <source>Clears the board: empties every cell and clears every pencil mark. Undo brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymaže hrací plochu: vyprázdní všechna políčka a smaže všechny kandidáty. Pomocí Zpět ji lze obnovit.</translation>
     </message>
     <message>
         <source>Last press</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední stisk</translation>
     </message>
     <message>
         <source>Shows the last press on the board: column and row counted from 0, the digit of the square pressed, then L for the left button, R for the right, nothing for the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazuje poslední stisk na hrací ploše: sloupec a řádek počítané od 0, číslici stisknutého čtverečku, pak L pro levé tlačítko, R pro pravé a nic pro prostřední.</translation>
     </message>
     <message>
         <source>Saves the board, pencil marks included, to a file you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloží hrací plochu včetně kandidátů do souboru, který zvolíte.</translation>
     </message>
     <message>
         <source>Loads a board from a file you choose, or a puzzle written as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načte hrací plochu ze souboru, který zvolíte, nebo úlohu zapsanou jako text.</translation>
     </message>
     <message>
         <source>Replaces the pencil marks of every cell with the digits its column, row and box still allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradí kandidáty v každém políčku číslicemi, které jeho sloupec, řádek a čtverec ještě připouštějí.</translation>
     </message>
     <message>
         <source>Counts the digits placed twice or more in a column, row or box and shows the count in the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spočítá číslice vyplněné dvakrát či vícekrát v jednom sloupci, řádku nebo čtverci a počet zobrazí v poli pod ním.</translation>
     </message>
     <message>
         <source>Repeated digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakované číslice</translation>
     </message>
     <message>
         <source>Shows the count Kontrola made: each digit placed twice or more in a column, row or box counts once there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazuje počet, který zjistilo tlačítko Kontrola: každá číslice vyplněná dvakrát či vícekrát v jednom sloupci, řádku nebo čtverci se tam počítá jednou.</translation>
     </message>
     <message>
         <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
@@ -602,279 +602,293 @@ Buttons:
 
 Keys, while no edit box has the focus:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Myš na políčku (každý z jeho devíti čtverečků představuje svou číslici, 1 2 3 / 4 5 6 / 7 8 9):
+  Pravé tlačítko: vložit tuto číslici.
+  Levé tlačítko: vyprázdnit políčko a přepnout tohoto kandidáta.
+  Prostřední tlačítko: ukázat místo stisku v poli pod LOAD.
+  Pravé tlačítko vedle hrací plochy: nabídka tohoto programu.
+
+Tlačítka:
+  Kresli: vykreslit hrací plochu.
+  Clear: vyprázdnit všechna políčka a smazat všechny kandidáty.
+  Moznosti: označit v každém políčku číslice, které jsou ještě možné.
+  Kontrola: spočítat číslice opakované ve sloupci, řádku nebo čtverci.
+  SAVE, LOAD: zapsat hrací plochu do souboru, načíst ji zpět (LOAD načte i úlohu zapsanou jako text).
+
+Klávesy, když žádné textové pole nemá fokus:
+</translation>
     </message>
     <message>
         <source>Cells are named by row and column counted from 1: r4c3 is row 4, column 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Políčka se označují řádkem a sloupcem počítanými od 1: r4c3 je řádek 4, sloupec 3.</translation>
     </message>
     <message>
         <source>Go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejít na %1</translation>
     </message>
     <message>
         <source>No step that this program knows leads on from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtud nevede dál žádný krok, který by tento program znal.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Kresli: draw the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Kresli: vykreslit hrací plochu</translation>
     </message>
     <message>
         <source>Clear: empty every cell and clear every pencil mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear: vyprázdnit všechna políčka a smazat všechny kandidáty</translation>
     </message>
     <message>
         <source>SAVE: write the board, pencil marks included, to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>SAVE: zapsat hrací plochu včetně kandidátů do souboru</translation>
     </message>
     <message>
         <source>LOAD: read a board from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>LOAD: načíst hrací plochu ze souboru</translation>
     </message>
     <message>
         <source>Moznosti: mark in every cell the digits still possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Moznosti: označit v každém políčku číslice, které jsou ještě možné</translation>
     </message>
     <message>
         <source>Kontrola: count the digits repeated in a column, row or box</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola: spočítat číslice opakované ve sloupci, řádku nebo čtverci</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehká</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Těžká</translation>
     </message>
     <message>
         <source>Very hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi těžká</translation>
     </message>
     <message>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrémní</translation>
     </message>
     <message>
         <source>New puzzle of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová úloha obtížnosti</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední volné políčko</translation>
     </message>
     <message>
         <source>Hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytý singl</translation>
     </message>
     <message>
         <source>Naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahý singl</translation>
     </message>
     <message>
         <source>Pointing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazující dvojice/trojice</translation>
     </message>
     <message>
         <source>Claiming</source>
-        <translation type="unfinished"></translation>
+        <translation>Redukce řádek/sloupec–čtverec</translation>
     </message>
     <message>
         <source>Naked pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahá dvojice</translation>
     </message>
     <message>
         <source>Hidden pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá dvojice</translation>
     </message>
     <message>
         <source>Naked triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahá trojice</translation>
     </message>
     <message>
         <source>Hidden triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá trojice</translation>
     </message>
     <message>
         <source>Naked quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahá čtveřice</translation>
     </message>
     <message>
         <source>Hidden quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá čtveřice</translation>
     </message>
     <message>
         <source>X-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>XY-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-wing</translation>
     </message>
     <message>
         <source>XYZ-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-wing</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>Finned X-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned X-wing</translation>
     </message>
     <message>
         <source>Sashimi X-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sashimi X-wing</translation>
     </message>
     <message>
         <source>Finned swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned swordfish</translation>
     </message>
     <message>
         <source>Sashimi swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sashimi swordfish</translation>
     </message>
     <message>
         <source>Finned jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned jellyfish</translation>
     </message>
     <message>
         <source>Sashimi jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sashimi jellyfish</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyscraper</translation>
     </message>
     <message>
         <source>Two-string kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-string kite</translation>
     </message>
     <message>
         <source>Turbot fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbot fish</translation>
     </message>
     <message>
         <source>W-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-wing</translation>
     </message>
     <message>
         <source>WXYZ-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>WXYZ-wing</translation>
     </message>
     <message>
         <source>Unique rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Unikátní obdélník</translation>
     </message>
     <message>
         <source>BUG+1</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1</translation>
     </message>
     <message>
         <source>X-chain</source>
-        <translation type="unfinished"></translation>
+        <translation>X-chain</translation>
     </message>
     <message>
         <source>XY-chain</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-chain</translation>
     </message>
     <message>
         <source>Remote pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené dvojice</translation>
     </message>
     <message>
         <source>Alternating inference chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Řetězec střídavých vazeb</translation>
     </message>
     <message>
         <source>Contradiction chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Řetězec vedoucí ke sporu</translation>
     </message>
     <message>
         <source>Cell forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucovací řetězec z políčka</translation>
     </message>
     <message>
         <source>Group forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucovací řetězec ze skupiny</translation>
     </message>
     <message>
         <source>Forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucovací síť</translation>
     </message>
     <message>
         <source>Nested forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnořená vynucovací síť</translation>
     </message>
 </context>
 <context>
     <name>Unit</name>
     <message>
         <source>in rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>v řádcích %1</translation>
     </message>
     <message>
         <source>in columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ve sloupcích %1</translation>
     </message>
     <message>
         <source>row %1</source>
         <comment>as a subject</comment>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1</translation>
     </message>
     <message>
         <source>row %1</source>
         <comment>after of</comment>
-        <translation type="unfinished"></translation>
+        <translation>řádku %1</translation>
     </message>
     <message>
         <source>in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>v řádku %1</translation>
     </message>
     <message>
         <source>column %1</source>
         <comment>as a subject</comment>
-        <translation type="unfinished"></translation>
+        <translation>sloupec %1</translation>
     </message>
     <message>
         <source>column %1</source>
         <comment>after of</comment>
-        <translation type="unfinished"></translation>
+        <translation>sloupce %1</translation>
     </message>
     <message>
         <source>in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ve sloupci %1</translation>
     </message>
     <message>
         <source>box %1</source>
         <comment>as a subject</comment>
-        <translation type="unfinished"></translation>
+        <translation>čtverec %1</translation>
     </message>
     <message>
         <source>box %1</source>
         <comment>after of</comment>
-        <translation type="unfinished"></translation>
+        <translation>čtverce %1</translation>
     </message>
     <message>
         <source>in box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ve čtverci %1</translation>
     </message>
 </context>
 </TS>

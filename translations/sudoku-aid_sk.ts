@@ -5,586 +5,586 @@
     <name>BoardAccessibility</name>
     <message>
         <source>1 cell changed</source>
-        <translation type="unfinished"></translation>
+        <translation>zmenilo sa 1 políčko</translation>
     </message>
     <message numerus="yes">
         <source>%n cells changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zmenilo sa %n políčko</numerusform>
+            <numerusform>zmenili sa %n políčka</numerusform>
+            <numerusform>zmenilo sa %n políčok</numerusform>
         </translation>
     </message>
     <message>
         <source>board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>hracia plocha vymazaná</translation>
     </message>
     <message>
         <source>pencil marks filled in</source>
-        <translation type="unfinished"></translation>
+        <translation>kandidáti doplnení</translation>
     </message>
     <message>
         <source>board loaded, 1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>hracia plocha načítaná, 1 číslica</translation>
     </message>
     <message numerus="yes">
         <source>board loaded, %n digits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hracia plocha načítaná, %n číslica</numerusform>
+            <numerusform>hracia plocha načítaná, %n číslice</numerusform>
+            <numerusform>hracia plocha načítaná, %n číslic</numerusform>
         </translation>
     </message>
     <message>
         <source>puzzle pasted, 1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>sudoku vložené, 1 číslica</translation>
     </message>
     <message numerus="yes">
         <source>puzzle pasted, %n digits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sudoku vložené, %n číslica</numerusform>
+            <numerusform>sudoku vložené, %n číslice</numerusform>
+            <numerusform>sudoku vložené, %n číslic</numerusform>
         </translation>
     </message>
     <message>
         <source>new puzzle, 1 digit</source>
-        <translation type="unfinished"></translation>
+        <translation>nové sudoku, 1 číslica</translation>
     </message>
     <message numerus="yes">
         <source>new puzzle, %n digits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nové sudoku, %n číslica</numerusform>
+            <numerusform>nové sudoku, %n číslice</numerusform>
+            <numerusform>nové sudoku, %n číslic</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>undone, %n cells changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vrátené späť, zmenilo sa %n políčko</numerusform>
+            <numerusform>vrátené späť, zmenili sa %n políčka</numerusform>
+            <numerusform>vrátené späť, zmenilo sa %n políčok</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>redone, %n cells changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>znova vykonané, zmenilo sa %n políčko</numerusform>
+            <numerusform>znova vykonané, zmenili sa %n políčka</numerusform>
+            <numerusform>znova vykonané, zmenilo sa %n políčok</numerusform>
         </translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hracia plocha</translation>
     </message>
     <message>
         <source>The Sudoku board, 9 rows of 9 cells. The arrow keys move the cursor; 1 to 9 place a digit, Shift with 1 to 9 flips a pencil mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hracia plocha sudoku, 9 riadkov po 9 políčok. Šípky posúvajú kurzor; klávesy 1 až 9 zapíšu číslicu, Shift s 1 až 9 prepne kandidáta.</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stĺpec %1</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdne</translation>
     </message>
     <message>
         <source>empty, pencil mark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdne, kandidát %1</translation>
     </message>
     <message>
         <source>empty, pencil marks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdne, kandidáti %1</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok %1, stĺpec %2: %3</translation>
     </message>
     <message>
         <source>highlighted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zvýraznená číslica %1</translation>
     </message>
 </context>
 <context>
     <name>Check</name>
     <message>
         <source>%1 appears twice %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sa %2 vyskytuje dvakrát</translation>
     </message>
     <message>
         <source>%1 appears three times %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sa %2 vyskytuje trikrát</translation>
     </message>
     <message numerus="yes">
         <source>%1 appears %n times %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sa %2 vyskytuje %n-krát</numerusform>
+            <numerusform>%1 sa %2 vyskytuje %n-krát</numerusform>
+            <numerusform>%1 sa %2 vyskytuje %n-krát</numerusform>
         </translation>
     </message>
     <message>
         <source>This board has no solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku na hracej ploche nemá riešenie.</translation>
     </message>
     <message>
         <source>This board has more than one solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku na hracej ploche má viac ako jedno riešenie.</translation>
     </message>
     <message>
         <source>1 placed digit is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zapísaná číslica je nesprávna.</translation>
     </message>
     <message numerus="yes">
         <source>%n placed digits are wrong.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zapísaná číslica je nesprávna.</numerusform>
+            <numerusform>%n zapísané číslice sú nesprávne.</numerusform>
+            <numerusform>%n zapísaných číslic je nesprávnych.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 cell has pencil marks that rule out the right digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 políčko má kandidátov, medzi ktorými chýba správna číslica.</translation>
     </message>
     <message numerus="yes">
         <source>%n cells have pencil marks that rule out the right digit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n políčko má kandidátov, medzi ktorými chýba správna číslica.</numerusform>
+            <numerusform>%n políčka majú kandidátov, medzi ktorými chýba správna číslica.</numerusform>
+            <numerusform>%n políčok má kandidátov, medzi ktorými chýba správna číslica.</numerusform>
         </translation>
     </message>
     <message>
         <source>No mistakes so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ bez chýb.</translation>
     </message>
     <message>
         <source>Solved! Every digit is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyriešené! Všetky číslice sú správne.</translation>
     </message>
 </context>
 <context>
     <name>Nudge</name>
     <message>
         <source>an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>techniku „%1“</translation>
     </message>
     <message>
         <source>a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>techniku „%1“</translation>
     </message>
     <message>
         <source>on the %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>pre číslicu %1</translation>
     </message>
     <message>
         <source>from the places of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>z miest číslice %1 %2</translation>
     </message>
     <message>
         <source>from the digits of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>z kandidátov políčka %1</translation>
     </message>
     <message>
         <source>starting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>so začiatkom %1</translation>
     </message>
     <message>
         <source>%1 candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>techniku „%1“</translation>
     </message>
     <message>
         <source>Look for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadajte %1 %2</translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
     <message>
         <source>The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . for an empty cell), or a pencil-mark grid of 9 rows of 9 cells; %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>found the character &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>found the byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nie je sudoku: očakáva sa 81 políčok (číslice 1-9, 0 alebo . pre prázdne políčko) alebo mriežka kandidátov s 9 riadkami po 9 políčok; %1</translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>viac ako %1</translation>
     </message>
     <message>
         <source>The text is not a puzzle: in a pencil-mark grid a cell is a digit 1-9, its candidates as different digits 1-9, or 0 or . when empty; row %1, cell %2 is not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nie je sudoku: v mriežke kandidátov je každé políčko buď číslica 1-9, alebo jeho kandidáti zapísaní ako rôzne číslice 1-9, alebo 0 či . ak je prázdne; políčko %2 v riadku %1 také nie je.</translation>
     </message>
     <message>
         <source>row %1 has %2 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>počet políčok v riadku %1: %2.</translation>
     </message>
     <message>
         <source>found %1 rows of cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>počet nájdených riadkov s políčkami: %1.</translation>
     </message>
     <message>
         <source>found %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>počet nájdených políčok: %1.</translation>
+    </message>
+    <message>
+        <source>found the character &apos;%1&apos; on line %2.</source>
+        <translation>na riadku %2 sa našiel znak &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>found the byte %1 on line %2.</source>
+        <translation>na riadku %2 sa našiel bajt %1.</translation>
     </message>
 </context>
 <context>
     <name>Step</name>
     <message>
         <source>%1 %2 lies only %3, so it goes from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 môže byť %1 iba %3, takže sa vyškrtne z %4</translation>
     </message>
     <message>
         <source>%1 %2 lies only %3 or in the fins %4 of %5, so it goes from %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 môže byť %1 iba %3 alebo v plutvách %4 %5, takže sa vyškrtne z %6</translation>
     </message>
     <message>
         <source>%1 %2 lies only %3 or in the fin %4 of %5, so it goes from %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 môže byť %1 iba %3 alebo v plutve %4 %5, takže sa vyškrtne z %6</translation>
     </message>
     <message>
         <source>as %1 is %2 or %3, %4 or %5 is %6, so %6 goes from %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2 alebo %3, preto %4 alebo %5 je %6, a tak sa %6 vyškrtne z %7</translation>
     </message>
     <message>
         <source>one of %1, %2 or %3 is %4, so %4 goes from %5</source>
-        <translation type="unfinished"></translation>
+        <translation>v jednom z políčok %1, %2 alebo %3 je %4, takže sa %4 vyškrtne z %5</translation>
     </message>
     <message>
         <source>%1 hold only %2, so these go from the rest of %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 majú iba kandidátov %2, preto sa vyškrtnú zo zvyšku %3 (%4)</translation>
     </message>
     <message>
         <source>%1, %2 fit only in %3, so the other digits go from these cells (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 môžu byť %2 iba v políčkach %3, preto sa z týchto políčok vyškrtnú ostatní kandidáti (%4)</translation>
     </message>
     <message>
         <source>%1 is the last empty cell of %2, so it is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je posledné prázdne políčko %2, preto v ňom musí byť %3</translation>
     </message>
     <message>
         <source>%1, %2 fits only in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 môže byť %2 iba v políčku %3</translation>
     </message>
     <message>
         <source>%1 can only be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 môže byť iba %2</translation>
     </message>
     <message>
         <source>%1, %2 lies only %3, so it goes from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 môže byť %2 iba %3, takže sa vyškrtne z %4</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2</translation>
     </message>
     <message>
         <source>%1 is not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie je %2</translation>
     </message>
     <message>
         <source>%1 goes from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sa vyškrtne z %2</translation>
     </message>
     <message>
         <source>if %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ak %1</translation>
     </message>
     <message>
         <source>%1, so %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, takže %2</translation>
     </message>
     <message>
         <source>%1; so %2 or %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; teda %2 alebo %3: %4</translation>
     </message>
     <message>
         <source>%1 cannot be %2 (for then %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nemôže byť %2 (lebo potom %3)</translation>
     </message>
     <message>
         <source>%1 has %2 only at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 má %2 iba v %3</translation>
     </message>
     <message>
         <source>%1 has no digit left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už nemá žiadnu možnú číslicu</translation>
     </message>
     <message>
         <source>%1 has no place left for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už nemá miesto pre %2</translation>
     </message>
     <message>
         <source>that alone does it</source>
-        <translation type="unfinished"></translation>
+        <translation>to už stačí samo osebe</translation>
     </message>
     <message>
         <source>; if %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; ak %1, %2</translation>
     </message>
     <message>
         <source>%1 is not %2, for if it were, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie je %2, lebo v opačnom prípade %3</translation>
     </message>
     <message>
         <source>%1, %2 is in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 musí byť %2 v %3</translation>
     </message>
     <message>
         <source>%1%2; so %3 in every case</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2; teda v každom prípade %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alebo %2</translation>
     </message>
     <message>
         <source>every empty cell but %1 holds two digits; were it not %2, the one of its digits that %3 holds three times, each digit would lie twice in each group and the puzzle would not have one solution, so %1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>každé prázdne políčko okrem %1 má dvoch kandidátov; keby v ňom nebola číslica %2 (jeho kandidát, ktorý %3 obsahuje trikrát), každý kandidát by bol v každom riadku, stĺpci a štvorci práve dvakrát a úloha by nemala jediné riešenie, takže %1 je %2</translation>
     </message>
     <message>
         <source>%1 hold only %2; were %3 %4 too, the four cells could swap them and the puzzle would have two solutions, so %2 go from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 majú iba kandidátov %2; keby aj políčko %3 malo iba %4, tieto štyri políčka by si ich mohli vymeniť a úloha by mala dve riešenia, preto sa %2 vyškrtnú z %3</translation>
     </message>
     <message>
         <source>%1 hold only %2, and each digit but %3 lies only in cells that see each other, so one of them is %3, and %3 goes from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 majú iba kandidátov %2 a každý kandidát okrem %3 je iba v políčkach, ktoré sa navzájom vidia, preto je jedno z nich %3 a %3 sa vyškrtne z %4</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>The clipboard holds no text to paste as a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schránka neobsahuje text, ktorý by sa dal vložiť ako sudoku</translation>
     </message>
     <message>
         <source>The clipboard holds too much text to be a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schránka obsahuje priveľa textu na to, aby to bolo sudoku</translation>
     </message>
     <message>
         <source>the printer is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>tlačiareň nie je k dispozícii</translation>
     </message>
     <message>
         <source>Cannot print: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedá sa tlačiť: %1</translation>
     </message>
     <message>
         <source>Cannot save the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok sa nedá uložiť: %1</translation>
     </message>
     <message>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Šípky</translation>
     </message>
     <message>
         <source>move the keyboard cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>posunúť kurzor klávesnice</translation>
     </message>
     <message>
         <source>to the row&apos;s first cell</source>
-        <translation type="unfinished"></translation>
+        <translation>na prvé políčko riadku</translation>
     </message>
     <message>
         <source>to the row&apos;s last cell</source>
-        <translation type="unfinished"></translation>
+        <translation>na posledné políčko riadku</translation>
     </message>
     <message>
         <source>to the first cell of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>na prvé políčko hracej plochy</translation>
     </message>
     <message>
         <source>to the last cell of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>na posledné políčko hracej plochy</translation>
     </message>
     <message>
         <source>place the digit</source>
-        <translation type="unfinished"></translation>
+        <translation>zapísať číslicu</translation>
     </message>
     <message>
         <source>flip that pencil mark</source>
-        <translation type="unfinished"></translation>
+        <translation>prepnúť tohto kandidáta</translation>
     </message>
     <message>
         <source>empty the cell, keeping its pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>vyprázdniť políčko a ponechať jeho kandidátov</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
     <message>
         <source>undo</source>
-        <translation type="unfinished"></translation>
+        <translation>vrátiť posledný krok späť</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Znova</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>znova vykonať vrátený krok</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>copy the puzzle as a line of 81 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>skopírovať sudoku ako riadok 81 číslic</translation>
     </message>
     <message>
         <source>Copy with pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať s kandidátmi</translation>
     </message>
     <message>
         <source>copy it with pencil marks</source>
-        <translation type="unfinished"></translation>
+        <translation>skopírovať ho aj s kandidátmi</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
     <message>
         <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file)</source>
-        <translation type="unfinished"></translation>
+        <translation>vložiť sudoku (81 číslic s 0 alebo . pre prázdne políčko, mriežku kandidátov alebo súbor hracej plochy)</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontrolovať</translation>
     </message>
     <message>
         <source>check the board against its solution</source>
-        <translation type="unfinished"></translation>
+        <translation>porovnať hraciu plochu s jej riešením</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápoveda</translation>
     </message>
     <message>
         <source>a hint: the next logical step, which you may apply</source>
-        <translation type="unfinished"></translation>
+        <translation>nápoveda: ďalší logický krok, ktorý môžete použiť</translation>
     </message>
     <message>
         <source>New puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové sudoku</translation>
     </message>
     <message>
         <source>a new puzzle of the last level chosen (Medium at first)</source>
-        <translation type="unfinished"></translation>
+        <translation>nové sudoku naposledy zvolenej úrovne (na začiatku Stredná)</translation>
     </message>
     <message>
         <source>Highlight digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýrazniť číslicu</translation>
     </message>
     <message>
         <source>highlight that digit where it is placed and, more lightly, where its pencil mark is on; the same key again turns it off</source>
-        <translation type="unfinished"></translation>
+        <translation>zvýrazniť túto číslicu tam, kde je zapísaná, a slabšie tam, kde je zapnutý jej kandidát; tá istá klávesa zvýraznenie znova vypne</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna</translation>
     </message>
     <message>
         <source>no digit highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>bez zvýraznenia číslice</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačiť...</translation>
     </message>
     <message>
         <source>print the board, without the yellow marks</source>
-        <translation type="unfinished"></translation>
+        <translation>vytlačiť hraciu plochu bez žltých značiek</translation>
     </message>
     <message>
         <source>Save as picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako obrázok...</translation>
     </message>
     <message>
         <source>save the board as a PNG or SVG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>uložiť hraciu plochu ako obrázok PNG alebo SVG</translation>
     </message>
     <message>
         <source>this program&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ponuka tohto programu</translation>
     </message>
     <message>
         <source>Keys to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy hracej plochy</translation>
     </message>
     <message>
         <source>the keys to the board, with the cursor shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ovládanie hracej plochy klávesnicou so zobrazeným kurzorom</translation>
     </message>
     <message>
         <source>Keyboard and mouse help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník pre klávesnicu a myš</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>tento pomocník</translation>
     </message>
     <message>
         <source>Draws the whole board anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekreslí celú hraciu plochu.</translation>
     </message>
     <message>
         <source>Clears the board: empties every cell and clears every pencil mark. Undo brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymaže hraciu plochu: vyprázdni všetky políčka a zmaže všetkých kandidátov. Príkazom Späť sa dá všetko vrátiť.</translation>
     </message>
     <message>
         <source>Last press</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné kliknutie</translation>
     </message>
     <message>
         <source>Shows the last press on the board: column and row counted from 0, the digit of the square pressed, then L for the left button, R for the right, nothing for the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazuje posledné kliknutie na hraciu plochu: stĺpec a riadok počítané od 0, číslicu stlačeného štvorčeka, potom L pre ľavé tlačidlo, R pre pravé a nič pre stredné.</translation>
     </message>
     <message>
         <source>Saves the board, pencil marks included, to a file you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloží hraciu plochu aj s kandidátmi do súboru, ktorý si vyberiete.</translation>
     </message>
     <message>
         <source>Loads a board from a file you choose, or a puzzle written as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíta hraciu plochu zo súboru, ktorý si vyberiete, alebo sudoku zapísané ako text.</translation>
     </message>
     <message>
         <source>Replaces the pencil marks of every cell with the digits its column, row and box still allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradí kandidátov v každom políčku číslicami, ktoré jeho stĺpec, riadok a štvorec ešte pripúšťajú.</translation>
     </message>
     <message>
         <source>Counts the digits placed twice or more in a column, row or box and shows the count in the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spočíta číslice zapísané dvakrát alebo viackrát v stĺpci, riadku alebo štvorci a počet zobrazí v poli nižšie.</translation>
     </message>
     <message>
         <source>Repeated digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakované číslice</translation>
     </message>
     <message>
         <source>Shows the count Kontrola made: each digit placed twice or more in a column, row or box counts once there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazuje počet zistený tlačidlom Kontrola: každá číslica zapísaná dvakrát alebo viackrát v stĺpci, riadku alebo štvorci sa tam počíta raz.</translation>
     </message>
     <message>
         <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
@@ -602,279 +602,293 @@ Buttons:
 
 Keys, while no edit box has the focus:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Myš na políčku (každý z jeho deviatich štvorčekov zodpovedá jednej číslici, 1 2 3 / 4 5 6 / 7 8 9):
+  Pravé tlačidlo: zapísať túto číslicu.
+  Ľavé tlačidlo: vyprázdniť políčko a prepnúť tohto kandidáta.
+  Stredné tlačidlo: ukázať, kam ste klikli, v poli pod LOAD.
+  Pravé tlačidlo vedľa hracej plochy: ponuka tohto programu.
+
+Tlačidlá:
+  Kresli: nakresliť hraciu plochu.
+  Clear: vyprázdniť všetky políčka a vymazať všetkých kandidátov.
+  Moznosti: vyznačiť v každom políčku číslice, ktoré sú ešte možné.
+  Kontrola: spočítať číslice opakované v stĺpci, riadku alebo štvorci.
+  SAVE, LOAD: zapísať hraciu plochu do súboru a načítať ju späť (LOAD načíta aj sudoku zapísané ako text).
+
+Klávesy, keď nie je aktívne žiadne textové pole:
+</translation>
     </message>
     <message>
         <source>Cells are named by row and column counted from 1: r4c3 is row 4, column 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Políčka sú pomenované podľa riadku a stĺpca, počítaných od 1: r4c3 je riadok 4, stĺpec 3.</translation>
     </message>
     <message>
         <source>Go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na %1</translation>
     </message>
     <message>
         <source>No step that this program knows leads on from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtiaľto nevedie ďalej žiadny krok, ktorý tento program pozná.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť</translation>
     </message>
     <message>
         <source>Kresli: draw the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Kresli: nakresliť hraciu plochu</translation>
     </message>
     <message>
         <source>Clear: empty every cell and clear every pencil mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear: vyprázdniť všetky políčka a vymazať všetkých kandidátov</translation>
     </message>
     <message>
         <source>SAVE: write the board, pencil marks included, to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>SAVE: zapísať hraciu plochu aj s kandidátmi do súboru</translation>
     </message>
     <message>
         <source>LOAD: read a board from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>LOAD: načítať hraciu plochu zo súboru</translation>
     </message>
     <message>
         <source>Moznosti: mark in every cell the digits still possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Moznosti: vyznačiť v každom políčku číslice, ktoré sú ešte možné</translation>
     </message>
     <message>
         <source>Kontrola: count the digits repeated in a column, row or box</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola: spočítať číslice opakované v stĺpci, riadku alebo štvorci</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ľahká</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredná</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťažká</translation>
     </message>
     <message>
         <source>Very hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľmi ťažká</translation>
     </message>
     <message>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrémna</translation>
     </message>
     <message>
         <source>New puzzle of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové sudoku úrovne</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>Full house</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné voľné políčko</translation>
     </message>
     <message>
         <source>Hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytý singel</translation>
     </message>
     <message>
         <source>Naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahý singel</translation>
     </message>
     <message>
         <source>Pointing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazujúci kandidáti</translation>
     </message>
     <message>
         <source>Claiming</source>
-        <translation type="unfinished"></translation>
+        <translation>Nárokujúci kandidáti</translation>
     </message>
     <message>
         <source>Naked pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahá dvojica</translation>
     </message>
     <message>
         <source>Hidden pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá dvojica</translation>
     </message>
     <message>
         <source>Naked triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahá trojica</translation>
     </message>
     <message>
         <source>Hidden triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá trojica</translation>
     </message>
     <message>
         <source>Naked quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahá štvorica</translation>
     </message>
     <message>
         <source>Hidden quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá štvorica</translation>
     </message>
     <message>
         <source>X-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>XY-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-wing</translation>
     </message>
     <message>
         <source>XYZ-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-wing</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>Finned X-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned X-wing</translation>
     </message>
     <message>
         <source>Sashimi X-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sashimi X-wing</translation>
     </message>
     <message>
         <source>Finned swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned swordfish</translation>
     </message>
     <message>
         <source>Sashimi swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sashimi swordfish</translation>
     </message>
     <message>
         <source>Finned jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned jellyfish</translation>
     </message>
     <message>
         <source>Sashimi jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sashimi jellyfish</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyscraper</translation>
     </message>
     <message>
         <source>Two-string kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-string kite</translation>
     </message>
     <message>
         <source>Turbot fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbot fish</translation>
     </message>
     <message>
         <source>W-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-wing</translation>
     </message>
     <message>
         <source>WXYZ-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>WXYZ-wing</translation>
     </message>
     <message>
         <source>Unique rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedinečný obdĺžnik</translation>
     </message>
     <message>
         <source>BUG+1</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1</translation>
     </message>
     <message>
         <source>X-chain</source>
-        <translation type="unfinished"></translation>
+        <translation>X-chain</translation>
     </message>
     <message>
         <source>XY-chain</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-chain</translation>
     </message>
     <message>
         <source>Remote pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené dvojice</translation>
     </message>
     <message>
         <source>Alternating inference chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Reťazec so striedavými väzbami</translation>
     </message>
     <message>
         <source>Contradiction chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Reťazec vedúci k sporu</translation>
     </message>
     <message>
         <source>Cell forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucujúci reťazec z políčka</translation>
     </message>
     <message>
         <source>Group forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucujúci reťazec zo skupiny</translation>
     </message>
     <message>
         <source>Forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucujúca sieť</translation>
     </message>
     <message>
         <source>Nested forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnorená vynucujúca sieť</translation>
     </message>
 </context>
 <context>
     <name>Unit</name>
     <message>
         <source>in rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>v riadkoch %1</translation>
     </message>
     <message>
         <source>in columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>v stĺpcoch %1</translation>
     </message>
     <message>
         <source>row %1</source>
         <comment>as a subject</comment>
-        <translation type="unfinished"></translation>
+        <translation>riadok %1</translation>
     </message>
     <message>
         <source>row %1</source>
         <comment>after of</comment>
-        <translation type="unfinished"></translation>
+        <translation>riadku %1</translation>
     </message>
     <message>
         <source>in row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>v riadku %1</translation>
     </message>
     <message>
         <source>column %1</source>
         <comment>as a subject</comment>
-        <translation type="unfinished"></translation>
+        <translation>stĺpec %1</translation>
     </message>
     <message>
         <source>column %1</source>
         <comment>after of</comment>
-        <translation type="unfinished"></translation>
+        <translation>stĺpca %1</translation>
     </message>
     <message>
         <source>in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>v stĺpci %1</translation>
     </message>
     <message>
         <source>box %1</source>
         <comment>as a subject</comment>
-        <translation type="unfinished"></translation>
+        <translation>štvorec %1</translation>
     </message>
     <message>
         <source>box %1</source>
         <comment>after of</comment>
-        <translation type="unfinished"></translation>
+        <translation>štvorca %1</translation>
     </message>
     <message>
         <source>in box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vo štvorci %1</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@ struct LanguageTexts
     QString noMistakes; // Check on a pasted puzzle with no mistakes
     QString firstHint; // Hint on that puzzle, its first sentence
     QString notAPuzzle; // the refusal of prose pasted
-    QString qtCancel; // a text of Qt's own
+    QString qtLookIn; // a text of Qt's own, from its file dialog
 };
 
 const std::map<std::string, LanguageTexts> Expected = {
@@ -33,7 +33,20 @@ const std::map<std::string, LanguageTexts> Expected = {
             "The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . for an empty "
             "cell), or a pencil-mark grid of 9 rows of 9 cells; found the character 'D' on line "
             "1.",
-            "Cancel" } },
+            "Look in:" } },
+    { "sk",
+        { "Späť\tCtrl+Z", "Ctrl+Z: vrátiť posledný krok späť", "Zatiaľ bez chýb.",
+            "Skrytý singel: vo štvorci 2 môže byť 8 iba v políčku r1c6",
+            "Text nie je sudoku: očakáva sa 81 políčok (číslice 1-9, 0 alebo . pre prázdne "
+            "políčko) alebo mriežka kandidátov s 9 riadkami po 9 políčok; na riadku 1 sa našiel "
+            "znak 'D'.",
+            "Hľadať v:" } },
+    { "cs",
+        { "Zpět\tCtrl+Z", "Ctrl+Z: vrátit zpět", "Zatím žádné chyby.",
+            "Skrytý singl: ve čtverci 2 může být číslice 8 jen v r1c6",
+            "Text není sudoku: očekává se 81 políček (číslice 1–9, prázdné políčko jako 0 nebo .) "
+            "nebo mřížka s kandidáty o 9 řádcích po 9 políčkách; na řádku 1 byl nalezen znak 'D'.",
+            "Hledat v:" } },
 };
 
 // The translations are installed before the window is made, as the program does.
@@ -81,7 +94,7 @@ TEST_F(Language, TheMenuAndTheHelpSpeakIt)
     const auto help = keyBox(Qt::Key_F1);
     ASSERT_TRUE(help.has_value());
     EXPECT_TRUE(help->text.contains(texts.undoHelp)) << help->text.toStdString();
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), texts.qtCancel);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), texts.qtLookIn);
 }
 
 TEST_F(Language, CheckHintAndPasteSpeakIt)
