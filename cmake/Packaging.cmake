@@ -10,11 +10,13 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "sudoku-aid shows a 9x9 Sudoku board and helps you solve it yourself: place\n"
     "digits and pencil marks with the mouse or the keys, mark the digits each cell\n"
     "still allows, count repeated digits, undo every change, check the board, ask\n"
-    "for a hint, deal new puzzles of four levels, and keep boards in plain text\n"
-    "files.")
+    "for a hint, deal new puzzles of five levels, and keep boards in plain text\n"
+    "files. It speaks English, Slovak and Czech.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts in the user's language; the program runs without them, in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

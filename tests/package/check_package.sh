@@ -85,6 +85,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     field Depends | grep -q "\b$library (>=" || fail "Depends lacks $library: $(field Depends)"
 done
+# Qt's own texts (the file and print dialogs) in the program's languages.
+field Recommends | grep -q "qt6-translations-l10n" || fail "Recommends is $(field Recommends)"
 
 expected_files="./usr/games/sudoku-aid
 ./usr/share/applications/sudoku-aid.desktop
@@ -92,7 +94,9 @@ expected_files="./usr/games/sudoku-aid
 ./usr/share/doc/sudoku-aid/copyright
 ./usr/share/icons/hicolor/scalable/apps/sudoku-aid.svg
 ./usr/share/man/man6/sudoku-aid.6.gz
-./usr/share/metainfo/io.github.sudoku_aid.SudokuAid.metainfo.xml"
+./usr/share/metainfo/io.github.sudoku_aid.SudokuAid.metainfo.xml
+./usr/share/sudoku-aid/translations/sudoku-aid_cs.qm
+./usr/share/sudoku-aid/translations/sudoku-aid_sk.qm"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected_files" ] || fail "the package holds: $files"
 
