@@ -3,12 +3,16 @@
 // few left presses strike some out, "Kontrola" counts conflicts. A second
 // picture shows the keyboard cursor moved onto the board, a third the 5
 // highlighted with Ctrl+5 where it is placed and marked. With --dark the
-// window runs under a dark theme; QT_SCALE_FACTOR draws it scaled.
+// window runs under a dark theme; QT_SCALE_FACTOR draws it scaled. With --menu
+// the one picture shows the board's menu open, in the language of the locale.
 #include "board_geometry.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
@@ -53,20 +57,40 @@ QPalette darkPalette()
     return palette;
 }
 
+// The window with the menu that the menu key opens, drawn where it opened.
+QImage withMenuOpen(TForm1 &form)
+{
+    form.setFocus();
+    QTest::keyClick(&form, Qt::Key_Menu);
+    QApplication::processEvents();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QImage picture = form.grab().toImage();
+    if (!menu)
+        return {};
+    QPainter painter(&picture);
+    painter.drawPixmap(form.mapFromGlobal(menu->pos()), menu->grab());
+    return picture;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    installTranslations(programTranslationsDirectory());
     QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1 && arguments[1] == QLatin1String("--dark")) {
         QApplication::setPalette(darkPalette());
         arguments.removeAt(1);
     }
+    const bool menu = arguments.size() > 1 && arguments[1] == QLatin1String("--menu");
+    if (menu)
+        arguments.removeAt(1);
     if (arguments.size() < 2 || arguments.size() > 4) {
         std::fprintf(stderr,
-            "usage: %s [--dark] <picture.png> [<with-keyboard-cursor.png> [<highlighted.png>]]\n",
-            argv[0]);
+            "usage: %s [--dark] <picture.png> [<with-keyboard-cursor.png> [<highlighted.png>]]\n"
+            "       %s --menu <picture.png>\n",
+            argv[0], argv[0]);
         return 2;
     }
     TForm1 form;
@@ -80,6 +104,8 @@ int main(int argc, char *argv[])
     QTest::mouseClick(&form, Qt::LeftButton, {}, squareCentre(2, 0, 1));
     QTest::mouseClick(&form, Qt::LeftButton, {}, squareCentre(2, 0, 2));
     form.findChild<QPushButton *>(QStringLiteral("Button6"))->click();
+    if (menu)
+        return withMenuOpen(form).save(arguments[1]) ? 0 : 1;
     if (!form.grab().save(arguments[1]))
         return 1;
     if (arguments.size() == 2)
