@@ -23,6 +23,10 @@ TBoard boardFromRows(const char *digits)
     return board;
 }
 
+// How long a deal may take before the test calls it hung: generous, since an
+// unoptimised, sanitized build on a busy machine takes many seconds.
+constexpr int DealWaitMs = 120'000;
+
 struct BoxSeen
 {
     QString text;
@@ -122,7 +126,7 @@ TEST_F(AidTest, NewPuzzleDealsAMinimalOneSolutionPuzzleAsOneStep)
     const TBoard before = Board;
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(boardIs(before)) << "the board changed off the interface thread";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boardIs(before); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boardIs(before); }, DealWaitMs));
     const solver::Grid puzzle = solver::gridOf(Board);
     EXPECT_EQ(solver::countSolutions(puzzle), solver::SolutionCount::One);
     for (int cell = 0; cell < 81; ++cell) {
@@ -162,7 +166,7 @@ TEST_F(AidTest, TheLevelMenuDealsThatLevelAndCtrlNRepeatsIt)
             easy->trigger();
         else
             QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boardIs(before); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boardIs(before); }, DealWaitMs));
         EXPECT_EQ(solver::rate(solver::gridOf(Board)), solver::Level::Easy) << deal;
     }
 }
