@@ -5,6 +5,7 @@
 #include "logical_solver.h"
 #include "puzzle_file.h"
 #include "puzzle_text.h"
+#include "solution_count.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -97,7 +98,7 @@ Outcome Game::load(const std::string &fileName)
             throw;
         Outcome outcome = replaceBoard(*puzzle);
         outcome.named = BoardChange::Loaded;
-        givens_ = solver::gridOf(*puzzle);
+        setGivens(solver::gridOf(*puzzle));
         return outcome;
     }
 }
@@ -198,6 +199,7 @@ Outcome Game::undo(bool back)
 
 Outcome Game::replaceBoard(const TBoard &board)
 {
+    shownStep_.reset(); // a puzzle dealt while a hint's box is open
     Outcome outcome = change([&] { Board = board; });
     outcome.wholeBoard = true;
     return outcome;
@@ -220,7 +222,7 @@ Outcome Game::paste(std::string_view text)
         if (!puzzle)
             throw std::runtime_error(error);
         outcome = replaceBoard(*puzzle);
-        givens_ = solver::gridOf(*puzzle);
+        setGivens(solver::gridOf(*puzzle));
     }
     outcome.named = BoardChange::Pasted;
     return outcome;
@@ -240,8 +242,57 @@ Hint Game::hint() const
 {
     Hint hint { check(), std::nullopt };
     if (hint.check.kind == solver::CheckKind::NoMistakes)
-        hint.step = solver::nextStep(solver::gridOf(Board), solver::pencilMarksOf(Board));
+        hint.step
+            = solver::nextStep(solver::gridOf(Board), solver::pencilMarksOf(Board), uniqueness());
     return hint;
+}
+
+void Game::setGivens(const solver::Grid &givens)
+{
+    givens_ = givens;
+    // A puzzle pasted or loaded as text may have many solutions.
+    givensHaveOneSolution_ = solver::countSolutions(givens) == solver::SolutionCount::One;
+}
+
+solver::Uniqueness Game::uniqueness() const
+{
+    const solver::Grid digits = solver::gridOf(Board);
+    const bool givensStand = givens_ && givensHaveOneSolution_ && standsOn(*givens_, digits);
+    return givensStand || solver::countSolutions(digits) == solver::SolutionCount::One
+        ? solver::Uniqueness::Known
+        : solver::Uniqueness::Unknown;
+}
+
+StepLook Game::stepLookAt(int col, int row) const
+{
+    return shownStep_ ? stepLookOf(*shownStep_, solver::cellAt(row, col)) : StepLook {};
+}
+
+// The cells the shown step marks.
+Outcome Game::redrawStep() const
+{
+    Outcome outcome;
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            if (stepLookAt(col, row) != StepLook {})
+                outcome.redraw.push_back({ col, row });
+    return outcome;
+}
+
+Outcome Game::showStep(const solver::Step &step)
+{
+    Outcome outcome = hideStep();
+    shownStep_ = step;
+    outcome.add(redrawStep());
+    outcome.showBoard = true;
+    return outcome;
+}
+
+Outcome Game::hideStep()
+{
+    Outcome outcome = redrawStep();
+    shownStep_.reset();
+    return outcome;
 }
 
 // Places and strikes out as the step says. Marks are written where the
@@ -272,7 +323,7 @@ Outcome Game::apply(const solver::Step &step)
 
 Outcome Game::deal(const solver::Grid &puzzle)
 {
-    givens_ = puzzle;
+    setGivens(puzzle);
     Outcome outcome = replaceBoard(solver::boardOf(puzzle));
     outcome.named = BoardChange::NewPuzzle;
     return outcome;
