@@ -21,6 +21,11 @@ struct UniquenessCase
     Uniqueness expected;
 };
 
+void PrintTo(const UniquenessCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class GameUniqueness : public GameTest, public ::testing::WithParamInterface<UniquenessCase>
 { };
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Far above the dealer's own wait, far below the generation's length.
+// Far above the dealer's own wait and a try's rating, far below the whole generation.
 constexpr qint64 PromptMs = 2000;
 
 // Extreme puzzles made one after another, a minute's work or more; the
@@ -26,15 +26,22 @@ std::optional<solver::Grid> manyExtremePuzzles(
 TEST(PuzzleDealer, ClosingWhileAPuzzleIsMadeCancelsItAtOnce)
 {
     bool dealt = false;
+    const auto ended = std::make_shared<std::atomic<bool>>(false);
     auto dealer = std::make_unique<PuzzleDealer>(
-        nullptr, [&](const solver::Grid &) { dealt = true; }, manyExtremePuzzles);
+        nullptr, [&](const solver::Grid &) { dealt = true; },
+        [ended](solver::Level level, std::uint64_t seed, const std::atomic<bool> &cancelled) {
+            const std::optional<solver::Grid> last = manyExtremePuzzles(level, seed, cancelled);
+            *ended = true;
+            return last;
+        });
     ASSERT_TRUE(dealer->deal(solver::Level::Extreme));
     QTest::qWait(50); // the thread well into its work
     QElapsedTimer closing;
     closing.start();
     dealer.reset();
     EXPECT_LT(closing.elapsed(), PromptMs);
-    QTest::qWait(50); // a puzzle posted before the end would arrive now
+    // The window waits less than the generation's last try: it ends soon after, cancelled.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended->load(); }, PromptMs));
     EXPECT_FALSE(dealt);
 }
 
