@@ -67,6 +67,7 @@ public:
     // board as it was.
     Outcome showStep(const solver::Step &step);
     Outcome hideStep();
+    bool showingStep() const { return shownStep_.has_value(); } // until a new board
     // One undo step, and the cursor on the step's cell.
     Outcome apply(const solver::Step &step);
     Outcome deal(const solver::Grid &puzzle);

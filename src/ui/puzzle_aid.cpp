@@ -43,8 +43,9 @@ Outcome showStepBox(QWidget *parent, Game &game, const solver::Step &step, const
     const bool apply = askMessage(parent, QMessageBox::Information,
         QString::fromStdString(solver::describe(step)),
         QCoreApplication::translate("TForm1", "Apply"));
+    const bool stillShown = game.showingStep(); // no puzzle dealt while the box was open
     Outcome outcome = game.hideStep();
-    if (apply)
+    if (apply && stillShown)
         outcome.add(game.apply(step));
     return outcome;
 }

@@ -10,6 +10,9 @@ namespace {
 
 // Far above the dealer's own wait and a try's rating, far below the whole generation.
 constexpr qint64 PromptMs = 2000;
+// The generation's last try, rated to its end, even under the sanitizers;
+// still far below the whole generation.
+constexpr int LastTryMs = 20000;
 
 // Extreme puzzles made one after another, a minute's work or more; the
 // generator ends it when cancelled.
@@ -41,7 +44,7 @@ TEST(PuzzleDealer, ClosingWhileAPuzzleIsMadeCancelsItAtOnce)
     dealer.reset();
     EXPECT_LT(closing.elapsed(), PromptMs);
     // The window waits less than the generation's last try: it ends soon after, cancelled.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ended->load(); }, PromptMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended->load(); }, LastTryMs));
     EXPECT_FALSE(dealt);
 }
 

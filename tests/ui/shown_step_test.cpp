@@ -175,9 +175,31 @@ TEST_F(ShownStepTest, TheNudgeNamesTheTechniqueAloneThenShowsTheStep)
     EXPECT_EQ(form->boardImage(), before);
 }
 
-// On every face the step uses, its red and green keep 4.5:1, and the tints differ.
-TEST_F(ShownStepTest, ItsColoursReadOnEveryFace)
+struct Theme
 {
+    const char *name;
+    QColor face, highlight, link, visitedLink;
+};
+
+void PrintTo(const Theme &theme, std::ostream *out)
+{
+    *out << theme.name;
+}
+
+class StepColours : public ::testing::TestWithParam<Theme>
+{ };
+
+// On every face the step uses, black, its red and its green keep 4.5:1, and the tints differ.
+TEST_P(StepColours, ReadOnEveryFaceTheyUse)
+{
+    const QPalette saved = QGuiApplication::palette();
+    QPalette theme = saved;
+    for (QPalette::ColorRole role : { QPalette::Button, QPalette::Window, QPalette::Base })
+        theme.setColor(role, GetParam().face);
+    theme.setColor(QPalette::Highlight, GetParam().highlight);
+    theme.setColor(QPalette::Link, GetParam().link);
+    theme.setColor(QPalette::LinkVisited, GetParam().visitedLink);
+    QApplication::setPalette(theme);
     const std::set<QRgb> faces = { boardFaceColor().rgb(), patternFaceColor().rgb(),
         nodeFaceColor(NodeTint::Strong).rgb(), nodeFaceColor(NodeTint::Weak).rgb() };
     EXPECT_EQ(faces.size(), 4u);
@@ -186,6 +208,16 @@ TEST_F(ShownStepTest, ItsColoursReadOnEveryFace)
         EXPECT_GE(step_faces::contrast(struckInkColor(QColor(face)).rgb(), face), 4.5);
         EXPECT_GE(step_faces::contrast(placedInkColor(QColor(face)).rgb(), face), 4.5);
     }
+    QApplication::setPalette(saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, StepColours,
+    ::testing::Values(Theme { "Light", QColor(239, 239, 239), QColor(48, 140, 198),
+                          QColor(0, 0, 255), QColor(255, 0, 255) },
+        Theme { "Dark", QColor(53, 53, 53), QColor(42, 130, 218), QColor(42, 130, 218),
+            QColor(180, 100, 220) },
+        Theme { "DarkAndDeep", QColor(30, 30, 30), QColor(0, 0, 128), QColor(0, 0, 90),
+            QColor(90, 0, 90) }),
+    [](const auto &info) { return info.param.name; });
 
 } // namespace
