@@ -22,6 +22,7 @@ enum class Command {
     Paste,
     Check,
     Hint,
+    Nudge, // the technique and where to look, before the hint
     NewPuzzle,
     Help,
     Menu,

@@ -18,15 +18,6 @@ CellPosition positionOf(int cell)
     return { solver::colOf(cell), solver::rowOf(cell) };
 }
 
-// Every given still in its cell.
-bool standsOn(const solver::Grid &givens, const solver::Grid &digits)
-{
-    for (int cell = 0; cell < solver::CellCount; ++cell)
-        if (givens[cell] != 0 && givens[cell] != digits[cell])
-            return false;
-    return true;
-}
-
 // The board file's text, else nothing.
 std::optional<TBoard> boardFileText(std::string_view text)
 {
@@ -97,7 +88,7 @@ Outcome Game::load(const std::string &fileName)
             throw;
         Outcome outcome = replaceBoard(*puzzle);
         outcome.named = BoardChange::Loaded;
-        givens_ = solver::gridOf(*puzzle);
+        setGivens(solver::gridOf(*puzzle));
         return outcome;
     }
 }
@@ -198,6 +189,7 @@ Outcome Game::undo(bool back)
 
 Outcome Game::replaceBoard(const TBoard &board)
 {
+    shownStep_.reset(); // a puzzle dealt while a hint's box is open
     Outcome outcome = change([&] { Board = board; });
     outcome.wholeBoard = true;
     return outcome;
@@ -220,28 +212,10 @@ Outcome Game::paste(std::string_view text)
         if (!puzzle)
             throw std::runtime_error(error);
         outcome = replaceBoard(*puzzle);
-        givens_ = solver::gridOf(*puzzle);
+        setGivens(solver::gridOf(*puzzle));
     }
     outcome.named = BoardChange::Pasted;
     return outcome;
-}
-
-// Against the givens of the puzzle the board was dealt, pasted or loaded
-// as, while they still stand, else against its own digits.
-solver::CheckResult Game::check() const
-{
-    const solver::Grid digits = solver::gridOf(Board);
-    const solver::Candidates flags = solver::flagsOf(Board);
-    return givens_ && standsOn(*givens_, digits) ? solver::check(*givens_, digits, flags)
-                                                 : solver::check(digits, flags);
-}
-
-Hint Game::hint() const
-{
-    Hint hint { check(), std::nullopt };
-    if (hint.check.kind == solver::CheckKind::NoMistakes)
-        hint.step = solver::nextStep(solver::gridOf(Board), solver::pencilMarksOf(Board));
-    return hint;
 }
 
 // Places and strikes out as the step says. Marks are written where the
@@ -272,7 +246,7 @@ Outcome Game::apply(const solver::Step &step)
 
 Outcome Game::deal(const solver::Grid &puzzle)
 {
-    givens_ = puzzle;
+    setGivens(puzzle);
     Outcome outcome = replaceBoard(solver::boardOf(puzzle));
     outcome.named = BoardChange::NewPuzzle;
     return outcome;

@@ -9,6 +9,7 @@
 #include "outcome.h"
 #include "rating.h"
 #include "step.h"
+#include "step_look.h"
 
 #include <optional>
 #include <string>
@@ -58,6 +59,15 @@ public:
 
     solver::CheckResult check() const;
     Hint hint() const;
+    // Known only while the puzzle is known to have one solution: the givens
+    // of a puzzle dealt, pasted or loaded as text stand and have one, or the
+    // board's digits have exactly one.
+    solver::Uniqueness uniqueness() const;
+    // A step shown on the board while its box is open; hiding it draws the
+    // board as it was.
+    Outcome showStep(const solver::Step &step);
+    Outcome hideStep();
+    bool showingStep() const { return shownStep_.has_value(); } // until a new board
     // One undo step, and the cursor on the step's cell.
     Outcome apply(const solver::Step &step);
     Outcome deal(const solver::Grid &puzzle);
@@ -71,6 +81,7 @@ public:
     // the board, each cell's tint following the cell's contents.
     int highlighted() const { return highlighted_; }
     HighlightTint tintAt(int col, int row) const { return tintOf(Board[col][row], highlighted_); }
+    StepLook stepLookAt(int col, int row) const;
 
 private:
     template<typename Edit>
@@ -80,11 +91,15 @@ private:
     Outcome editAtCursor(Command command, int digit);
     Outcome showCursor();
     Outcome highlight(int digit);
+    void setGivens(const solver::Grid &givens);
+    Outcome redrawStep() const;
 
     BoardHistory history_;
     CellPosition cursor_ { 0, 0 };
     bool cursorShown_ = false; // from the first key on the board on
     int highlighted_ = 0;
     std::optional<solver::Grid> givens_;
+    bool givensHaveOneSolution_ = false;
+    std::optional<solver::Step> shownStep_;
     solver::Level level_ = solver::Level::Medium;
 };

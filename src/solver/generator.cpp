@@ -74,10 +74,18 @@ Grid generateMinimal(std::uint64_t seed)
 
 Grid generate(Level level, std::uint64_t seed)
 {
+    const std::atomic<bool> never = false;
+    return *generate(level, seed, never);
+}
+
+std::optional<Grid> generate(Level level, std::uint64_t seed, const std::atomic<bool> &cancelled)
+{
     Random random(seed);
     for (;;) {
         const Grid solution = randomSolution(random);
         for (int order = 0; order < OrdersPerGrid; ++order) {
+            if (cancelled.load(std::memory_order_relaxed))
+                return std::nullopt;
             Grid puzzle = solution;
             const bool forEasy = level == Level::Easy;
             if (removeInOrder(puzzle, removalOrder(random), forEasy) && ratesAs(puzzle, level))

@@ -3,7 +3,9 @@
 #include "grid.h"
 #include "rating.h"
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 namespace solver {
 
@@ -12,6 +14,9 @@ class Random;
 // A minimal puzzle (no given can go without losing the only solution) that
 // rates `level`; the same seed gives the same puzzle.
 Grid generate(Level level, std::uint64_t seed);
+// The same, given up (nothing) soon after `cancelled` is set: between one
+// puzzle tried and the next, each of which takes a rating at most.
+std::optional<Grid> generate(Level level, std::uint64_t seed, const std::atomic<bool> &cancelled);
 
 // A minimal puzzle of any level: one random complete grid, givens removed
 // in random order while the solution stays the only one.

@@ -22,11 +22,25 @@ void drawEdge(TCanvas &canvas, int boundary, QPoint from, QPoint to)
     canvas.lineTo(to.x(), to.y());
 }
 
-// An empty cell's inner grid and its pencil marks, black where they are on
-// and yellow where they are off; on paper only the marks that are on.
-void drawMarks(TCanvas &canvas, QRect cell, const TCell &marks, bool onPaper)
+// The square of pencil mark k in cell.
+QRect squareOf(QRect cell, int k)
 {
     const int s = cell.width() / BoxSize;
+    return QRect(cell.left() + s * ((k - 1) % BoxSize), cell.top() + s * ((k - 1) / BoxSize), s, s);
+}
+
+// An empty cell's inner grid and its pencil marks, black where they are on
+// and yellow where they are off; on paper only the marks that are on. A
+// step shown tints its nodes' squares and draws the marks it strikes in red.
+void drawMarks(TCanvas &canvas, QRect cell, const TCell &marks, bool onPaper, const StepLook &step,
+    const QColor &face)
+{
+    const int s = cell.width() / BoxSize;
+    for (int k = 1; k <= DigitCount; ++k)
+        if (step.nodes[k] != NodeTint::None) {
+            canvas.setBackground(nodeFaceColor(step.nodes[k]));
+            canvas.fillRect(squareOf(cell, k));
+        }
     if (!onPaper) {
         canvas.pen.color = Yellow;
         canvas.pen.width = 1;
@@ -44,14 +58,19 @@ void drawMarks(TCanvas &canvas, QRect cell, const TCell &marks, bool onPaper)
         const bool on = marks.Candidates[k] != 0;
         if (!on && onPaper)
             continue;
-        canvas.font.color = on ? Black : Yellow;
-        canvas.textOut(cell.left() + s * ((k - 1) % BoxSize) + s / 2,
-            cell.top() + s * ((k - 1) / BoxSize) + s / 4, QString::number(k));
+        const QColor squareFace
+            = step.nodes[k] != NodeTint::None ? nodeFaceColor(step.nodes[k]) : face;
+        canvas.setBackground(squareFace);
+        canvas.font.color = step.struck[k] ? struckInkColor(squareFace) : on ? Black : Yellow;
+        const QRect square = squareOf(cell, k);
+        canvas.textOut(square.left() + s / 2, square.top() + s / 4, QString::number(k));
     }
+    canvas.setBackground(face);
 }
 
-// The cell on the canvas's background; on paper, without anything yellow.
-void drawCell(TCanvas &canvas, int Col, int Row, int Size, const TCell &cell, bool onPaper)
+// The cell on face; on paper, without anything yellow.
+void drawCell(TCanvas &canvas, int Col, int Row, int Size, const TCell &cell, bool onPaper,
+    const QColor &face, const StepLook &step = {})
 {
     const int s = Size;
     const int x0 = BoxSize * s * Col;
@@ -61,13 +80,14 @@ void drawCell(TCanvas &canvas, int Col, int Row, int Size, const TCell &cell, bo
 
     canvas.fillRect(QRect(x0, y0, x3 - x0, y3 - y0)); // right and bottom edges excluded
 
-    if (cell.Value != 0) {
+    if (cell.Value != 0 || step.placed != 0) {
         // Whatever the cell holds is shown, even a number from a file wider than the cell.
         canvas.font.size = LargeDigitPoints;
-        canvas.font.color = Black;
-        canvas.textOut(x0 + s, y0 + s / 2, QString::number(cell.Value));
+        canvas.font.color = step.placed != 0 ? placedInkColor(face) : Black;
+        canvas.textOut(
+            x0 + s, y0 + s / 2, QString::number(step.placed != 0 ? step.placed : cell.Value));
     } else {
-        drawMarks(canvas, QRect(x0, y0, x3 - x0, y3 - y0), cell, onPaper);
+        drawMarks(canvas, QRect(x0, y0, x3 - x0, y3 - y0), cell, onPaper, step, face);
     }
 
     // The edges come last, so that neither the inner grid, which starts on
@@ -87,18 +107,20 @@ void drawPaperBoard(Surface &surface, const TBoard &board)
     TCanvas canvas(surface, Paper, windowFont());
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
-            drawCell(canvas, col, row, SubCellSize, board[col][row], true);
+            drawCell(canvas, col, row, SubCellSize, board[col][row], true, Paper);
 }
 
 } // namespace
 
 QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere,
-    HighlightTint tint)
+    HighlightTint tint, const StepLook &step)
 {
     // The keyboard cursor's cell and a highlighted digit's are drawn on tints
-    // of the highlight colour: they change no edge and no text, and cover nothing.
-    TCanvas canvas(picture, cellFaceColor(tint, cursorHere), windowFont());
-    drawCell(canvas, Col, Row, Size, cell, false);
+    // of the highlight colour: they change no edge and no text, and cover
+    // nothing. A step's pattern is tinted over both while its box is open.
+    const QColor face = step.pattern ? patternFaceColor() : cellFaceColor(tint, cursorHere);
+    TCanvas canvas(picture, face, windowFont());
+    drawCell(canvas, Col, Row, Size, cell, false, face, step);
     return canvas.changedRect();
 }
 

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "highlight.h"
+#include "step_look.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,10 +11,10 @@
 // Draws the cell at (Col, Row), whose squares are Size pixels wide, into the
 // board's picture as the cell stands: its digit, or its inner grid and
 // candidates, and its edges. The keyboard cursor's cell is drawn on the
-// cursor's tint, a highlighted digit's cells on theirs. Gives the area
-// drawn, in logical pixels.
+// cursor's tint, a highlighted digit's cells on theirs, and a step shown
+// as its look says. Gives the area drawn, in logical pixels.
 QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere,
-    HighlightTint tint);
+    HighlightTint tint, const StepLook &step = {});
 
 // The whole board as it goes on paper: digits, the pencil marks that are on
 // and edges, on white, with nothing yellow. Into an image at its pixel

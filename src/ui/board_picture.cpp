@@ -28,11 +28,11 @@ BoardPicture::BoardPicture(qreal pixelRatio)
     : image_(blankImage(pixelRatio))
 { }
 
-QRect BoardPicture::draw(
-    int col, int row, int size, const TCell &cell, bool cursorHere, HighlightTint tint)
+QRect BoardPicture::draw(int col, int row, int size, const TCell &cell, bool cursorHere,
+    HighlightTint tint, const StepLook &step)
 {
     drawn_.set(bitOf(col, row));
-    return paintCell(image_, col, row, size, cell, cursorHere, tint);
+    return paintCell(image_, col, row, size, cell, cursorHere, tint, step);
 }
 
 ChangedCells BoardPicture::renew(qreal pixelRatio)

@@ -41,6 +41,8 @@ public:
 
     // Fills rect with the background colour.
     void fillRect(const QRect &rect);
+    // The background of the fills and texts that follow.
+    void setBackground(const QColor &background) { background_ = background; }
     void moveTo(int x, int y);
     // Draws from the pen's point to (x, y), in the same row or column, which
     // becomes the pen's point.

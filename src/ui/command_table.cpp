@@ -45,6 +45,10 @@ const QList<CommandEntry> Table = {
         QT_TRANSLATE_NOOP("TForm1", "check the board against its solution") },
     { C::Hint, "Ctrl+H", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Hint"), "Ctrl+H",
         QT_TRANSLATE_NOOP("TForm1", "a hint: the next logical step, which you may apply") },
+    { C::Nudge, "Ctrl+Shift+H", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Nudge"), "Ctrl+Shift+H",
+        QT_TRANSLATE_NOOP("TForm1",
+            "a nudge: the next step's technique and where to look, and then the step if you "
+            "ask") },
     { C::NewPuzzle, "Ctrl+N", S::Aid, QT_TRANSLATE_NOOP("TForm1", "New puzzle"), "Ctrl+N",
         QT_TRANSLATE_NOOP("TForm1", "a new puzzle of the last level chosen (Medium at first)") },
     { C::Highlight, "Ctrl+#", S::Highlight, QT_TRANSLATE_NOOP("TForm1", "Highlight digit"),

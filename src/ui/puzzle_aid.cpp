@@ -21,22 +21,50 @@ Outcome checkBoard(QWidget *parent, Game &game)
     return game.moveCursor(solver::colOf(first), solver::rowOf(first));
 }
 
-Outcome showHint(QWidget *parent, Game &game)
+namespace {
+
+// The step the hint would show, else nothing, after the box that says why.
+std::optional<solver::Step> stepOrWhyNot(QWidget *parent, const Hint &hint)
 {
-    const Hint hint = game.hint();
     if (hint.check.kind != solver::CheckKind::NoMistakes) {
         showMessage(parent, QMessageBox::Information, QString::fromStdString(hint.check.message));
-        return {};
+        return std::nullopt;
     }
-    if (!hint.step) {
+    if (!hint.step)
         showMessage(parent, QMessageBox::Information,
             QCoreApplication::translate(
                 "TForm1", "No step that this program knows leads on from here."));
+    return hint.step;
+}
+
+Outcome showStepBox(QWidget *parent, Game &game, const solver::Step &step, const ShowOutcome &show)
+{
+    show(game.showStep(step));
+    const bool apply = askMessage(parent, QMessageBox::Information,
+        QString::fromStdString(solver::describe(step)),
+        QCoreApplication::translate("TForm1", "Apply"));
+    const bool stillShown = game.showingStep(); // no puzzle dealt while the box was open
+    Outcome outcome = game.hideStep();
+    if (apply && stillShown)
+        outcome.add(game.apply(step));
+    return outcome;
+}
+
+} // namespace
+
+Outcome showHint(QWidget *parent, Game &game, const ShowOutcome &show)
+{
+    const std::optional<solver::Step> step = stepOrWhyNot(parent, game.hint());
+    return step ? showStepBox(parent, game, *step, show) : Outcome {};
+}
+
+Outcome showNudge(QWidget *parent, Game &game, const ShowOutcome &show)
+{
+    const std::optional<solver::Step> step = stepOrWhyNot(parent, game.hint());
+    if (!step)
         return {};
-    }
-    if (!askMessage(parent, QMessageBox::Information,
-            QString::fromStdString(solver::describe(*hint.step)),
-            QCoreApplication::translate("TForm1", "Apply")))
+    if (!askMessage(parent, QMessageBox::Information, QString::fromStdString(solver::nudge(*step)),
+            QCoreApplication::translate("TForm1", "Show the step")))
         return {};
-    return game.apply(*hint.step);
+    return showStepBox(parent, game, *step, show);
 }

@@ -5,8 +5,11 @@
 
 #include <QObject>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QThread;
 
@@ -17,16 +20,29 @@ class PuzzleDealer : public QObject
 {
 public:
     using Dealt = std::function<void(const solver::Grid &puzzle)>;
+    // The generator's: a puzzle of the level from the seed, or nothing once cancelled.
+    using Generate = std::function<std::optional<solver::Grid>(
+        solver::Level level, std::uint64_t seed, const std::atomic<bool> &cancelled)>;
 
-    PuzzleDealer(QObject *parent, Dealt dealt);
-    ~PuzzleDealer() override; // waits for a puzzle being made, which then goes unused
+    PuzzleDealer(QObject *parent, Dealt dealt, Generate generate = defaultGenerate());
+    // Cancels a puzzle being made and waits for it at most WaitMs; a thread
+    // still rating its last try then ends on its own, and its puzzle goes unused.
+    ~PuzzleDealer() override;
 
     // Starts making a puzzle of the level; false while one is being made.
     bool deal(solver::Level level);
 
+    static constexpr int WaitMs = 100;
+
 private:
+    static Generate defaultGenerate();
+
+    struct Making; // what the dealer shares with the thread that makes a puzzle
+
     void handOver(const solver::Grid &puzzle);
 
     Dealt dealt_;
+    Generate generate_;
+    std::shared_ptr<Making> making_; // while a puzzle is being made
     std::unique_ptr<QThread> thread_; // while a puzzle is being made
 };

@@ -200,7 +200,11 @@ void TForm1::runCommand(Command command, int digit)
     case Command::Check:
         return showOutcome(checkBoard(this, game_));
     case Command::Hint:
-        return showOutcome(showHint(this, game_));
+    case Command::Nudge: {
+        const ShowOutcome show = [this](const Outcome &outcome) { showOutcome(outcome); };
+        return showOutcome(
+            command == Command::Hint ? showHint(this, game_, show) : showNudge(this, game_, show));
+    }
     case Command::NewPuzzle:
         return newPuzzle(game_.level());
     case Command::Help:
@@ -281,7 +285,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
     const bool cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row };
-    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere, game_.tintAt(Col, Row)));
+    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere, game_.tintAt(Col, Row),
+        game_.stepLookAt(Col, Row)));
 }
 
 void TForm1::DrawBoard()

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 QFont windowFont()
@@ -52,20 +53,44 @@ namespace {
 
 constexpr double CursorTint = 0.35;
 
-// The board's face moved the fraction amount of the way to the highlight colour.
-QColor tinted(double amount)
+// The board's face moved the fraction amount of the way to the theme's colour of role.
+QColor tinted(double amount, QPalette::ColorRole role = QPalette::Highlight)
 {
     const QColor face = boardFaceColor();
-    const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+    const QColor highlight = QGuiApplication::palette().color(role);
     const auto mix
         = [amount](int from, int to) { return int(std::lround(from + amount * (to - from))); };
     return QColor(mix(face.red(), highlight.red()), mix(face.green(), highlight.green()),
         mix(face.blue(), highlight.blue()));
 }
 
+double contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(relativeLuminance(a), relativeLuminance(b));
+    const double darker = std::min(relativeLuminance(a), relativeLuminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
 bool blackReadableOn(const QColor &face)
 {
-    return (relativeLuminance(face) + 0.05) / 0.05 >= ReadableContrast;
+    return contrast(face, Qt::black) >= ReadableContrast;
+}
+
+// A dark theme colour is taken less far, down to the board's own face.
+QColor readableTint(double amount, QPalette::ColorRole role)
+{
+    constexpr double Step = 0.05;
+    while (amount > 0 && !blackReadableOn(tinted(amount, role)))
+        amount -= Step;
+    return tinted(std::max(amount, 0.0), role);
+}
+
+// Each step takes a tenth off every channel, down to black at worst.
+QColor readableInk(QColor ink, const QColor &face)
+{
+    while (contrast(ink, face) < ReadableContrast && ink != Qt::black)
+        ink = QColor(ink.red() * 9 / 10, ink.green() * 9 / 10, ink.blue() * 9 / 10);
+    return ink;
 }
 
 } // namespace
@@ -82,9 +107,28 @@ QColor cellFaceColor(HighlightTint tint, bool cursorHere)
     double amount = tint == HighlightTint::Digit ? 0.5 : 0.2;
     if (cursorHere)
         amount = 1 - (1 - amount) * (1 - CursorTint);
-    // A dark highlight colour is taken less far, down to the board's own face.
-    constexpr double Step = 0.05;
-    while (amount > 0 && !blackReadableOn(tinted(amount)))
-        amount -= Step;
-    return tinted(std::max(amount, 0.0));
+    return readableTint(amount, QPalette::Highlight);
+}
+
+QColor patternFaceColor()
+{
+    return readableTint(0.3, QPalette::Highlight);
+}
+
+QColor nodeFaceColor(NodeTint tint)
+{
+    if (tint == NodeTint::None)
+        return boardFaceColor();
+    return tint == NodeTint::Strong ? readableTint(0.4, QPalette::Link)
+                                    : readableTint(0.4, QPalette::LinkVisited);
+}
+
+QColor struckInkColor(const QColor &face)
+{
+    return readableInk(QColor(210, 0, 0), face);
+}
+
+QColor placedInkColor(const QColor &face)
+{
+    return readableInk(QColor(0, 130, 0), face);
 }

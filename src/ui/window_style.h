@@ -1,6 +1,7 @@
 #pragma once
 
 #include "highlight.h"
+#include "step_look.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,3 +26,15 @@ QColor cursorFaceColor();
 // with the keyboard cursor's tint laid over it; never so dark that black on
 // it falls below a contrast of 4.5:1.
 QColor cellFaceColor(HighlightTint tint, bool cursorHere);
+
+// The faces of a step shown on the board: its pattern's cells tinted with
+// the highlight colour, its chains' nodes' squares with the theme's link
+// colours (strong links) and visited-link colour (weak); black stays
+// readable on each, as on the highlight's.
+QColor patternFaceColor();
+QColor nodeFaceColor(NodeTint tint);
+
+// The ink of a mark a step strikes out (red) and of the digit it places
+// (green), darkened as far as it takes to reach a contrast of 4.5:1 on face.
+QColor struckInkColor(const QColor &face);
+QColor placedInkColor(const QColor &face);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include <sstream>
 #include <string>
@@ -45,8 +46,13 @@ public:
 
     enum class Kind { Background, Edge, Grid, InText };
 
-    explicit LayoutExpectation(const TBoard &board, double ratio = 1.0)
+    // The ink of the text of digit in cell (col, row) where it is not the
+    // layout's black or yellow: a placed digit or a mark drawn in colour.
+    using TextInks = std::function<std::optional<QRgb>(int col, int row, int digit)>;
+
+    explicit LayoutExpectation(const TBoard &board, double ratio = 1.0, TextInks inks = {})
         : board_(board)
+        , inks_(std::move(inks))
         , ratio_(ratio)
         , side_(device(BoardPixels - 1) + std::max(1, int(std::floor(3 * ratio))))
         , kinds_(std::size_t(side_ * side_), Kind::Background)
@@ -85,6 +91,14 @@ public:
                 return cell;
         return -1;
     }
+    // The same for the 20-pixel squares of the pencil marks, 0..26.
+    int squareOf(int d) const
+    {
+        for (int square = 0; square < BoardSize * BoxSize; ++square)
+            if (d >= device(square * SubCellSize) && d < device((square + 1) * SubCellSize))
+                return square;
+        return -1;
+    }
 
     static QFont fontOf(int pixels)
     {
@@ -120,14 +134,19 @@ private:
         const QPoint origin(col * CellPixels, row * CellPixels);
         if (cell.Value != 0) {
             add(origin + QPoint(SubCellSize, SubCellSize / 2), QString::number(cell.Value),
-                LargeDigitPixels, qRgb(0, 0, 0));
+                LargeDigitPixels, inkOf(col, row, cell.Value, qRgb(0, 0, 0)));
             return;
         }
         for (int k = 1; k <= DigitCount; ++k) {
             const QPoint square((k - 1) % BoxSize * SubCellSize, (k - 1) / BoxSize * SubCellSize);
             add(origin + square + QPoint(SubCellSize / 2, SubCellSize / 4), QString::number(k),
-                CandidatePixels, cell.Candidates[k] != 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 0));
+                CandidatePixels,
+                inkOf(col, row, k, cell.Candidates[k] != 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 0)));
         }
+    }
+    QRgb inkOf(int col, int row, int digit, QRgb layoutInk) const
+    {
+        return inks_ ? inks_(col, row, digit).value_or(layoutInk) : layoutInk;
     }
     // A text's box is its box at scale 1, scaled; its glyphs are set at the scaled size.
     void add(QPoint topLeft, const QString &text, int logicalPixels, QRgb ink)
@@ -142,6 +161,7 @@ private:
     Kind &kind(int x, int y) { return kinds_[std::size_t(y * side_ + x)]; }
 
     const TBoard &board_;
+    TextInks inks_;
     double ratio_;
     int side_;
     std::vector<Text> texts_;
@@ -212,14 +232,14 @@ inline void checkText(std::ostream &out, const QImage &image, const LayoutExpect
 
 // The background of each cell, by column and row.
 using CellFaces = std::function<QRgb(int col, int row)>;
+// The background of each device pixel, for faces finer than a cell's.
+using PixelFaces = std::function<QRgb(int x, int y)>;
 
-// Every way the picture of the board departs from the layout at its device
-// pixel ratio, each cell on its face, one per line; empty when it follows
-// it to the pixel.
+// Every way the picture of the board departs from the expected layout, each
+// device pixel on its face, one per line; empty when it follows it to the pixel.
 inline std::string layoutMismatches(
-    const QImage &image, const TBoard &board, const CellFaces &faceOf)
+    const QImage &image, const LayoutExpectation &expected, const PixelFaces &faceAt)
 {
-    const LayoutExpectation expected(board, image.devicePixelRatio());
     std::ostringstream out;
     if (image.width() != expected.side() || image.height() != expected.side()) {
         out << "the picture is " << image.width() << "x" << image.height() << ", expected "
@@ -231,7 +251,7 @@ inline std::string layoutMismatches(
         for (int x = 0; x < expected.side(); ++x) {
             const int col = expected.cellOf(x);
             const int row = expected.cellOf(y);
-            QRgb want = col >= 0 && row >= 0 ? faceOf(col, row) : 0;
+            QRgb want = col >= 0 && row >= 0 ? faceAt(x, y) : 0;
             switch (expected.kindAt(x, y)) {
             case LayoutExpectation::Kind::InText:
                 continue;
@@ -251,9 +271,18 @@ inline std::string layoutMismatches(
     if (wrong > 8)
         out << "... " << wrong << " pixels in all\n";
     for (const LayoutExpectation::Text &text : expected.texts())
-        layout_detail::checkText(out, image, expected, text,
-            faceOf(expected.cellOf(text.box.left()), expected.cellOf(text.box.top())));
+        layout_detail::checkText(
+            out, image, expected, text, faceAt(text.box.left(), text.box.top()));
     return out.str();
+}
+
+// The same at the picture's device pixel ratio, each cell on its face.
+inline std::string layoutMismatches(
+    const QImage &image, const TBoard &board, const CellFaces &faceOf)
+{
+    const LayoutExpectation expected(board, image.devicePixelRatio());
+    return layoutMismatches(image, expected,
+        [&](int x, int y) { return faceOf(expected.cellOf(x), expected.cellOf(y)); });
 }
 
 // The same, every cell on one background.

@@ -1,0 +1,85 @@
+#include "game.h"
+
+#include "logical_solver.h"
+#include "solution_count.h"
+
+// The game's aid: Check, Hint and the step shown on the board.
+namespace {
+
+// Every given still in its cell.
+bool standsOn(const solver::Grid &givens, const solver::Grid &digits)
+{
+    for (int cell = 0; cell < solver::CellCount; ++cell)
+        if (givens[cell] != 0 && givens[cell] != digits[cell])
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Against the givens of the puzzle the board was dealt, pasted or loaded
+// as, while they still stand, else against its own digits.
+solver::CheckResult Game::check() const
+{
+    const solver::Grid digits = solver::gridOf(Board);
+    const solver::Candidates flags = solver::flagsOf(Board);
+    return givens_ && standsOn(*givens_, digits) ? solver::check(*givens_, digits, flags)
+                                                 : solver::check(digits, flags);
+}
+
+Hint Game::hint() const
+{
+    Hint hint { check(), std::nullopt };
+    if (hint.check.kind == solver::CheckKind::NoMistakes)
+        hint.step
+            = solver::nextStep(solver::gridOf(Board), solver::pencilMarksOf(Board), uniqueness());
+    return hint;
+}
+
+void Game::setGivens(const solver::Grid &givens)
+{
+    givens_ = givens;
+    // A puzzle pasted or loaded as text may have many solutions.
+    givensHaveOneSolution_ = solver::countSolutions(givens) == solver::SolutionCount::One;
+}
+
+solver::Uniqueness Game::uniqueness() const
+{
+    const solver::Grid digits = solver::gridOf(Board);
+    const bool givensStand = givens_ && givensHaveOneSolution_ && standsOn(*givens_, digits);
+    return givensStand || solver::countSolutions(digits) == solver::SolutionCount::One
+        ? solver::Uniqueness::Known
+        : solver::Uniqueness::Unknown;
+}
+
+StepLook Game::stepLookAt(int col, int row) const
+{
+    return shownStep_ ? stepLookOf(*shownStep_, solver::cellAt(row, col)) : StepLook {};
+}
+
+// The cells the shown step marks.
+Outcome Game::redrawStep() const
+{
+    Outcome outcome;
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            if (stepLookAt(col, row) != StepLook {})
+                outcome.redraw.push_back({ col, row });
+    return outcome;
+}
+
+Outcome Game::showStep(const solver::Step &step)
+{
+    Outcome outcome = hideStep();
+    shownStep_ = step;
+    outcome.add(redrawStep());
+    outcome.showBoard = true;
+    return outcome;
+}
+
+Outcome Game::hideStep()
+{
+    Outcome outcome = redrawStep();
+    shownStep_.reset();
+    return outcome;
+}

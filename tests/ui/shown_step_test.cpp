@@ -1,0 +1,223 @@
+// A hint's step as the board shows it while the box is open: its pattern's
+// cells tinted, the marks it strikes in red, the digit it places in green,
+// a chain's nodes in the tints of their links; and the board as before once
+// the box closes. The nudge shows nothing until asked for the step.
+#include "form_fixture.h"
+#include "highlight_faces.h"
+#include "step_faces.h"
+#include "window_style.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPalette>
+#include <QTimer>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using step_faces::ShownStep;
+
+// Cells as solvers name them, row and column from 1; as (column, row) here.
+constexpr QPoint rc(int row, int col)
+{
+    return QPoint(col - 1, row - 1);
+}
+
+class ShownStepTest : public FormTest
+{
+protected:
+    ShownStepTest()
+    {
+        form->setFocus();
+        click("Button1");
+    }
+    void paste(const char *text) const
+    {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+    // Presses the key and answers each message box it opens in turn: the
+    // answer looks at the box and the board, and names the button to press.
+    void keyAndAnswer(Qt::KeyboardModifiers modifiers,
+        std::vector<std::function<QString(QMessageBox *)>> answers) const
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        std::size_t next = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->property("answered").toBool() || next == answers.size())
+                return;
+            box->setProperty("answered", true);
+            const QString chosen = answers[next++](box);
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == chosen)
+                    return button->click();
+            box->reject();
+        });
+        poll.start();
+        QTest::keyClick(form.get(), Qt::Key_H, modifiers);
+        EXPECT_EQ(next, answers.size()) << "boxes answered";
+    }
+    std::string mismatches(const ShownStep &step) const
+    {
+        return step_faces::stepMismatches(form->boardImage(), step);
+    }
+};
+
+// The solution with r2c2 empty: a full house, 7, and no marks anywhere.
+const char *const OneEmpty
+    = "5346789126.2195348198342567859761423426853791713924856961537284287419635345286179";
+
+TEST_F(ShownStepTest, APlacementShowsItsDigitInGreenOnItsTintedCell)
+{
+    paste(OneEmpty);
+    const QImage before = form->boardImage();
+    QString said;
+    keyAndAnswer(Qt::ControlModifier, { [&](QMessageBox *box) {
+        said = box->text();
+        EXPECT_EQ(mismatches({ { rc(2, 2) }, std::pair(rc(2, 2), 7), {}, {}, {} }), "");
+        return QStringLiteral("OK");
+    } });
+    EXPECT_EQ(said, "Full house: r2c2 is the last empty cell of box 1, so it is 7");
+    EXPECT_EQ(form->boardImage(), before);
+}
+
+// Seven in box 3 lies only in row 2.
+const char *const PointingMarks = R"(
+4       1679    12679   | 139     2369    269     | 8       1239    5
+26789   3       1256789 | 14589   24569   245689  | 12679   1249    124679
+2689    15689   125689  | 7       234569  245689  | 12369   12349   123469
+------------------------+-------------------------+------------------------
+3789    2       15789   | 3459    34579   4579    | 13579   6       13789
+3679    15679   15679   | 359     8       25679   | 4       12359   12379
+36789   4       56789   | 359     1       25679   | 23579   23589   23789
+------------------------+-------------------------+------------------------
+289     89      289     | 6       459     3       | 1259    7       12489
+5       6789    3       | 2       479     1       | 69      489     4689
+1       6789    4       | 589     579     5789    | 23569   23589   23689
+)";
+
+const ShownStep Pointing { { rc(2, 7), rc(2, 9) }, std::nullopt,
+    { { rc(2, 1), 7 }, { rc(2, 3), 7 } }, {}, {} };
+
+TEST_F(ShownStepTest, AnEliminationShowsItsPatternAndStrikesItsMarksInRed)
+{
+    paste(PointingMarks);
+    const TBoard before = Board;
+    keyAndAnswer(Qt::ControlModifier, { [&](QMessageBox *box) {
+        EXPECT_EQ(
+            box->text(), "Pointing: in box 3, 7 lies only in row 2, so it goes from r2c1, r2c3");
+        EXPECT_EQ(mismatches(Pointing), "");
+        return QStringLiteral("Apply");
+    } });
+    EXPECT_EQ(Board[0][1].Candidates[7], 0);
+    EXPECT_EQ(Board[2][1].Candidates[7], 0);
+    EXPECT_EQ(
+        layoutMismatches(form->boardImage(), Board, highlight_faces::facesOf(0, cursorCell())), "")
+        << "the step is no longer shown, the cursor on its first cell";
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(boardIs(before)) << "one undo step";
+}
+
+// (9)r7c8=(7)r7c8-(7)r6c8=(1)r6c8-(1)r6c2=(8)r6c2-(8)r9c2=(9)r9c2 => r7c1<>9, r9c8<>9
+const char *const XyChainMarks = R"(
+57  4   8   | 3   9   2   | 1   6   57
+3   6   79  | 5   1   4   | 79  2   8
+19  129 25  | 8   7   6   | 49  34  35
+------------+-------------+------------
+69  3   269 | 1   4   7   | 8   5   26
+168 128 57  | 26  3   58  | 47  14  9
+57  18  4   | 26  58  9   | 3   17  26
+------------+-------------+------------
+489 5   13  | 49  6   18  | 2   79  37
+46  7   69  | 49  2   3   | 5   8   1
+2   89  13  | 7   58  158 | 6   39  4
+)";
+
+TEST_F(ShownStepTest, AChainShowsItsNodesInTheTintsOfTheirLinks)
+{
+    paste(XyChainMarks);
+    const QImage before = form->boardImage();
+    keyAndAnswer(Qt::ControlModifier, { [&](QMessageBox *) {
+        EXPECT_EQ(mismatches({ { rc(6, 2), rc(6, 8), rc(7, 8), rc(9, 2) }, std::nullopt,
+                      { { rc(7, 1), 9 }, { rc(9, 8), 9 } },
+                      { { rc(7, 8), 7 }, { rc(6, 8), 1 }, { rc(6, 2), 8 }, { rc(9, 2), 9 } },
+                      { { rc(7, 8), 9 }, { rc(6, 8), 7 }, { rc(6, 2), 1 }, { rc(9, 2), 8 } } }),
+            "");
+        return QStringLiteral("OK");
+    } });
+    EXPECT_EQ(form->boardImage(), before) << "closed without applying: as before";
+}
+
+TEST_F(ShownStepTest, TheNudgeNamesTheTechniqueAloneThenShowsTheStep)
+{
+    paste(PointingMarks);
+    const QImage before = form->boardImage();
+    QStringList buttons;
+    keyAndAnswer(Qt::ControlModifier | Qt::ShiftModifier,
+        { [&](QMessageBox *box) {
+             EXPECT_EQ(box->text(), "Look for pointing candidates in box 3");
+             EXPECT_EQ(form->boardImage(), before) << "nothing shown yet";
+             return QStringLiteral("Show the step");
+         },
+            [&](QMessageBox *box) {
+                EXPECT_TRUE(box->text().startsWith("Pointing: in box 3"))
+                    << box->text().toStdString();
+                EXPECT_EQ(mismatches(Pointing), "");
+                for (QAbstractButton *button : box->buttons())
+                    buttons << button->text();
+                return QStringLiteral("OK");
+            } });
+    EXPECT_TRUE(buttons.contains("Apply"));
+    EXPECT_EQ(form->boardImage(), before);
+}
+
+struct Theme
+{
+    const char *name;
+    QColor face, highlight, link, visitedLink;
+};
+
+void PrintTo(const Theme &theme, std::ostream *out)
+{
+    *out << theme.name;
+}
+
+class StepColours : public ::testing::TestWithParam<Theme>
+{ };
+
+// On every face the step uses, black, its red and its green keep 4.5:1, and the tints differ.
+TEST_P(StepColours, ReadOnEveryFaceTheyUse)
+{
+    const QPalette saved = QGuiApplication::palette();
+    QPalette theme = saved;
+    for (QPalette::ColorRole role : { QPalette::Button, QPalette::Window, QPalette::Base })
+        theme.setColor(role, GetParam().face);
+    theme.setColor(QPalette::Highlight, GetParam().highlight);
+    theme.setColor(QPalette::Link, GetParam().link);
+    theme.setColor(QPalette::LinkVisited, GetParam().visitedLink);
+    QApplication::setPalette(theme);
+    const std::set<QRgb> faces = { boardFaceColor().rgb(), patternFaceColor().rgb(),
+        nodeFaceColor(NodeTint::Strong).rgb(), nodeFaceColor(NodeTint::Weak).rgb() };
+    EXPECT_EQ(faces.size(), 4u);
+    for (QRgb face : faces) {
+        EXPECT_GE(step_faces::contrast(face, qRgb(0, 0, 0)), 4.5);
+        EXPECT_GE(step_faces::contrast(struckInkColor(QColor(face)).rgb(), face), 4.5);
+        EXPECT_GE(step_faces::contrast(placedInkColor(QColor(face)).rgb(), face), 4.5);
+    }
+    QApplication::setPalette(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, StepColours,
+    ::testing::Values(Theme { "Light", QColor(239, 239, 239), QColor(48, 140, 198),
+                          QColor(0, 0, 255), QColor(255, 0, 255) },
+        Theme { "Dark", QColor(53, 53, 53), QColor(42, 130, 218), QColor(42, 130, 218),
+            QColor(180, 100, 220) },
+        Theme { "DarkAndDeep", QColor(30, 30, 30), QColor(0, 0, 128), QColor(0, 0, 90),
+            QColor(90, 0, 90) }),
+    [](const auto &info) { return info.param.name; });
+
+} // namespace
