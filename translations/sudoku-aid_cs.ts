@@ -682,6 +682,18 @@ Klávesy, když žádné textové pole nemá fokus:
         <source>New puzzle of level</source>
         <translation>Nová úloha obtížnosti</translation>
     </message>
+    <message>
+        <source>Nudge</source>
+        <translation>Malá nápověda</translation>
+    </message>
+    <message>
+        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
+        <translation>malá nápověda: technika dalšího kroku a kde ho hledat, a pak na požádání celý krok</translation>
+    </message>
+    <message>
+        <source>Show the step</source>
+        <translation>Ukázat krok</translation>
+    </message>
 </context>
 <context>
     <name>Technique</name>

@@ -682,6 +682,18 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <source>New puzzle of level</source>
         <translation>Nové sudoku úrovne</translation>
     </message>
+    <message>
+        <source>Nudge</source>
+        <translation>Malá nápoveda</translation>
+    </message>
+    <message>
+        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
+        <translation>malá nápoveda: technika ďalšieho kroku a kde ho hľadať, a potom na požiadanie celý krok</translation>
+    </message>
+    <message>
+        <source>Show the step</source>
+        <translation>Ukázať krok</translation>
+    </message>
 </context>
 <context>
     <name>Technique</name>
