@@ -148,7 +148,7 @@ Outcome Game::moveCursor(int col, int row)
 Outcome Game::editAtCursor(Command command, int digit)
 {
     Outcome outcome = cursorShown_ ? Outcome {} : moveCursor(cursor_.col, cursor_.row);
-    const auto [col, row] = cursor_;
+    const int col = cursor_.col, row = cursor_.row;
     if (command == Command::Empty) {
         Outcome emptied = change([&] { SetCellValue(col, row, 0); });
         emptied.redraw = { cursor_ };
