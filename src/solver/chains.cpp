@@ -1,5 +1,7 @@
 #include "chains.h"
 
+#include "chain_links.h"
+
 #include "techniques.h"
 #include "units.h"
 
@@ -11,58 +13,7 @@
 namespace solver {
 namespace {
 
-    constexpr int NodeCount = CellCount * DigitCount;
-
-    int nodeOf(int cell, int digit)
-    {
-        return cell * DigitCount + digit - 1;
-    }
-    int cellOfNode(int node)
-    {
-        return node / DigitCount;
-    }
-    int digitOfNode(int node)
-    {
-        return node % DigitCount + 1;
-    }
-
-    // Both are true or at least one is: a cell's only other digit, a group's only other place.
-    template<typename Visit>
-    void forEachStrong(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
-    {
-        const int cell = cellOfNode(node), digit = digitOfNode(node);
-        if (kind != ChainKind::SingleDigit && digitCount(marks[cell]) == 2)
-            visit(nodeOf(cell, firstDigit(marks[cell] & ~digitBit(digit))));
-        if (kind == ChainKind::Bivalue)
-            return;
-        for (int unit : Units.ofCell[cell]) {
-            int other = -1, count = 0;
-            for (int place : Units.cells[unit]) {
-                if (marks[place] & digitBit(digit)) {
-                    ++count;
-                    other = place != cell ? place : other;
-                }
-            }
-            if (count == 2)
-                visit(nodeOf(other, digit));
-        }
-    }
-
-    // At most one is true: the same digit in a peer, another digit of the cell.
-    template<typename Visit>
-    void forEachWeak(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
-    {
-        const int cell = cellOfNode(node), digit = digitOfNode(node);
-        for (int peer : Units.peers[cell]) {
-            const bool allowed = kind != ChainKind::Bivalue || digitCount(marks[peer]) == 2;
-            if ((marks[peer] & digitBit(digit)) && allowed)
-                visit(nodeOf(peer, digit));
-        }
-        if (kind != ChainKind::Any)
-            return;
-        forEachDigit(
-            marks[cell] & ~digitBit(digit), [&](int other) { visit(nodeOf(cell, other)); });
-    }
+    using namespace chain;
 
     bool sees(int a, int b)
     {
@@ -89,11 +40,60 @@ namespace {
         return gone;
     }
 
+    enum class Loop { None, Continuous, Discontinuous };
+
     struct Found
     {
         std::vector<int> nodes; // start, ..., end; links strong, weak, ..., strong
         std::vector<Elimination> gone;
+        Loop loop = Loop::None; // a continuous loop's last node links weakly back to its first
     };
+
+    // A closed loop holds exactly one node of each link: what sees both of any two goes.
+    std::vector<Elimination> struckByLoop(const Candidates &marks, const std::vector<int> &nodes)
+    {
+        std::vector<Elimination> gone;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const auto pair = struckByEnds(marks, nodes[i], nodes[(i + 1) % nodes.size()]);
+            gone.insert(gone.end(), pair.begin(), pair.end());
+        }
+        std::sort(gone.begin(), gone.end(), [](Elimination a, Elimination b) {
+            return std::pair(a.cell, a.digit) < std::pair(b.cell, b.digit);
+        });
+        gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+        return gone;
+    }
+
+    bool distinct(std::vector<int> nodes)
+    {
+        std::sort(nodes.begin(), nodes.end());
+        return std::adjacent_find(nodes.begin(), nodes.end()) == nodes.end();
+    }
+
+    // What a chain from the start to its end (just reached by a strong link) proves:
+    // back at the start, the start; else one end; for an AIC closing on itself, the loop.
+    std::optional<Found> conclusion(
+        const Candidates &marks, const std::vector<int> &nodes, ChainKind kind)
+    {
+        if (nodes.size() < 4)
+            return std::nullopt;
+        if (nodes.front() == nodes.back()) {
+            const bool loop = kind == ChainKind::Any
+                && distinct(std::vector<int>(nodes.begin(), nodes.end() - 1));
+            return loop ? std::optional(Found { nodes, {}, Loop::Discontinuous }) : std::nullopt;
+        }
+        if (!distinct(nodes))
+            return std::nullopt;
+        std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
+        if (kind == ChainKind::Any && weaklyLinked(nodes.back(), nodes.front())) {
+            std::vector<Elimination> byLoop = struckByLoop(marks, nodes);
+            if (byLoop.size() > gone.size())
+                return Found { nodes, std::move(byLoop), Loop::Continuous };
+        }
+        if (gone.empty())
+            return std::nullopt;
+        return Found { nodes, std::move(gone) };
+    }
 
     // Breadth first over (node, whether a strong link comes next) from the start.
     std::optional<Found> shortestFrom(
@@ -121,15 +121,8 @@ namespace {
                         break;
                 }
                 std::reverse(nodes.begin(), nodes.end());
-                std::vector<int> sorted = nodes;
-                std::sort(sorted.begin(), sorted.end());
-                const bool simple
-                    = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-                if (!simple || nodes.size() < 4)
-                    continue;
-                std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
-                if (!gone.empty())
-                    return Found { nodes, std::move(gone) };
+                if (auto found = conclusion(marks, nodes, kind))
+                    return found;
             }
             for (int state : afterStrong) {
                 forEachWeak(marks, state / 2, kind, [&](int next) {
@@ -169,15 +162,23 @@ namespace {
                 n.begin(), n.end(), [&](int node) { return marks[cellOfNode(node)] == pair; });
             return remote ? Technique::RemotePairs : Technique::XyChain;
         }
-        return Technique::Aic;
+        if (found.loop == Loop::Continuous)
+            return Technique::ContinuousNiceLoop;
+        return found.loop == Loop::Discontinuous ? Technique::DiscontinuousNiceLoop
+                                                 : Technique::Aic;
     }
 
     Step stepOf(const Found &found, Technique technique)
     {
         Step step { technique, {}, {}, {}, std::nullopt, found.gone };
+        std::vector<int> nodes = found.nodes;
+        if (found.loop == Loop::Continuous)
+            nodes.push_back(nodes.front()); // its closing weak link
+        if (found.loop == Loop::Discontinuous)
+            step.placement = Placement { cellOfNode(nodes.front()), digitOfNode(nodes.front()) };
         Chain chain;
-        for (std::size_t i = 0; i < found.nodes.size(); ++i) {
-            const int cell = cellOfNode(found.nodes[i]), digit = digitOfNode(found.nodes[i]);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const int cell = cellOfNode(nodes[i]), digit = digitOfNode(nodes[i]);
             chain.nodes.push_back({ { cell }, digit });
             if (i > 0)
                 chain.links.push_back(i % 2 == 1 ? LinkKind::Strong : LinkKind::Weak);

@@ -140,15 +140,23 @@ namespace {
         case Technique::UniqueRectangle:
         case Technique::BugPlusOne:
             return describeUniqueness(step);
+        case Technique::UniqueRectangleType2:
+        case Technique::UniqueRectangleType4:
+        case Technique::HiddenUniqueRectangle:
+            return describeRectangleType(step);
         case Technique::Skyscraper:
         case Technique::TwoStringKite:
         case Technique::TurbotFish:
+        case Technique::EmptyRectangle:
         case Technique::WWing:
         case Technique::XChain:
         case Technique::XyChain:
         case Technique::RemotePairs:
         case Technique::Aic:
             return describeChain(step);
+        case Technique::ContinuousNiceLoop:
+        case Technique::DiscontinuousNiceLoop:
+            return describeLoop(step);
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
         case Technique::UnitForcingChain:

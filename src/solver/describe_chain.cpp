@@ -28,18 +28,37 @@ namespace {
         return text;
     }
 
+    // "if r1c1 is not 5, r1c2 is 5, so r3c2 is not 5, ..."
+    std::string walk(const Chain &chain)
+    {
+        std::string text = "if " + nodeText(chain.nodes.front(), false);
+        // After a strong link the node holds; after a weak one it does not.
+        for (std::size_t i = 1; i < chain.nodes.size(); ++i)
+            text += (i == 1 ? ", " : ", so ")
+                + nodeText(chain.nodes[i], chain.links[i - 1] == LinkKind::Strong);
+        return text;
+    }
+
 } // namespace
 
 std::string describeChain(const Step &step)
 {
     const Chain &chain = step.chains.front();
-    std::string text = "if " + nodeText(chain.nodes.front(), false);
-    // After a strong link the node holds; after a weak one it does not.
-    for (std::size_t i = 1; i < chain.nodes.size(); ++i)
-        text += (i == 1 ? ", " : ", so ")
-            + nodeText(chain.nodes[i], chain.links[i - 1] == LinkKind::Strong);
-    return text + "; so " + nodeText(chain.nodes.front(), true) + " or "
+    return walk(chain) + "; so " + nodeText(chain.nodes.front(), true) + " or "
         + nodeText(chain.nodes.back(), true) + ": " + eliminated(step);
+}
+
+// Discontinuous: the chain from the start's being false makes it true. Continuous:
+// it comes back to the start's being false, and reads as well the other way round.
+std::string describeLoop(const Step &step)
+{
+    const Chain &chain = step.chains.front();
+    if (step.placement)
+        return walk(chain) + "; the start cannot be false, so "
+            + nodeText(chain.nodes.front(), true);
+    return walk(chain)
+        + "; the loop closes, so of each two of its nodes that a link joins one is true: "
+        + eliminated(step);
 }
 
 } // namespace solver

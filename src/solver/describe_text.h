@@ -20,8 +20,12 @@ std::vector<std::string> digitNames(const std::vector<int> &digits);
 
 std::string describeWxyzWing(const Step &step);
 std::string describeUniqueness(const Step &step);
+// Unique rectangles of type 2 and 4, hidden unique rectangles.
+std::string describeRectangleType(const Step &step);
 // The sentence's body for a chain of strong and weak links.
 std::string describeChain(const Step &step);
+// The sentence's body for a nice loop, whose last node is its first again.
+std::string describeLoop(const Step &step);
 // The sentence's body for a forcing chain or net.
 std::string describeForcing(const Step &step);
 

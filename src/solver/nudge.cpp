@@ -31,6 +31,9 @@ namespace {
         case Technique::XyzWing:
         case Technique::WxyzWing:
         case Technique::UniqueRectangle:
+        case Technique::UniqueRectangleType2:
+        case Technique::UniqueRectangleType4:
+        case Technique::HiddenUniqueRectangle:
         case Technique::BugPlusOne:
             return "in " + boxOfCell(step.cells.front());
         case Technique::XWing:
@@ -59,12 +62,15 @@ namespace {
         case Technique::Skyscraper:
         case Technique::TwoStringKite:
         case Technique::TurbotFish:
+        case Technique::EmptyRectangle:
         case Technique::XChain:
             return "on the " + std::to_string(step.digits.front()) + "s";
         case Technique::WWing:
         case Technique::XyChain:
         case Technique::RemotePairs:
         case Technique::Aic:
+        case Technique::ContinuousNiceLoop:
+        case Technique::DiscontinuousNiceLoop:
             return "starting in " + boxOfCell(step.chains.front().nodes.front().cells.front());
         default:
             return step.units.empty() ? "in " + boxOfCell(step.cells.front())

@@ -34,14 +34,20 @@ enum class Technique {
     Skyscraper,
     TwoStringKite,
     TurbotFish,
+    EmptyRectangle,
     WWing,
     WxyzWing,
     UniqueRectangle,
+    UniqueRectangleType2,
+    UniqueRectangleType4,
+    HiddenUniqueRectangle,
     BugPlusOne,
     XChain,
     XyChain,
     RemotePairs,
     Aic,
+    ContinuousNiceLoop,
+    DiscontinuousNiceLoop,
     ContradictionChain,
     CellForcingChain,
     UnitForcingChain,
@@ -136,7 +142,10 @@ inline bool Deduction::operator==(const Deduction &other) const
 struct Step
 {
     Technique technique;
-    std::vector<int> cells; // ascending; for a wing the pivot, then the pincers
+    // Ascending; for a wing the pivot, then the pincers; for a unique rectangle of type 2 or 4
+    // the two corners of only the pair, then the others; for a hidden one see
+    // describe_rectangle.cpp.
+    std::vector<int> cells;
     std::vector<int> digits; // ascending; for a wing x, y, z with pincers xz and yz
     std::vector<int> units;
     std::optional<Placement> placement;
