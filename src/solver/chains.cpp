@@ -40,13 +40,11 @@ namespace {
         return gone;
     }
 
-    enum class Loop { None, Continuous, Discontinuous };
-
     struct Found
     {
         std::vector<int> nodes; // start, ..., end; links strong, weak, ..., strong
         std::vector<Elimination> gone;
-        Loop loop = Loop::None; // a continuous loop's last node links weakly back to its first
+        bool loop = false; // its end links weakly back to its start
     };
 
     // A closed loop holds exactly one node of each link: what sees both of any two goes.
@@ -70,25 +68,19 @@ namespace {
         return std::adjacent_find(nodes.begin(), nodes.end()) == nodes.end();
     }
 
-    // What a chain from the start to its end (just reached by a strong link) proves:
-    // back at the start, the start; else one end; for an AIC closing on itself, the loop.
+    // What a chain from the start to its end (just reached by a strong link) strikes: what
+    // one end's being true does, or for an AIC whose end links weakly back to its start,
+    // what the closed loop does.
     std::optional<Found> conclusion(
         const Candidates &marks, const std::vector<int> &nodes, ChainKind kind)
     {
-        if (nodes.size() < 4)
-            return std::nullopt;
-        if (nodes.front() == nodes.back()) {
-            const bool loop = kind == ChainKind::Any
-                && distinct(std::vector<int>(nodes.begin(), nodes.end() - 1));
-            return loop ? std::optional(Found { nodes, {}, Loop::Discontinuous }) : std::nullopt;
-        }
-        if (!distinct(nodes))
+        if (nodes.size() < 4 || !distinct(nodes))
             return std::nullopt;
         std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
         if (kind == ChainKind::Any && weaklyLinked(nodes.back(), nodes.front())) {
             std::vector<Elimination> byLoop = struckByLoop(marks, nodes);
             if (byLoop.size() > gone.size())
-                return Found { nodes, std::move(byLoop), Loop::Continuous };
+                return Found { nodes, std::move(byLoop), true };
         }
         if (gone.empty())
             return std::nullopt;
@@ -162,20 +154,15 @@ namespace {
                 n.begin(), n.end(), [&](int node) { return marks[cellOfNode(node)] == pair; });
             return remote ? Technique::RemotePairs : Technique::XyChain;
         }
-        if (found.loop == Loop::Continuous)
-            return Technique::ContinuousNiceLoop;
-        return found.loop == Loop::Discontinuous ? Technique::DiscontinuousNiceLoop
-                                                 : Technique::Aic;
+        return found.loop ? Technique::ContinuousNiceLoop : Technique::Aic;
     }
 
     Step stepOf(const Found &found, Technique technique)
     {
         Step step { technique, {}, {}, {}, std::nullopt, found.gone };
         std::vector<int> nodes = found.nodes;
-        if (found.loop == Loop::Continuous)
+        if (found.loop)
             nodes.push_back(nodes.front()); // its closing weak link
-        if (found.loop == Loop::Discontinuous)
-            step.placement = Placement { cellOfNode(nodes.front()), digitOfNode(nodes.front()) };
         Chain chain;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const int cell = cellOfNode(nodes[i]), digit = digitOfNode(nodes[i]);

@@ -155,7 +155,6 @@ namespace {
         case Technique::Aic:
             return describeChain(step);
         case Technique::ContinuousNiceLoop:
-        case Technique::DiscontinuousNiceLoop:
             return describeLoop(step);
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:

@@ -5,10 +5,13 @@
 namespace solver {
 namespace {
 
+    // "r1c2 is 5", "r1c2 or r1c3 is 5", "r1c2 is not 5", "none of r1c2 and r1c3 is 5"
     std::string nodeText(const ChainNode &node, bool holds)
     {
-        return joinWithOr(cellNames(node.cells)) + (holds ? " is " : " is not ")
-            + std::to_string(node.digit);
+        const std::string digit = std::to_string(node.digit);
+        if (node.cells.size() > 1 && !holds)
+            return "none of " + joinWithAnd(cellNames(node.cells)) + " is " + digit;
+        return joinWithOr(cellNames(node.cells)) + (holds ? " is " : " is not ") + digit;
     }
 
     // "3 goes from r1c5, r5c1; 7 goes from r1c5"
@@ -48,15 +51,10 @@ std::string describeChain(const Step &step)
         + nodeText(chain.nodes.back(), true) + ": " + eliminated(step);
 }
 
-// Discontinuous: the chain from the start's being false makes it true. Continuous:
-// it comes back to the start's being false, and reads as well the other way round.
+// The chain comes back to the start's being false, and reads as well the other way round.
 std::string describeLoop(const Step &step)
 {
-    const Chain &chain = step.chains.front();
-    if (step.placement)
-        return walk(chain) + "; the start cannot be false, so "
-            + nodeText(chain.nodes.front(), true);
-    return walk(chain)
+    return walk(step.chains.front())
         + "; the loop closes, so of each two of its nodes that a link joins one is true: "
         + eliminated(step);
 }

@@ -70,7 +70,6 @@ namespace {
         case Technique::RemotePairs:
         case Technique::Aic:
         case Technique::ContinuousNiceLoop:
-        case Technique::DiscontinuousNiceLoop:
             return "starting in " + boxOfCell(step.chains.front().nodes.front().cells.front());
         default:
             return step.units.empty() ? "in " + boxOfCell(step.cells.front())

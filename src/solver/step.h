@@ -47,7 +47,6 @@ enum class Technique {
     RemotePairs,
     Aic,
     ContinuousNiceLoop,
-    DiscontinuousNiceLoop,
     ContradictionChain,
     CellForcingChain,
     UnitForcingChain,
