@@ -1,6 +1,6 @@
 #include "chains.h"
 
-#include "chain_links.h"
+#include "chain_groups.h"
 
 #include "techniques.h"
 #include "units.h"
@@ -15,27 +15,15 @@ namespace {
 
     using namespace chain;
 
-    bool sees(int a, int b)
-    {
-        return seesEachOther(a, b);
-    }
-
     // What one of two nodes being true strikes.
     std::vector<Elimination> struckByEnds(const Candidates &marks, int start, int end)
     {
-        const int a = cellOfNode(start), b = cellOfNode(end);
-        const int x = digitOfNode(start), y = digitOfNode(end);
         std::vector<Elimination> gone;
         for (int cell = 0; cell < CellCount; ++cell) {
-            for (int digit : digitsOf(marks[cell])) {
-                const bool byBoth = x == y && digit == x && cell != a && cell != b && sees(cell, a)
-                    && sees(cell, b);
-                const bool sameCell = a == b && cell == a && digit != x && digit != y;
-                const bool crossed = x != y && a != b && sees(a, b)
-                    && ((cell == a && digit == y) || (cell == b && digit == x));
-                if (byBoth || sameCell || crossed)
+            forEachDigit(marks[cell], [&](int digit) {
+                if (excludes(marks, start, cell, digit) && excludes(marks, end, cell, digit))
                     gone.push_back({ cell, digit });
-            }
+            });
         }
         return gone;
     }
@@ -77,7 +65,8 @@ namespace {
         if (nodes.size() < 4 || !distinct(nodes))
             return std::nullopt;
         std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
-        if (kind == ChainKind::Any && weaklyLinked(nodes.back(), nodes.front())) {
+        const bool mixed = kind == ChainKind::Any || kind == ChainKind::Grouped;
+        if (mixed && weaklyLinkedNodes(marks, nodes.back(), nodes.front())) {
             std::vector<Elimination> byLoop = struckByLoop(marks, nodes);
             if (byLoop.size() > gone.size())
                 return Found { nodes, std::move(byLoop), true };
@@ -91,19 +80,23 @@ namespace {
     std::optional<Found> shortestFrom(
         const Candidates &marks, int start, ChainKind kind, int maxStrong)
     {
-        std::array<std::int16_t, 2 * NodeCount> parent;
+        std::array<std::int16_t, 2 * GroupedNodeCount> parent;
         parent.fill(-1);
         std::vector<int> layer { 2 * start + 1 }; // state = 2 * node + (strong link next)
         parent[2 * start + 1] = std::int16_t(2 * start + 1);
         for (int strong = 0; strong < maxStrong && !layer.empty(); ++strong) {
             std::vector<int> afterStrong, afterWeak;
             for (int state : layer) {
-                forEachStrong(marks, state / 2, kind, [&](int next) {
+                const auto reached = [&](int next) {
                     if (parent[2 * next] < 0) {
                         parent[2 * next] = std::int16_t(state);
                         afterStrong.push_back(2 * next);
                     }
-                });
+                };
+                if (kind == ChainKind::Grouped)
+                    forEachGroupedStrong(marks, state / 2, reached);
+                else
+                    forEachStrong(marks, state / 2, kind, reached);
             }
             for (int state : afterStrong) {
                 std::vector<int> nodes;
@@ -117,12 +110,16 @@ namespace {
                     return found;
             }
             for (int state : afterStrong) {
-                forEachWeak(marks, state / 2, kind, [&](int next) {
+                const auto reached = [&](int next) {
                     if (parent[2 * next + 1] < 0) {
                         parent[2 * next + 1] = std::int16_t(state);
                         afterWeak.push_back(2 * next + 1);
                     }
-                });
+                };
+                if (kind == ChainKind::Grouped)
+                    forEachGroupedWeak(marks, state / 2, reached);
+                else
+                    forEachWeak(marks, state / 2, kind, reached);
             }
             layer = std::move(afterWeak);
         }
@@ -154,10 +151,13 @@ namespace {
                 n.begin(), n.end(), [&](int node) { return marks[cellOfNode(node)] == pair; });
             return remote ? Technique::RemotePairs : Technique::XyChain;
         }
+        const bool grouped = std::any_of(n.begin(), n.end(), isGroup);
+        if (grouped)
+            return found.loop ? Technique::GroupedNiceLoop : Technique::GroupedAic;
         return found.loop ? Technique::ContinuousNiceLoop : Technique::Aic;
     }
 
-    Step stepOf(const Found &found, Technique technique)
+    Step stepOf(const Candidates &marks, const Found &found, Technique technique)
     {
         Step step { technique, {}, {}, {}, std::nullopt, found.gone };
         std::vector<int> nodes = found.nodes;
@@ -165,11 +165,12 @@ namespace {
             nodes.push_back(nodes.front()); // its closing weak link
         Chain chain;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const int cell = cellOfNode(nodes[i]), digit = digitOfNode(nodes[i]);
-            chain.nodes.push_back({ { cell }, digit });
+            const NodeCells cells = cellsOf(marks, nodes[i]);
+            const int digit = digitOfAnyNode(nodes[i]);
+            chain.nodes.push_back({ { cells.begin(), cells.end() }, digit });
             if (i > 0)
                 chain.links.push_back(i % 2 == 1 ? LinkKind::Strong : LinkKind::Weak);
-            step.cells.push_back(cell);
+            step.cells.insert(step.cells.end(), cells.begin(), cells.end());
             step.digits.push_back(digit);
         }
         for (auto *list : { &step.cells, &step.digits }) {
@@ -185,17 +186,22 @@ namespace {
 std::optional<Step> findChain(const Candidates &marks, ChainKind kind, int maxStrong)
 {
     std::optional<Found> best;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        for (int digit : digitsOf(marks[cell])) {
-            const int bound = best ? int(best->nodes.size()) / 2 - 1 : maxStrong;
-            auto found = shortestFrom(marks, nodeOf(cell, digit), kind, bound);
-            if (found && (!best || found->nodes.size() < best->nodes.size()))
-                best = std::move(found);
-        }
+    const auto tryFrom = [&](int start) {
+        const int bound = best ? int(best->nodes.size()) / 2 - 1 : maxStrong;
+        auto found = shortestFrom(marks, start, kind, bound);
+        if (found && (!best || found->nodes.size() < best->nodes.size()))
+            best = std::move(found);
+    };
+    for (int cell = 0; cell < CellCount; ++cell)
+        forEachDigit(marks[cell], [&](int digit) { tryFrom(nodeOf(cell, digit)); });
+    for (int group = SingleNodeCount; kind == ChainKind::Grouped && group < GroupedNodeCount;
+         ++group) {
+        if (cellsOf(marks, group).count >= 2)
+            tryFrom(group);
     }
     if (!best)
         return std::nullopt;
-    return stepOf(*best, techniqueOf(*best, kind, marks));
+    return stepOf(marks, *best, techniqueOf(*best, kind, marks));
 }
 
 } // namespace solver
@@ -221,6 +227,11 @@ std::optional<Step> findXyChain(const Grid &, const Candidates &marks)
 std::optional<Step> findAic(const Grid &, const Candidates &marks)
 {
     return findChain(marks, ChainKind::Any, 6);
+}
+
+std::optional<Step> findGroupedAic(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::Grouped, 6);
 }
 
 } // namespace solver

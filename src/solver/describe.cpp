@@ -153,8 +153,10 @@ namespace {
         case Technique::XyChain:
         case Technique::RemotePairs:
         case Technique::Aic:
+        case Technique::GroupedAic:
             return describeChain(step);
         case Technique::ContinuousNiceLoop:
+        case Technique::GroupedNiceLoop:
             return describeLoop(step);
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:

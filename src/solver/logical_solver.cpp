@@ -39,7 +39,7 @@ namespace {
         finnedFish<2>, finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findEmptyRectangle,
         findWWing, findWxyzWing, findUniqueRectangle, findUniqueRectangleType2,
         findUniqueRectangleType4, findHiddenUniqueRectangle, findBugPlusOne, findXChain,
-        findXyChain, findAic, findForcingChain, findNestedForcingNet };
+        findXyChain, findAic, findGroupedAic, findForcingChain, findNestedForcingNet };
 
     bool restsOnUniqueness(Finder find)
     {

@@ -70,6 +70,8 @@ namespace {
         case Technique::RemotePairs:
         case Technique::Aic:
         case Technique::ContinuousNiceLoop:
+        case Technique::GroupedAic:
+        case Technique::GroupedNiceLoop:
             return "starting in " + boxOfCell(step.chains.front().nodes.front().cells.front());
         default:
             return step.units.empty() ? "in " + boxOfCell(step.cells.front())

@@ -47,6 +47,8 @@ enum class Technique {
     RemotePairs,
     Aic,
     ContinuousNiceLoop,
+    GroupedAic,
+    GroupedNiceLoop,
     ContradictionChain,
     CellForcingChain,
     UnitForcingChain,

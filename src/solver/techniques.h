@@ -42,6 +42,8 @@ std::optional<Step> findXChain(const Grid &digits, const Candidates &marks);
 std::optional<Step> findXyChain(const Grid &digits, const Candidates &marks);
 // An AIC, or a nice loop when the chain closes on itself.
 std::optional<Step> findAic(const Grid &digits, const Candidates &marks);
+// The same with grouped nodes: a digit's places in a box on one row or column.
+std::optional<Step> findGroupedAic(const Grid &digits, const Candidates &marks);
 // Forcing chains and nets, last: what singles show from every case of a premise.
 std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
 // Last of all: a digit whose branch runs into a contradiction once digits
