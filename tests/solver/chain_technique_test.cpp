@@ -1,7 +1,7 @@
 #include "technique_case.h"
 
 // The chains of Very hard beyond the two-link patterns: the empty rectangle, whose box
-// is a grouped strong link, and the continuous nice loop.
+// is a grouped strong link, the continuous nice loop and the chain with a grouped node.
 namespace techniques {
 
 using solver::Chain;
@@ -59,7 +59,22 @@ INSTANTIATE_TEST_SUITE_P(Chains, TechniqueTable,
             "of its nodes that a link joins one is true: 1 goes from r2c1, r3c1, r4c1, r6c1, "
             "r7c1, r8c1, r9c1; 2 goes from r1c2, r1c3, r1c4, r1c6, r1c7, r1c8, r1c9; 3 goes "
             "from r5c5; 4 goes from r5c5; 5 goes from r5c5; 6 goes from r5c5; 7 goes from r5c5; "
-            "8 goes from r5c5; 9 goes from r5c5" }),
+            "8 goes from r5c5; 9 goes from r5c5" },
+        // The grouped kite of the solving guides: 1 in row 1 only in r1c5 and box 1's r1c2 and
+        // r1c3, taken together as one node, and in column 1 only in r3c1 and r5c1.
+        TechniqueCase { "GroupedAic",
+            [] {
+                return Position()
+                    .strikeInRow(1, { 1 }, { rc(1, 2), rc(1, 3), rc(1, 5) })
+                    .strikeInColumn(1, { 1 }, { rc(3, 1), rc(5, 1) });
+            },
+            Step { Technique::GroupedAic, { rc(1, 2), rc(1, 3), rc(1, 5), rc(3, 1), rc(5, 1) },
+                { 1 }, {}, std::nullopt, each({ rc(5, 5) }, { 1 }),
+                { Chain { { { { rc(1, 5) }, 1 }, { { rc(1, 2), rc(1, 3) }, 1 }, { { rc(3, 1) }, 1 },
+                              { { rc(5, 1) }, 1 } },
+                    { LinkKind::Strong, LinkKind::Weak, LinkKind::Strong } } } },
+            "Grouped alternating inference chain: if r1c5 is not 1, r1c2 or r1c3 is 1, so r3c1 "
+            "is not 1, so r5c1 is 1; so r1c5 is 1 or r5c1 is 1: 1 goes from r5c5" }),
     caseName);
 
 } // namespace techniques
