@@ -158,6 +158,9 @@ namespace {
         case Technique::ContinuousNiceLoop:
         case Technique::GroupedNiceLoop:
             return describeLoop(step);
+        case Technique::AlsXz:
+        case Technique::AlsXyWing:
+            return describeAlmostLockedSets(step);
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
         case Technique::UnitForcingChain:

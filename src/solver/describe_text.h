@@ -26,6 +26,8 @@ std::string describeRectangleType(const Step &step);
 std::string describeChain(const Step &step);
 // The sentence's body for a nice loop, whose last node is its first again.
 std::string describeLoop(const Step &step);
+// ALS-XZ and ALS-XY-wing.
+std::string describeAlmostLockedSets(const Step &step);
 // The sentence's body for a forcing chain or net.
 std::string describeForcing(const Step &step);
 

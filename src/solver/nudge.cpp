@@ -35,6 +35,8 @@ namespace {
         case Technique::UniqueRectangleType4:
         case Technique::HiddenUniqueRectangle:
         case Technique::BugPlusOne:
+        case Technique::AlsXz:
+        case Technique::AlsXyWing:
             return "in " + boxOfCell(step.cells.front());
         case Technique::XWing:
         case Technique::Swordfish:

@@ -49,6 +49,8 @@ enum class Technique {
     ContinuousNiceLoop,
     GroupedAic,
     GroupedNiceLoop,
+    AlsXz,
+    AlsXyWing,
     ContradictionChain,
     CellForcingChain,
     UnitForcingChain,
@@ -147,7 +149,9 @@ struct Step
     // the two corners of only the pair, then the others; for a hidden one see
     // describe_rectangle.cpp.
     std::vector<int> cells;
-    std::vector<int> digits; // ascending; for a wing x, y, z with pincers xz and yz
+    // Ascending; for a wing x, y, z with pincers xz and yz; for almost locked sets the
+    // restricted common digits (x, or x and y), then the digit z struck.
+    std::vector<int> digits;
     std::vector<int> units;
     std::optional<Placement> placement;
     std::vector<Elimination> eliminations; // ordered by cell, then digit
@@ -155,6 +159,8 @@ struct Step
     // a branch, from the branch's assumption to what it proves.
     std::vector<Chain> chains = {};
     std::vector<Branch> branches = {}; // for a forcing chain or net
+    // For almost locked sets their cells, each ascending: for an ALS-XY-wing the pivot last.
+    std::vector<std::vector<int>> sets = {};
     bool operator==(const Step &) const = default;
 };
 

@@ -14,9 +14,9 @@ std::string techniqueName(Technique technique)
         "W-wing", "WXYZ-wing", "Unique rectangle", "Unique rectangle type 2",
         "Unique rectangle type 4", "Hidden unique rectangle", "BUG+1", "X-chain", "XY-chain",
         "Remote pairs", "Alternating inference chain", "Continuous nice loop",
-        "Grouped alternating inference chain", "Grouped continuous nice loop",
-        "Contradiction chain", "Cell forcing chain", "Group forcing chain", "Forcing net",
-        "Nested forcing net" };
+        "Grouped alternating inference chain", "Grouped continuous nice loop", "ALS-XZ",
+        "ALS-XY-wing", "Contradiction chain", "Cell forcing chain", "Group forcing chain",
+        "Forcing net", "Nested forcing net" };
     static_assert(std::size(names) == std::size_t(Technique::NestedForcingNet) + 1);
     return names[int(technique)];
 }

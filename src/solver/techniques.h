@@ -44,6 +44,9 @@ std::optional<Step> findXyChain(const Grid &digits, const Candidates &marks);
 std::optional<Step> findAic(const Grid &digits, const Candidates &marks);
 // The same with grouped nodes: a digit's places in a box on one row or column.
 std::optional<Step> findGroupedAic(const Grid &digits, const Candidates &marks);
+// Almost locked sets: see almost_locked_sets.cpp.
+std::optional<Step> findAlsXz(const Grid &digits, const Candidates &marks);
+std::optional<Step> findAlsXyWing(const Grid &digits, const Candidates &marks);
 // Forcing chains and nets, last: what singles show from every case of a premise.
 std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
 // Last of all: a digit whose branch runs into a contradiction once digits

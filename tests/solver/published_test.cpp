@@ -1,6 +1,7 @@
 #include "logical_solver.h"
 #include "solution_count.h"
 #include "written_chain.h"
+#include "written_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,9 @@ void expectReplays(const solver::Step &step, const written::Board &board, const 
     if (step.technique >= Technique::UniqueRectangle
         && step.technique <= Technique::HiddenUniqueRectangle) {
         EXPECT_TRUE(written::rectangleChecks(step, board)) << said;
+    }
+    if (!step.sets.empty()) {
+        EXPECT_TRUE(written::setsCheck(step, board)) << said;
     }
 }
 
