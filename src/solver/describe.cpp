@@ -161,6 +161,8 @@ namespace {
         case Technique::AlsXz:
         case Technique::AlsXyWing:
             return describeAlmostLockedSets(step);
+        case Technique::SueDeCoq:
+            return describeSueDeCoq(step);
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
         case Technique::UnitForcingChain:

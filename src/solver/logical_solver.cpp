@@ -33,14 +33,14 @@ namespace {
     }
 
     // Simplest first, in the order of Technique.
-    constexpr Finder Finders[]
-        = { findFullHouse, findHiddenSingle, findNakedSingle, findPointing, findClaiming,
-              nakedSubset<2>, hiddenSubset<2>, nakedSubset<3>, hiddenSubset<3>, nakedSubset<4>,
-              hiddenSubset<4>, fish<2>, fish<3>, findXyWing, findXyzWing, fish<4>, finnedFish<2>,
-              finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findEmptyRectangle, findWWing,
-              findWxyzWing, findUniqueRectangle, findUniqueRectangleType2, findUniqueRectangleType4,
-              findHiddenUniqueRectangle, findBugPlusOne, findXChain, findXyChain, findAic,
-              findGroupedAic, findAlsXz, findAlsXyWing, findForcingChain, findNestedForcingNet };
+    constexpr Finder Finders[] = { findFullHouse, findHiddenSingle, findNakedSingle, findPointing,
+        findClaiming, nakedSubset<2>, hiddenSubset<2>, nakedSubset<3>, hiddenSubset<3>,
+        nakedSubset<4>, hiddenSubset<4>, fish<2>, fish<3>, findXyWing, findXyzWing, fish<4>,
+        finnedFish<2>, finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findEmptyRectangle,
+        findWWing, findWxyzWing, findUniqueRectangle, findUniqueRectangleType2,
+        findUniqueRectangleType4, findHiddenUniqueRectangle, findBugPlusOne, findXChain,
+        findXyChain, findAic, findGroupedAic, findAlsXz, findAlsXyWing, findSueDeCoq,
+        findForcingChain, findNestedForcingNet };
 
     bool restsOnUniqueness(Finder find)
     {

@@ -37,6 +37,7 @@ namespace {
         case Technique::BugPlusOne:
         case Technique::AlsXz:
         case Technique::AlsXyWing:
+        case Technique::SueDeCoq:
             return "in " + boxOfCell(step.cells.front());
         case Technique::XWing:
         case Technique::Swordfish:

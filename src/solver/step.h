@@ -51,6 +51,7 @@ enum class Technique {
     GroupedNiceLoop,
     AlsXz,
     AlsXyWing,
+    SueDeCoq,
     ContradictionChain,
     CellForcingChain,
     UnitForcingChain,
@@ -159,7 +160,8 @@ struct Step
     // a branch, from the branch's assumption to what it proves.
     std::vector<Chain> chains = {};
     std::vector<Branch> branches = {}; // for a forcing chain or net
-    // For almost locked sets their cells, each ascending: for an ALS-XY-wing the pivot last.
+    // For almost locked sets their cells, each ascending: for an ALS-XY-wing the pivot last;
+    // for a Sue de Coq the cells where the line meets the box, the line's side, the box's.
     std::vector<std::vector<int>> sets = {};
     bool operator==(const Step &) const = default;
 };

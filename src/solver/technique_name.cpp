@@ -15,8 +15,8 @@ std::string techniqueName(Technique technique)
         "Unique rectangle type 4", "Hidden unique rectangle", "BUG+1", "X-chain", "XY-chain",
         "Remote pairs", "Alternating inference chain", "Continuous nice loop",
         "Grouped alternating inference chain", "Grouped continuous nice loop", "ALS-XZ",
-        "ALS-XY-wing", "Contradiction chain", "Cell forcing chain", "Group forcing chain",
-        "Forcing net", "Nested forcing net" };
+        "ALS-XY-wing", "Sue de Coq", "Contradiction chain", "Cell forcing chain",
+        "Group forcing chain", "Forcing net", "Nested forcing net" };
     static_assert(std::size(names) == std::size_t(Technique::NestedForcingNet) + 1);
     return names[int(technique)];
 }

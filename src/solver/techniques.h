@@ -47,6 +47,8 @@ std::optional<Step> findGroupedAic(const Grid &digits, const Candidates &marks);
 // Almost locked sets: see almost_locked_sets.cpp.
 std::optional<Step> findAlsXz(const Grid &digits, const Candidates &marks);
 std::optional<Step> findAlsXyWing(const Grid &digits, const Candidates &marks);
+// Where a box meets a line, with cells of each beside it: see sue_de_coq.cpp.
+std::optional<Step> findSueDeCoq(const Grid &digits, const Candidates &marks);
 // Forcing chains and nets, last: what singles show from every case of a premise.
 std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
 // Last of all: a digit whose branch runs into a contradiction once digits

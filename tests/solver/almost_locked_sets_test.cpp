@@ -1,4 +1,5 @@
 #include "technique_case.h"
+#include "written_sets.h"
 
 // Almost locked sets, as the solving guides draw them: sets of three-digit cells, so that no
 // cell of two digits makes a wing or a chain of the same step.
@@ -50,6 +51,54 @@ INSTANTIATE_TEST_SUITE_P(AlmostLockedSets, TechniqueTable,
             "every 3 of the third, and every 5 of the second every 5 of the third; were 1 in "
             "neither the first nor the second, the first would hold 3, the third 5, and the "
             "second would lack a digit: 1 goes from r2c2, r3c2" }),
+    caseName);
+
+} // namespace techniques
+
+namespace techniques {
+
+// Sue de Coq as the solving guides draw it: row 1 meets box 1 in r1c1, r1c2 and r1c3, which
+// hold 1 to 6; r1c5 and r1c6 of the row hold 1, 2 and 3, r2c1 of the box 4 and 5. The row's
+// side has five cells and six digits, past the largest almost locked set a hint takes.
+Position sueDeCoq()
+{
+    return Position()
+        .only(1, 1, { 1, 2, 3, 4 })
+        .only(1, 2, { 3, 4, 5, 6 })
+        .only(1, 3, { 1, 2, 5, 6 })
+        .only(1, 5, { 1, 2, 3 })
+        .only(1, 6, { 1, 2, 3 })
+        .only(2, 1, { 4, 5 });
+}
+
+// The published lists hold none that nothing simpler explains: the reader's replay on this one.
+TEST(SueDeCoq, ReplaysAsAReaderWould)
+{
+    const Position position = sueDeCoq();
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_TRUE(written::sueDeCoqChecks(*step, { position.digits, position.marks }));
+}
+
+INSTANTIATE_TEST_SUITE_P(SueDeCoq, TechniqueTable,
+    ::testing::Values(TechniqueCase { "SueDeCoq", sueDeCoq,
+        [] {
+            Step step { Technique::SueDeCoq,
+                { rc(1, 1), rc(1, 2), rc(1, 3), rc(1, 5), rc(1, 6), rc(2, 1) },
+                { 1, 2, 3, 4, 5, 6 }, { rowUnit(1), boxUnit(1) }, std::nullopt,
+                each({ rc(1, 4), rc(1, 7), rc(1, 8), rc(1, 9) }, { 1, 2, 3, 6 }) };
+            for (auto gone :
+                each({ rc(2, 2), rc(2, 3), rc(3, 1), rc(3, 2), rc(3, 3) }, { 4, 5, 6 }))
+                step.eliminations.push_back(gone);
+            step.sets = { { rc(1, 1), rc(1, 2), rc(1, 3) }, { rc(1, 5), rc(1, 6) }, { rc(2, 1) } };
+            return step;
+        }(),
+        "Sue de Coq: r1c1, r1c2 and r1c3, where row 1 meets box 1, r1c5 and r1c6 of the line and "
+        "r2c1 of the box hold only 1, 2, 3, 4, 5 and 6, as many digits as cells, and the two "
+        "sides share none; so the digits of r1c5 and r1c6 go from the rest of the line, those of "
+        "r2c1 from the rest of the box, and the others from both (r1c4: 1, 2, 3, 6; r1c7: 1, 2, "
+        "3, 6; r1c8: 1, 2, 3, 6; r1c9: 1, 2, 3, 6; r2c2: 4, 5, 6; r2c3: 4, 5, 6; r3c1: 4, 5, 6; "
+        "r3c2: 4, 5, 6; r3c3: 4, 5, 6)" }),
     caseName);
 
 } // namespace techniques

@@ -133,7 +133,9 @@ void expectReplays(const solver::Step &step, const written::Board &board, const 
         && step.technique <= Technique::HiddenUniqueRectangle) {
         EXPECT_TRUE(written::rectangleChecks(step, board)) << said;
     }
-    if (!step.sets.empty()) {
+    if (step.technique == Technique::SueDeCoq) {
+        EXPECT_TRUE(written::sueDeCoqChecks(step, board)) << said;
+    } else if (!step.sets.empty()) {
         EXPECT_TRUE(written::setsCheck(step, board)) << said;
     }
 }

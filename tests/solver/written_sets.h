@@ -71,3 +71,40 @@ inline bool setsCheck(const solver::Step &step, const Board &position)
 }
 
 } // namespace written
+
+namespace written {
+
+// Whether the cells can take digits of their marks, no two that see each other alike.
+inline bool fillable(const Board &board, const std::vector<int> &cells, std::vector<int> &taken)
+{
+    if (taken.size() == cells.size())
+        return true;
+    const int cell = cells[taken.size()];
+    for (int digit : solver::digitsOf(board.marks[cell])) {
+        bool clash = false;
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            clash = clash || (taken[i] == digit && solver::seesEachOther(cells[i], cell));
+        taken.push_back(digit);
+        if (!clash && fillable(board, cells, taken))
+            return true;
+        taken.pop_back();
+    }
+    return false;
+}
+
+// Sue de Coq: were what it strikes true, its cells could not all be filled.
+inline bool sueDeCoqChecks(const solver::Step &step, const Board &position)
+{
+    std::vector<int> cells;
+    for (const auto &set : step.sets)
+        cells.insert(cells.end(), set.begin(), set.end());
+    return !step.eliminations.empty()
+        && std::all_of(step.eliminations.begin(), step.eliminations.end(), [&](auto gone) {
+               Board board = position;
+               std::vector<int> taken;
+               board.place(gone.cell, gone.digit);
+               return !fillable(board, cells, taken);
+           });
+}
+
+} // namespace written
