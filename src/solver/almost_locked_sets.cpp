@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 // Almost locked sets: a few cells of one group that hold one digit more
 // than there are cells. Take one digit away and the rest is locked in them.
@@ -24,29 +25,35 @@ namespace {
         int unit;
     };
 
+    bool inOneBox(const std::vector<int> &cells)
+    {
+        return std::all_of(cells.begin(), cells.end(),
+            [&](int cell) { return boxOf(cell) == boxOf(cells.front()); });
+    }
+
+    // Boxes first: a set of a row or a column that lies in one box was met in the box.
     std::vector<Set> setsOf(const Candidates &marks)
     {
         std::vector<Set> sets;
         for (int unit : ScanOrder) {
-            std::vector<int> empty;
+            std::vector<int> empty; // ascending, as the group lists its cells
             for (int cell : Units.cells[unit]) {
                 if (marks[cell] != 0)
                     empty.push_back(cell);
             }
             for (unsigned chosen = 1; chosen < (1u << empty.size()); ++chosen) {
-                Set set { {}, 0, unit };
+                const int size = std::popcount(chosen);
+                DigitSet digits = 0;
+                for (std::size_t i = 0; i < empty.size() && size <= MaxSetCells; ++i)
+                    digits |= (chosen >> i & 1u) ? marks[empty[i]] : 0;
+                if (size > MaxSetCells || digitCount(digits) != size + 1)
+                    continue;
+                Set set { {}, digits, unit };
                 for (std::size_t i = 0; i < empty.size(); ++i) {
-                    if (chosen & (1u << i)) {
+                    if (chosen >> i & 1u)
                         set.cells.push_back(empty[i]);
-                        set.digits |= marks[empty[i]];
-                    }
                 }
-                std::sort(set.cells.begin(), set.cells.end());
-                const bool almost = int(set.cells.size()) <= MaxSetCells
-                    && digitCount(set.digits) == int(set.cells.size()) + 1;
-                const bool known = std::any_of(sets.begin(), sets.end(),
-                    [&](const Set &other) { return other.cells == set.cells; });
-                if (almost && !known)
+                if (unit >= FirstBoxUnit || !inOneBox(set.cells))
                     sets.push_back(std::move(set));
             }
         }
@@ -72,11 +79,10 @@ namespace {
     // Every cell of the digit in one set sees every one in the other.
     bool restricted(const Candidates &marks, const Set &a, const Set &b, int digit)
     {
-        if (!(a.digits & b.digits & digitBit(digit)))
-            return false;
-        for (int x : holding(marks, a, digit)) {
-            for (int y : holding(marks, b, digit)) {
-                if (!seesEachOther(x, y))
+        for (int x : a.cells) {
+            for (int y : b.cells) {
+                const bool both = marks[x] & marks[y] & digitBit(digit);
+                if (both && !seesEachOther(x, y))
                     return false;
             }
         }

@@ -18,6 +18,9 @@ constexpr int GroupedNodeCount = SingleNodeCount + SegmentCount * DigitCount;
 struct SegmentTables
 {
     std::array<std::array<std::uint8_t, BoxSize>, SegmentCount> cells {};
+    // Per group (see units.h) the segments in it: a line's three, a box's six.
+    std::array<std::array<std::uint8_t, 2 * BoxSize>, UnitCount> ofUnit {};
+    std::array<std::uint8_t, UnitCount> countOfUnit {};
 };
 
 constexpr SegmentTables makeSegments()
@@ -31,6 +34,12 @@ constexpr SegmentTables makeSegments()
                 tables.cells[box * 2 * BoxSize + BoxSize + k][i]
                     = std::uint8_t(cellAt(top + i, left + k));
             }
+            const int row = top + k, col = FirstColumnUnit + left + k, boxUnit = FirstBoxUnit + box;
+            for (const auto &[unit, segment] : { std::pair(row, box * 2 * BoxSize + k),
+                     std::pair(col, box * 2 * BoxSize + BoxSize + k),
+                     std::pair(boxUnit, box * 2 * BoxSize + k),
+                     std::pair(boxUnit, box * 2 * BoxSize + BoxSize + k) })
+                tables.ofUnit[unit][tables.countOfUnit[unit]++] = std::uint8_t(segment);
         }
     }
     return tables;
@@ -77,24 +86,24 @@ inline NodeCells cellsOf(const Candidates &marks, int node)
     return cells;
 }
 
-// The digit in the cell is false once the node is true.
-inline bool excludes(const Candidates &marks, int node, int cell, int digit)
+// The digit in the cell is false once the node (of these cells) is true.
+inline bool excludes(int node, const NodeCells &cells, int cell, int digit)
 {
     if (!isGroup(node)) {
         const int own = cellOfNode(node), ownDigit = digitOfNode(node);
         return (cell == own && digit != ownDigit)
             || (digit == ownDigit && seesEachOther(cell, own));
     }
-    return digit == digitOfAnyNode(node) && cellsOf(marks, node).seenWholeBy(cell);
+    return digit == digitOfAnyNode(node) && cells.seenWholeBy(cell);
 }
 
 inline bool weaklyLinkedNodes(const Candidates &marks, int a, int b)
 {
     if (a == b)
         return false;
-    const NodeCells cells = cellsOf(marks, b);
+    const NodeCells own = cellsOf(marks, a), cells = cellsOf(marks, b);
     return std::all_of(cells.begin(), cells.end(),
-        [&](int cell) { return excludes(marks, a, cell, digitOfAnyNode(b)); });
+        [&](int cell) { return excludes(a, own, cell, digitOfAnyNode(b)); });
 }
 
 // The node of exactly these places of the digit: one cell, or all its places in a segment.
@@ -117,16 +126,15 @@ inline int nodeOfPlaces(const Candidates &marks, const NodeCells &places, int di
     return cellsOf(marks, node).count == places.count ? node : -1;
 }
 
-// The groups (see units.h) that hold every cell of the node.
-inline std::vector<int> unitsAround(const NodeCells &cells)
+// The groups (see units.h) that hold every cell of the node; -1 for none.
+inline std::array<int, 3> unitsAround(const NodeCells &cells)
 {
-    std::vector<int> units;
-    for (int unit : Units.ofCell[cells.cells[0]]) {
-        const auto &members = Units.cells[unit];
-        if (std::all_of(cells.begin(), cells.end(), [&](int cell) {
-                return std::find(members.begin(), members.end(), cell) != members.end();
-            }))
-            units.push_back(unit);
+    std::array<int, 3> units { -1, -1, -1 };
+    for (int k = 0; k < 3; ++k) {
+        const int unit = Units.ofCell[cells.cells[0]][k];
+        const bool all = std::all_of(
+            cells.begin(), cells.end(), [&](int cell) { return Units.ofCell[cell][k] == unit; });
+        units[k] = all ? unit : -1;
     }
     return units;
 }
@@ -140,6 +148,8 @@ void forEachGroupedStrong(const Candidates &marks, int node, Visit &&visit)
     if (!isGroup(node) && digitCount(marks[own.cells[0]]) == 2)
         visit(nodeOf(own.cells[0], firstDigit(marks[own.cells[0]] & ~digitBit(digit))));
     for (int unit : unitsAround(own)) {
+        if (unit < 0)
+            continue;
         NodeCells rest;
         int count = 0;
         for (int cell : Units.cells[unit]) {
@@ -167,13 +177,16 @@ void forEachGroupedWeak(const Candidates &marks, int node, Visit &&visit)
         if ((marks[peer] & digitBit(digit)) && own.seenWholeBy(peer))
             visit(nodeOf(peer, digit));
     }
-    for (int segment = 0; segment < SegmentCount; ++segment) {
-        const int group = SingleNodeCount + segment * DigitCount + digit - 1;
-        const NodeCells cells = cellsOf(marks, group);
-        if (cells.count >= 2 && std::all_of(cells.begin(), cells.end(), [&](int cell) {
-                return own.seenWholeBy(cell);
-            }))
-            visit(group);
+    // A group that sees all of the node lies in a group (see units.h) with all of it.
+    for (int unit : unitsAround(own)) {
+        for (int k = 0; unit >= 0 && k < Segments.countOfUnit[unit]; ++k) {
+            const int group = SingleNodeCount + Segments.ofUnit[unit][k] * DigitCount + digit - 1;
+            const NodeCells cells = cellsOf(marks, group);
+            if (cells.count >= 2 && std::all_of(cells.begin(), cells.end(), [&](int cell) {
+                    return own.seenWholeBy(cell);
+                }))
+                visit(group);
+        }
     }
 }
 

@@ -18,10 +18,11 @@ namespace {
     // What one of two nodes being true strikes.
     std::vector<Elimination> struckByEnds(const Candidates &marks, int start, int end)
     {
+        const NodeCells first = cellsOf(marks, start), last = cellsOf(marks, end);
         std::vector<Elimination> gone;
         for (int cell = 0; cell < CellCount; ++cell) {
             forEachDigit(marks[cell], [&](int digit) {
-                if (excludes(marks, start, cell, digit) && excludes(marks, end, cell, digit))
+                if (excludes(start, first, cell, digit) && excludes(end, last, cell, digit))
                     gone.push_back({ cell, digit });
             });
         }
@@ -229,9 +230,10 @@ std::optional<Step> findAic(const Grid &, const Candidates &marks)
     return findChain(marks, ChainKind::Any, 6);
 }
 
+// Each group is one more node to take in, and its search the widest: shorter.
 std::optional<Step> findGroupedAic(const Grid &, const Candidates &marks)
 {
-    return findChain(marks, ChainKind::Grouped, 6);
+    return findChain(marks, ChainKind::Grouped, 4);
 }
 
 } // namespace solver
