@@ -8,13 +8,19 @@
 namespace solver {
 namespace {
 
-    // "a hidden single", "an X-wing": names keep their capitals but for the first word's.
+    // "a hidden single", "an X-wing", "a unique rectangle", "a Sue de Coq": names keep their
+    // capitals but for the first word's, which a name after a person keeps too.
     std::string withArticle(const std::string &name)
     {
         std::string lower = name;
-        if (lower.size() > 1 && std::islower(static_cast<unsigned char>(lower[1])))
+        bool afterAPerson = false; // a later word with a capital: "Sue de Coq"
+        for (std::size_t i = 1; i < name.size(); ++i)
+            afterAPerson = afterAPerson
+                || (name[i - 1] == ' ' && std::isupper(static_cast<unsigned char>(name[i])));
+        if (lower.size() > 1 && std::islower(static_cast<unsigned char>(lower[1])) && !afterAPerson)
             lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
-        const bool vowelSound = std::string("AEIOUXaeiou").find(lower[0]) != std::string::npos;
+        // "unique" is said with a consonant first
+        const bool vowelSound = std::string("AEIOXaeio").find(lower[0]) != std::string::npos;
         return (vowelSound ? "an " : "a ") + lower;
     }
 
