@@ -59,12 +59,4 @@ void forEachWeak(const Candidates &marks, int node, ChainKind kind, Visit &&visi
     forEachDigit(marks[cell] & ~digitBit(digit), [&](int other) { visit(nodeOf(cell, other)); });
 }
 
-// Two nodes at most one of which is true: another digit of the cell, the digit in a peer.
-inline bool weaklyLinked(int a, int b)
-{
-    const bool sameCell = cellOfNode(a) == cellOfNode(b) && a != b;
-    return sameCell
-        || (digitOfNode(a) == digitOfNode(b) && seesEachOther(cellOfNode(a), cellOfNode(b)));
-}
-
 } // namespace solver::chain

@@ -1,7 +1,6 @@
 #include "chains.h"
 
 #include "chain_groups.h"
-
 #include "techniques.h"
 #include "units.h"
 
@@ -9,7 +8,11 @@
 #include <array>
 
 // The search: breadth first from each node, so the first chain found from a
-// start is its shortest; the shortest of all starts wins.
+// start is its shortest; the shortest of all starts wins. An AIC whose end
+// links weakly back to its start is a continuous nice loop, whose every link
+// then holds exactly one true node. (A loop back to the start through two
+// strong links would place it, but the AIC one strong link shorter strikes
+// the start's partner first, and a single then places it.)
 namespace solver {
 namespace {
 
