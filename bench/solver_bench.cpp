@@ -163,7 +163,7 @@ int main(int argc, char **argv)
     printRow("Logical solver to the end, " + std::to_string(fifth.size()) + " hard generated",
         "median " + formatTime(logical.median), formatTime(FrameNs) + " frame",
         logical.median / FrameNs, "shown only", true);
-    std::vector<Grid> hardest = published;
+    std::vector<Grid> hardest = readPuzzles("published_hard.txt");
     for (const Grid &puzzle : readPuzzles("top95.txt"))
         hardest.push_back(puzzle);
     pass &= hintRows(hardest);

@@ -1,5 +1,6 @@
 #include "chains.h"
 
+#include "chain_groups.h"
 #include "techniques.h"
 #include "units.h"
 
@@ -7,84 +8,26 @@
 #include <array>
 
 // The search: breadth first from each node, so the first chain found from a
-// start is its shortest; the shortest of all starts wins.
+// start is its shortest; the shortest of all starts wins. An AIC whose end
+// links weakly back to its start is a continuous nice loop, whose every link
+// then holds exactly one true node. (A loop back to the start through two
+// strong links would place it, but the AIC one strong link shorter strikes
+// the start's partner first, and a single then places it.)
 namespace solver {
 namespace {
 
-    constexpr int NodeCount = CellCount * DigitCount;
-
-    int nodeOf(int cell, int digit)
-    {
-        return cell * DigitCount + digit - 1;
-    }
-    int cellOfNode(int node)
-    {
-        return node / DigitCount;
-    }
-    int digitOfNode(int node)
-    {
-        return node % DigitCount + 1;
-    }
-
-    // Both are true or at least one is: a cell's only other digit, a group's only other place.
-    template<typename Visit>
-    void forEachStrong(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
-    {
-        const int cell = cellOfNode(node), digit = digitOfNode(node);
-        if (kind != ChainKind::SingleDigit && digitCount(marks[cell]) == 2)
-            visit(nodeOf(cell, firstDigit(marks[cell] & ~digitBit(digit))));
-        if (kind == ChainKind::Bivalue)
-            return;
-        for (int unit : Units.ofCell[cell]) {
-            int other = -1, count = 0;
-            for (int place : Units.cells[unit]) {
-                if (marks[place] & digitBit(digit)) {
-                    ++count;
-                    other = place != cell ? place : other;
-                }
-            }
-            if (count == 2)
-                visit(nodeOf(other, digit));
-        }
-    }
-
-    // At most one is true: the same digit in a peer, another digit of the cell.
-    template<typename Visit>
-    void forEachWeak(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
-    {
-        const int cell = cellOfNode(node), digit = digitOfNode(node);
-        for (int peer : Units.peers[cell]) {
-            const bool allowed = kind != ChainKind::Bivalue || digitCount(marks[peer]) == 2;
-            if ((marks[peer] & digitBit(digit)) && allowed)
-                visit(nodeOf(peer, digit));
-        }
-        if (kind != ChainKind::Any)
-            return;
-        forEachDigit(
-            marks[cell] & ~digitBit(digit), [&](int other) { visit(nodeOf(cell, other)); });
-    }
-
-    bool sees(int a, int b)
-    {
-        return seesEachOther(a, b);
-    }
+    using namespace chain;
 
     // What one of two nodes being true strikes.
     std::vector<Elimination> struckByEnds(const Candidates &marks, int start, int end)
     {
-        const int a = cellOfNode(start), b = cellOfNode(end);
-        const int x = digitOfNode(start), y = digitOfNode(end);
+        const NodeCells first = cellsOf(marks, start), last = cellsOf(marks, end);
         std::vector<Elimination> gone;
         for (int cell = 0; cell < CellCount; ++cell) {
-            for (int digit : digitsOf(marks[cell])) {
-                const bool byBoth = x == y && digit == x && cell != a && cell != b && sees(cell, a)
-                    && sees(cell, b);
-                const bool sameCell = a == b && cell == a && digit != x && digit != y;
-                const bool crossed = x != y && a != b && sees(a, b)
-                    && ((cell == a && digit == y) || (cell == b && digit == x));
-                if (byBoth || sameCell || crossed)
+            forEachDigit(marks[cell], [&](int digit) {
+                if (excludes(start, first, cell, digit) && excludes(end, last, cell, digit))
                     gone.push_back({ cell, digit });
-            }
+            });
         }
         return gone;
     }
@@ -93,25 +36,71 @@ namespace {
     {
         std::vector<int> nodes; // start, ..., end; links strong, weak, ..., strong
         std::vector<Elimination> gone;
+        bool loop = false; // its end links weakly back to its start
     };
+
+    // A closed loop holds exactly one node of each link: what sees both of any two goes.
+    std::vector<Elimination> struckByLoop(const Candidates &marks, const std::vector<int> &nodes)
+    {
+        std::vector<Elimination> gone;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const auto pair = struckByEnds(marks, nodes[i], nodes[(i + 1) % nodes.size()]);
+            gone.insert(gone.end(), pair.begin(), pair.end());
+        }
+        std::sort(gone.begin(), gone.end(), [](Elimination a, Elimination b) {
+            return std::pair(a.cell, a.digit) < std::pair(b.cell, b.digit);
+        });
+        gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+        return gone;
+    }
+
+    bool distinct(std::vector<int> nodes)
+    {
+        std::sort(nodes.begin(), nodes.end());
+        return std::adjacent_find(nodes.begin(), nodes.end()) == nodes.end();
+    }
+
+    // What a chain from the start to its end (just reached by a strong link) strikes: what
+    // one end's being true does, or for an AIC whose end links weakly back to its start,
+    // what the closed loop does.
+    std::optional<Found> conclusion(
+        const Candidates &marks, const std::vector<int> &nodes, ChainKind kind)
+    {
+        if (nodes.size() < 4 || !distinct(nodes))
+            return std::nullopt;
+        std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
+        const bool mixed = kind == ChainKind::Any || kind == ChainKind::Grouped;
+        if (mixed && weaklyLinkedNodes(marks, nodes.back(), nodes.front())) {
+            std::vector<Elimination> byLoop = struckByLoop(marks, nodes);
+            if (byLoop.size() > gone.size())
+                return Found { nodes, std::move(byLoop), true };
+        }
+        if (gone.empty())
+            return std::nullopt;
+        return Found { nodes, std::move(gone) };
+    }
 
     // Breadth first over (node, whether a strong link comes next) from the start.
     std::optional<Found> shortestFrom(
         const Candidates &marks, int start, ChainKind kind, int maxStrong)
     {
-        std::array<std::int16_t, 2 * NodeCount> parent;
+        std::array<std::int16_t, 2 * GroupedNodeCount> parent;
         parent.fill(-1);
         std::vector<int> layer { 2 * start + 1 }; // state = 2 * node + (strong link next)
         parent[2 * start + 1] = std::int16_t(2 * start + 1);
         for (int strong = 0; strong < maxStrong && !layer.empty(); ++strong) {
             std::vector<int> afterStrong, afterWeak;
             for (int state : layer) {
-                forEachStrong(marks, state / 2, kind, [&](int next) {
+                const auto reached = [&](int next) {
                     if (parent[2 * next] < 0) {
                         parent[2 * next] = std::int16_t(state);
                         afterStrong.push_back(2 * next);
                     }
-                });
+                };
+                if (kind == ChainKind::Grouped)
+                    forEachGroupedStrong(marks, state / 2, reached);
+                else
+                    forEachStrong(marks, state / 2, kind, reached);
             }
             for (int state : afterStrong) {
                 std::vector<int> nodes;
@@ -121,23 +110,20 @@ namespace {
                         break;
                 }
                 std::reverse(nodes.begin(), nodes.end());
-                std::vector<int> sorted = nodes;
-                std::sort(sorted.begin(), sorted.end());
-                const bool simple
-                    = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-                if (!simple || nodes.size() < 4)
-                    continue;
-                std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
-                if (!gone.empty())
-                    return Found { nodes, std::move(gone) };
+                if (auto found = conclusion(marks, nodes, kind))
+                    return found;
             }
             for (int state : afterStrong) {
-                forEachWeak(marks, state / 2, kind, [&](int next) {
+                const auto reached = [&](int next) {
                     if (parent[2 * next + 1] < 0) {
                         parent[2 * next + 1] = std::int16_t(state);
                         afterWeak.push_back(2 * next + 1);
                     }
-                });
+                };
+                if (kind == ChainKind::Grouped)
+                    forEachGroupedWeak(marks, state / 2, reached);
+                else
+                    forEachWeak(marks, state / 2, kind, reached);
             }
             layer = std::move(afterWeak);
         }
@@ -169,19 +155,26 @@ namespace {
                 n.begin(), n.end(), [&](int node) { return marks[cellOfNode(node)] == pair; });
             return remote ? Technique::RemotePairs : Technique::XyChain;
         }
-        return Technique::Aic;
+        const bool grouped = std::any_of(n.begin(), n.end(), isGroup);
+        if (grouped)
+            return found.loop ? Technique::GroupedNiceLoop : Technique::GroupedAic;
+        return found.loop ? Technique::ContinuousNiceLoop : Technique::Aic;
     }
 
-    Step stepOf(const Found &found, Technique technique)
+    Step stepOf(const Candidates &marks, const Found &found, Technique technique)
     {
         Step step { technique, {}, {}, {}, std::nullopt, found.gone };
+        std::vector<int> nodes = found.nodes;
+        if (found.loop)
+            nodes.push_back(nodes.front()); // its closing weak link
         Chain chain;
-        for (std::size_t i = 0; i < found.nodes.size(); ++i) {
-            const int cell = cellOfNode(found.nodes[i]), digit = digitOfNode(found.nodes[i]);
-            chain.nodes.push_back({ { cell }, digit });
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const NodeCells cells = cellsOf(marks, nodes[i]);
+            const int digit = digitOfAnyNode(nodes[i]);
+            chain.nodes.push_back({ { cells.begin(), cells.end() }, digit });
             if (i > 0)
                 chain.links.push_back(i % 2 == 1 ? LinkKind::Strong : LinkKind::Weak);
-            step.cells.push_back(cell);
+            step.cells.insert(step.cells.end(), cells.begin(), cells.end());
             step.digits.push_back(digit);
         }
         for (auto *list : { &step.cells, &step.digits }) {
@@ -197,17 +190,22 @@ namespace {
 std::optional<Step> findChain(const Candidates &marks, ChainKind kind, int maxStrong)
 {
     std::optional<Found> best;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        for (int digit : digitsOf(marks[cell])) {
-            const int bound = best ? int(best->nodes.size()) / 2 - 1 : maxStrong;
-            auto found = shortestFrom(marks, nodeOf(cell, digit), kind, bound);
-            if (found && (!best || found->nodes.size() < best->nodes.size()))
-                best = std::move(found);
-        }
+    const auto tryFrom = [&](int start) {
+        const int bound = best ? int(best->nodes.size()) / 2 - 1 : maxStrong;
+        auto found = shortestFrom(marks, start, kind, bound);
+        if (found && (!best || found->nodes.size() < best->nodes.size()))
+            best = std::move(found);
+    };
+    for (int cell = 0; cell < CellCount; ++cell)
+        forEachDigit(marks[cell], [&](int digit) { tryFrom(nodeOf(cell, digit)); });
+    for (int group = SingleNodeCount; kind == ChainKind::Grouped && group < GroupedNodeCount;
+         ++group) {
+        if (cellsOf(marks, group).count >= 2)
+            tryFrom(group);
     }
     if (!best)
         return std::nullopt;
-    return stepOf(*best, techniqueOf(*best, kind, marks));
+    return stepOf(marks, *best, techniqueOf(*best, kind, marks));
 }
 
 } // namespace solver
@@ -233,6 +231,12 @@ std::optional<Step> findXyChain(const Grid &, const Candidates &marks)
 std::optional<Step> findAic(const Grid &, const Candidates &marks)
 {
     return findChain(marks, ChainKind::Any, 6);
+}
+
+// Each group is one more node to take in, and its search the widest: shorter.
+std::optional<Step> findGroupedAic(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::Grouped, 4);
 }
 
 } // namespace solver

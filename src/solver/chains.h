@@ -14,6 +14,7 @@ enum class ChainKind {
     SingleDigit, // one digit's places in groups: X-chain and its short forms
     Bivalue, // cells of two digits, joined by a shared digit: XY-chain, remote pairs
     Any, // both kinds: an AIC
+    Grouped, // both, and a digit's places in a box on one line as one node: a grouped AIC
 };
 
 // The shortest chain of the kind, of at most `maxStrong` strong links, that strikes a mark.

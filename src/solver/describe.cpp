@@ -12,21 +12,6 @@ namespace {
     using translation::fill;
     using translation::translate;
 
-    // "r1c7: 3, 8; r1c9: 8"
-    std::string eliminationsByCell(const std::vector<Elimination> &eliminations)
-    {
-        std::string text;
-        for (std::size_t i = 0; i < eliminations.size(); ++i) {
-            const bool newCell = i == 0 || eliminations[i].cell != eliminations[i - 1].cell;
-            if (newCell)
-                text += (i == 0 ? "" : "; ") + cellName(eliminations[i].cell) + ": ";
-            else
-                text += ", ";
-            text += std::to_string(eliminations[i].digit);
-        }
-        return text;
-    }
-
     std::string eliminatedCells(const Step &step)
     {
         std::vector<int> cells;
@@ -155,15 +140,29 @@ namespace {
         case Technique::UniqueRectangle:
         case Technique::BugPlusOne:
             return describeUniqueness(step);
+        case Technique::UniqueRectangleType2:
+        case Technique::UniqueRectangleType4:
+        case Technique::HiddenUniqueRectangle:
+            return describeRectangleType(step);
         case Technique::Skyscraper:
         case Technique::TwoStringKite:
         case Technique::TurbotFish:
+        case Technique::EmptyRectangle:
         case Technique::WWing:
         case Technique::XChain:
         case Technique::XyChain:
         case Technique::RemotePairs:
         case Technique::Aic:
+        case Technique::GroupedAic:
             return describeChain(step);
+        case Technique::ContinuousNiceLoop:
+        case Technique::GroupedNiceLoop:
+            return describeLoop(step);
+        case Technique::AlsXz:
+        case Technique::AlsXyWing:
+            return describeAlmostLockedSets(step);
+        case Technique::SueDeCoq:
+            return describeSueDeCoq(step);
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
         case Technique::UnitForcingChain:

@@ -43,6 +43,20 @@ std::vector<std::string> cellNames(const std::vector<int> &cells)
     return names;
 }
 
+std::string eliminationsByCell(const std::vector<Elimination> &eliminations)
+{
+    std::string text;
+    for (std::size_t i = 0; i < eliminations.size(); ++i) {
+        const bool newCell = i == 0 || eliminations[i].cell != eliminations[i - 1].cell;
+        if (newCell)
+            text += (i == 0 ? "" : "; ") + cellName(eliminations[i].cell) + ": ";
+        else
+            text += ", ";
+        text += std::to_string(eliminations[i].digit);
+    }
+    return text;
+}
+
 std::vector<std::string> digitNames(const std::vector<int> &digits)
 {
     std::vector<std::string> names;

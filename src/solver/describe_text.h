@@ -17,11 +17,20 @@ std::string joinWithOr(const std::vector<std::string> &items);
 std::string joinWithCommas(const std::vector<std::string> &items);
 std::vector<std::string> cellNames(const std::vector<int> &cells);
 std::vector<std::string> digitNames(const std::vector<int> &digits);
+// "r1c7: 3, 8; r1c9: 8"
+std::string eliminationsByCell(const std::vector<Elimination> &eliminations);
 
 std::string describeWxyzWing(const Step &step);
 std::string describeUniqueness(const Step &step);
+// Unique rectangles of type 2 and 4, hidden unique rectangles.
+std::string describeRectangleType(const Step &step);
 // The sentence's body for a chain of strong and weak links.
 std::string describeChain(const Step &step);
+// The sentence's body for a nice loop, whose last node is its first again.
+std::string describeLoop(const Step &step);
+// ALS-XZ and ALS-XY-wing.
+std::string describeAlmostLockedSets(const Step &step);
+std::string describeSueDeCoq(const Step &step);
 // The sentence's body for a forcing chain or net.
 std::string describeForcing(const Step &step);
 

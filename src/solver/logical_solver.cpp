@@ -36,13 +36,17 @@ namespace {
     constexpr Finder Finders[] = { findFullHouse, findHiddenSingle, findNakedSingle, findPointing,
         findClaiming, nakedSubset<2>, hiddenSubset<2>, nakedSubset<3>, hiddenSubset<3>,
         nakedSubset<4>, hiddenSubset<4>, fish<2>, fish<3>, findXyWing, findXyzWing, fish<4>,
-        finnedFish<2>, finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findWWing,
-        findWxyzWing, findUniqueRectangle, findBugPlusOne, findXChain, findXyChain, findAic,
+        finnedFish<2>, finnedFish<3>, finnedFish<4>, findSingleDigitPattern, findEmptyRectangle,
+        findWWing, findWxyzWing, findUniqueRectangle, findUniqueRectangleType2,
+        findUniqueRectangleType4, findHiddenUniqueRectangle, findBugPlusOne, findXChain,
+        findXyChain, findAic, findGroupedAic, findAlsXz, findAlsXyWing, findSueDeCoq,
         findForcingChain, findNestedForcingNet };
 
     bool restsOnUniqueness(Finder find)
     {
-        return find == findUniqueRectangle || find == findBugPlusOne;
+        return find == findUniqueRectangle || find == findUniqueRectangleType2
+            || find == findUniqueRectangleType4 || find == findHiddenUniqueRectangle
+            || find == findBugPlusOne;
     }
 
     // The marks with every digit placed in a peer struck off, none on filled cells.

@@ -12,13 +12,19 @@ namespace {
     using translation::fill;
     using translation::translate;
 
-    // "a hidden single", "an X-wing": names keep their capitals but for the first word's.
+    // "a hidden single", "an X-wing", "a unique rectangle", "a Sue de Coq": names keep their
+    // capitals but for the first word's, which a name after a person keeps too.
     std::string withArticle(const std::string &name)
     {
         std::string lower = name;
-        if (lower.size() > 1 && std::islower(static_cast<unsigned char>(lower[1])))
+        bool afterAPerson = false; // a later word with a capital: "Sue de Coq"
+        for (std::size_t i = 1; i < name.size(); ++i)
+            afterAPerson = afterAPerson
+                || (name[i - 1] == ' ' && std::isupper(static_cast<unsigned char>(name[i])));
+        if (lower.size() > 1 && std::islower(static_cast<unsigned char>(lower[1])) && !afterAPerson)
             lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
-        const bool vowelSound = std::string("AEIOUXaeiou").find(lower[0]) != std::string::npos;
+        // "unique" is said with a consonant first
+        const bool vowelSound = std::string("AEIOXaeio").find(lower[0]) != std::string::npos;
         return fill(
             vowelSound ? translate("Nudge", "an %1") : translate("Nudge", "a %1"), { lower });
     }
@@ -43,7 +49,13 @@ namespace {
         case Technique::XyzWing:
         case Technique::WxyzWing:
         case Technique::UniqueRectangle:
+        case Technique::UniqueRectangleType2:
+        case Technique::UniqueRectangleType4:
+        case Technique::HiddenUniqueRectangle:
         case Technique::BugPlusOne:
+        case Technique::AlsXz:
+        case Technique::AlsXyWing:
+        case Technique::SueDeCoq:
             return boxOfCell(step.cells.front());
         case Technique::XWing:
         case Technique::Swordfish:
@@ -72,12 +84,16 @@ namespace {
         case Technique::Skyscraper:
         case Technique::TwoStringKite:
         case Technique::TurbotFish:
+        case Technique::EmptyRectangle:
         case Technique::XChain:
             return onDigit(step.digits.front());
         case Technique::WWing:
         case Technique::XyChain:
         case Technique::RemotePairs:
         case Technique::Aic:
+        case Technique::ContinuousNiceLoop:
+        case Technique::GroupedAic:
+        case Technique::GroupedNiceLoop:
             return fill(translate("Nudge", "starting %1"),
                 { boxOfCell(step.chains.front().nodes.front().cells.front()) });
         default:

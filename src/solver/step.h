@@ -34,14 +34,24 @@ enum class Technique {
     Skyscraper,
     TwoStringKite,
     TurbotFish,
+    EmptyRectangle,
     WWing,
     WxyzWing,
     UniqueRectangle,
+    UniqueRectangleType2,
+    UniqueRectangleType4,
+    HiddenUniqueRectangle,
     BugPlusOne,
     XChain,
     XyChain,
     RemotePairs,
     Aic,
+    ContinuousNiceLoop,
+    GroupedAic,
+    GroupedNiceLoop,
+    AlsXz,
+    AlsXyWing,
+    SueDeCoq,
     ContradictionChain,
     CellForcingChain,
     UnitForcingChain,
@@ -136,8 +146,13 @@ inline bool Deduction::operator==(const Deduction &other) const
 struct Step
 {
     Technique technique;
-    std::vector<int> cells; // ascending; for a wing the pivot, then the pincers
-    std::vector<int> digits; // ascending; for a wing x, y, z with pincers xz and yz
+    // Ascending; for a wing the pivot, then the pincers; for a unique rectangle of type 2 or 4
+    // the two corners of only the pair, then the others; for a hidden one see
+    // describe_rectangle.cpp.
+    std::vector<int> cells;
+    // Ascending; for a wing x, y, z with pincers xz and yz; for almost locked sets the
+    // restricted common digits (x, or x and y), then the digit z struck.
+    std::vector<int> digits;
     std::vector<int> units;
     std::optional<Placement> placement;
     std::vector<Elimination> eliminations; // ordered by cell, then digit
@@ -145,6 +160,9 @@ struct Step
     // a branch, from the branch's assumption to what it proves.
     std::vector<Chain> chains = {};
     std::vector<Branch> branches = {}; // for a forcing chain or net
+    // For almost locked sets their cells, each ascending: for an ALS-XY-wing the pivot last;
+    // for a Sue de Coq the cells where the line meets the box, the line's side, the box's.
+    std::vector<std::vector<int>> sets = {};
     bool operator==(const Step &) const = default;
 };
 

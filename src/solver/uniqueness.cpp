@@ -1,4 +1,5 @@
 #include "describe_text.h"
+#include "rectangles.h"
 #include "techniques.h"
 #include "translation.h"
 #include "units.h"
@@ -12,13 +13,8 @@
 namespace solver {
 namespace {
 
-    bool overTwoBoxes(int r1, int r2, int c1, int c2)
-    {
-        return (r1 / BoxSize == r2 / BoxSize) != (c1 / BoxSize == c2 / BoxSize);
-    }
-
     // Three corners hold only the pair and the fourth holds more: the pair goes from it.
-    std::optional<Step> rectangleAt(const Candidates &marks, const std::array<int, 4> &corners)
+    std::optional<Step> rectangleAt(const Candidates &marks, const Corners &corners)
     {
         for (int extra = 0; extra < 4; ++extra) {
             const DigitSet pair = marks[corners[(extra + 1) % 4]];
@@ -46,21 +42,7 @@ namespace {
 
 std::optional<Step> findUniqueRectangle(const Grid &, const Candidates &marks)
 {
-    for (int r1 = 0; r1 < BoardSize; ++r1) {
-        for (int r2 = r1 + 1; r2 < BoardSize; ++r2) {
-            for (int c1 = 0; c1 < BoardSize; ++c1) {
-                for (int c2 = c1 + 1; c2 < BoardSize; ++c2) {
-                    if (!overTwoBoxes(r1, r2, c1, c2))
-                        continue;
-                    const std::array<int, 4> corners { cellAt(r1, c1), cellAt(r1, c2),
-                        cellAt(r2, c2), cellAt(r2, c1) };
-                    if (auto step = rectangleAt(marks, corners))
-                        return step;
-                }
-            }
-        }
-    }
-    return std::nullopt;
+    return firstRectangle([&](const Corners &corners) { return rectangleAt(marks, corners); });
 }
 
 std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks)

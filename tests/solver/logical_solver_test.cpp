@@ -88,7 +88,12 @@ TEST(Rating, EachTechniqueBelongsToItsLevel)
         { Technique::XyWing, Level::Hard }, { Technique::XyzWing, Level::Hard },
         { Technique::Jellyfish, Level::VeryHard }, { Technique::FinnedXWing, Level::VeryHard },
         { Technique::SashimiJellyfish, Level::VeryHard },
-        { Technique::ContradictionChain, Level::Extreme },
+        { Technique::EmptyRectangle, Level::VeryHard },
+        { Technique::UniqueRectangleType2, Level::VeryHard },
+        { Technique::HiddenUniqueRectangle, Level::VeryHard },
+        { Technique::ContinuousNiceLoop, Level::VeryHard },
+        { Technique::GroupedNiceLoop, Level::VeryHard }, { Technique::AlsXz, Level::VeryHard },
+        { Technique::SueDeCoq, Level::VeryHard }, { Technique::ContradictionChain, Level::Extreme },
         { Technique::CellForcingChain, Level::Extreme },
         { Technique::UnitForcingChain, Level::Extreme },
         { Technique::ForcingNet, Level::Extreme } };

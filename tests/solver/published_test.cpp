@@ -1,6 +1,7 @@
 #include "logical_solver.h"
 #include "solution_count.h"
-#include "written_branch.h"
+#include "written_chain.h"
+#include "written_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,28 @@ void expectSentenceFits(const solver::Step &step, const std::string &puzzle)
         EXPECT_FALSE(changed.count(cell)) << puzzle << ": " << nudge;
 }
 
+// Forcing chains and nets, chains and loops, and unique rectangles, each replayed as a reader
+// would.
+void expectReplays(const solver::Step &step, const written::Board &board, const std::string &text)
+{
+    using solver::Technique;
+    const std::string said = text + ": " + solver::describe(step);
+    if (!step.branches.empty()) {
+        EXPECT_TRUE(written::checks(step, board)) << said;
+    } else if (!step.chains.empty()) {
+        EXPECT_TRUE(written::chainChecks(step, board)) << said;
+    }
+    if (step.technique >= Technique::UniqueRectangle
+        && step.technique <= Technique::HiddenUniqueRectangle) {
+        EXPECT_TRUE(written::rectangleChecks(step, board)) << said;
+    }
+    if (step.technique == Technique::SueDeCoq) {
+        EXPECT_TRUE(written::sueDeCoqChecks(step, board)) << said;
+    } else if (!step.sets.empty()) {
+        EXPECT_TRUE(written::setsCheck(step, board)) << said;
+    }
+}
+
 void expectExplainedToTheEnd(const std::string &text)
 {
     const Grid puzzle = solver::gridFromText(text);
@@ -132,10 +155,7 @@ void expectExplainedToTheEnd(const std::string &text)
         for (const solver::Elimination &gone : step->eliminations)
             ASSERT_NE(gone.digit, solution[gone.cell]) << text << ": " << solver::describe(*step);
         expectSentenceFits(*step, text);
-        if (!step->branches.empty()) {
-            EXPECT_TRUE(written::checks(*step, { digits, marks }))
-                << text << ": " << solver::describe(*step);
-        }
+        expectReplays(*step, { digits, marks }, text);
         solver::apply(*step, digits, marks);
     }
     EXPECT_EQ(digits, solution) << text << " left unsolved";

@@ -17,6 +17,7 @@ TEST_P(TechniqueTable, IsTheSimplestStepAndSaysSo)
     EXPECT_EQ(step->placement, c.expected.placement);
     EXPECT_EQ(step->eliminations, c.expected.eliminations);
     EXPECT_EQ(step->chains, c.expected.chains);
+    EXPECT_EQ(step->sets, c.expected.sets);
     EXPECT_EQ(solver::describe(*step), c.description);
 }
 

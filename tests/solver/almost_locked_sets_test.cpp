@@ -1,0 +1,104 @@
+#include "technique_case.h"
+#include "written_sets.h"
+
+// Almost locked sets, as the solving guides draw them: sets of three-digit cells, so that no
+// cell of two digits makes a wing or a chain of the same step.
+namespace techniques {
+
+INSTANTIATE_TEST_SUITE_P(AlmostLockedSets, TechniqueTable,
+    ::testing::Values(
+        // Box 1's r1c1, r1c2, r1c3 (1 to 4) and column 3's r2c3, r5c3, r6c3 (1, 2, 5, 6): the 2s
+        // of the first see r2c3, the second's only 2; the 1s of both meet only in r3c3.
+        TechniqueCase { "AlsXz",
+            [] {
+                return Position()
+                    .only(1, 1, { 1, 2, 3 })
+                    .only(1, 2, { 1, 2, 4 })
+                    .only(1, 3, { 1, 3, 4 })
+                    .only(2, 3, { 2, 5, 6 })
+                    .only(5, 3, { 1, 5, 6 })
+                    .only(6, 3, { 1, 5, 6 });
+            },
+            Step { Technique::AlsXz, { rc(1, 1), rc(1, 2), rc(1, 3), rc(2, 3), rc(5, 3), rc(6, 3) },
+                { 2, 1 }, { boxUnit(1), columnUnit(3) }, std::nullopt, each({ rc(3, 3) }, { 1 }),
+                {}, {}, { { rc(1, 1), rc(1, 2), rc(1, 3) }, { rc(2, 3), rc(5, 3), rc(6, 3) } } },
+            "ALS-XZ: r1c1, r1c2 and r1c3 in box 1 and r2c3, r5c3 and r6c3 in column 3 each hold "
+            "one digit more than cells; every 2 of the first sees every 2 of the second, so one "
+            "set holds no 2 and is locked, and 1 lies in one of them: 1 goes from r3c3" },
+        // Box 1's r1c1, r1c2, r1c3 (1 to 4, 3 only in r1c1), a pivot r4c1, r5c1 (3, 5, 6) whose 3s
+        // see r1c1 and whose 5s see r6c2, and column 2's r6c2, r8c2, r9c2 (1, 5, 7, 8); the 1s of
+        // box 1's set and column 2's meet in r2c2 and r3c2.
+        TechniqueCase { "AlsXyWing",
+            [] {
+                return Position()
+                    .only(1, 1, { 1, 2, 3 })
+                    .only(1, 2, { 1, 2, 4 })
+                    .only(1, 3, { 1, 2, 4 })
+                    .only(4, 1, { 3, 5, 6 })
+                    .only(5, 1, { 3, 5, 6 })
+                    .only(6, 2, { 1, 5, 7 })
+                    .only(8, 2, { 1, 7, 8 })
+                    .only(9, 2, { 1, 7, 8 });
+            },
+            Step { Technique::AlsXyWing,
+                { rc(1, 1), rc(1, 2), rc(1, 3), rc(4, 1), rc(5, 1), rc(6, 2), rc(8, 2), rc(9, 2) },
+                { 3, 5, 1 }, { boxUnit(1), columnUnit(2), boxUnit(4) }, std::nullopt,
+                each({ rc(2, 2), rc(3, 2) }, { 1 }), {}, {},
+                { { rc(1, 1), rc(1, 2), rc(1, 3) }, { rc(6, 2), rc(8, 2), rc(9, 2) },
+                    { rc(4, 1), rc(5, 1) } } },
+            "ALS-XY-wing: r1c1, r1c2 and r1c3 in box 1, r6c2, r8c2 and r9c2 in column 2 and r4c1 "
+            "and r5c1 in box 4 each hold one digit more than cells; every 3 of the first sees "
+            "every 3 of the third, and every 5 of the second every 5 of the third; were 1 in "
+            "neither the first nor the second, the first would hold 3, the third 5, and the "
+            "second would lack a digit: 1 goes from r2c2, r3c2" }),
+    caseName);
+
+} // namespace techniques
+
+namespace techniques {
+
+// Sue de Coq as the solving guides draw it: row 1 meets box 1 in r1c1, r1c2 and r1c3, which
+// hold 1 to 6; r1c5 and r1c6 of the row hold 1, 2 and 3, r2c1 of the box 4 and 5. The row's
+// side has five cells and six digits, past the largest almost locked set a hint takes.
+Position sueDeCoq()
+{
+    return Position()
+        .only(1, 1, { 1, 2, 3, 4 })
+        .only(1, 2, { 3, 4, 5, 6 })
+        .only(1, 3, { 1, 2, 5, 6 })
+        .only(1, 5, { 1, 2, 3 })
+        .only(1, 6, { 1, 2, 3 })
+        .only(2, 1, { 4, 5 });
+}
+
+// The published lists hold none that nothing simpler explains: the reader's replay on this one.
+TEST(SueDeCoq, ReplaysAsAReaderWould)
+{
+    const Position position = sueDeCoq();
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_TRUE(written::sueDeCoqChecks(*step, { position.digits, position.marks }));
+}
+
+INSTANTIATE_TEST_SUITE_P(SueDeCoq, TechniqueTable,
+    ::testing::Values(TechniqueCase { "SueDeCoq", sueDeCoq,
+        [] {
+            Step step { Technique::SueDeCoq,
+                { rc(1, 1), rc(1, 2), rc(1, 3), rc(1, 5), rc(1, 6), rc(2, 1) },
+                { 1, 2, 3, 4, 5, 6 }, { rowUnit(1), boxUnit(1) }, std::nullopt,
+                each({ rc(1, 4), rc(1, 7), rc(1, 8), rc(1, 9) }, { 1, 2, 3, 6 }) };
+            for (auto gone :
+                each({ rc(2, 2), rc(2, 3), rc(3, 1), rc(3, 2), rc(3, 3) }, { 4, 5, 6 }))
+                step.eliminations.push_back(gone);
+            step.sets = { { rc(1, 1), rc(1, 2), rc(1, 3) }, { rc(1, 5), rc(1, 6) }, { rc(2, 1) } };
+            return step;
+        }(),
+        "Sue de Coq: r1c1, r1c2 and r1c3, where row 1 meets box 1, r1c5 and r1c6 of the line and "
+        "r2c1 of the box hold only 1, 2, 3, 4, 5 and 6, as many digits as cells, and the two "
+        "sides share none; so the digits of r1c5 and r1c6 go from the rest of the line, those of "
+        "r2c1 from the rest of the box, and the others from both (r1c4: 1, 2, 3, 6; r1c7: 1, 2, "
+        "3, 6; r1c8: 1, 2, 3, 6; r1c9: 1, 2, 3, 6; r2c2: 4, 5, 6; r2c3: 4, 5, 6; r3c1: 4, 5, 6; "
+        "r3c2: 4, 5, 6; r3c3: 4, 5, 6)" }),
+    caseName);
+
+} // namespace techniques
