@@ -371,6 +371,47 @@
         <source>%1 hold only %2, and each digit but %3 lies only in cells that see each other, so one of them is %3, and %3 goes from %4</source>
         <translation>v %1 jsou jen %2 a každá číslice kromě %3 leží jen v políčkách, která se navzájem vidí, takže v jednom z nich je %3 a %3 lze vyškrtnout z %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>cells in a group</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 each hold one digit more than cells; every %3 of the first sees every %3 of the second, so one set holds no %3 and is locked, and %4 lies in one of them: %4 goes from %5</source>
+        <translation>%1 a %2 mají každá o jednu číslici víc než políček; každá číslice %3 první sady vidí každou číslici %3 druhé, takže jedna sada %3 neobsahuje a je uzamčená, a číslice %4 leží v jedné z nich: %4 lze vyškrtnout z %5</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 each hold one digit more than cells; every %4 of the first sees every %4 of the third, and every %5 of the second every %5 of the third; were %6 in neither the first nor the second, the first would hold %4, the third %5, and the second would lack a digit: %6 goes from %7</source>
+        <translation>%1, %2 a %3 mají každá o jednu číslici víc než políček; každá číslice %4 první sady vidí každou číslici %4 třetí a každá číslice %5 druhé každou číslici %5 třetí; kdyby %6 nebyla ani v první, ani v druhé, první by obsahovala %4, třetí %5 a druhé by chyběla číslice: %6 lze vyškrtnout z %7</translation>
+    </message>
+    <message>
+        <source>none of %1 is %2</source>
+        <translation>v žádném z %1 není %2</translation>
+    </message>
+    <message>
+        <source>%1; the loop closes, so of each two of its nodes that a link joins one is true: %2</source>
+        <translation>%1; smyčka se uzavírá, takže z každých dvou jejích uzlů spojených vazbou platí jeden: %2</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and %3 hold only %4; were neither %5, the four cells could swap %2 and the puzzle would have two solutions, so one of them is %5, and %5 goes from %6</source>
+        <translation>v %1 jsou jen %2 a v %3 jsou jen %4; kdyby ani v jednom z nich nebyla %5, mohla by si tato čtyři políčka prohodit %2 a úloha by měla dvě řešení, takže v jednom z nich je %5 a %5 lze vyškrtnout z %6</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and %3, %4 fits only in %5; were one of these %6, the other would be %4 and the four cells could swap them, so the puzzle would have two solutions, and %6 goes from %7</source>
+        <translation>v %1 jsou jen %2 a %3 může být %4 jen v %5; kdyby v jednom z nich bylo %6, v druhém by bylo %4 a tato čtyři políčka by si je mohla prohodit, takže úloha by měla dvě řešení, a %6 lze vyškrtnout z %7</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2, and %3 fits only in %4 and %5 %6 and only in %7 and %5 %8</source>
+        <translation>v %1 jsou jen %2; %6 může být %3 jen v %4 a %5 a %8 jen v %7 a %5</translation>
+    </message>
+    <message>
+        <source>%1; were %2 %3, %4 would be %5, %6 %3, and the four cells could swap them, so the puzzle would have two solutions, and %3 goes from %2</source>
+        <translation>%1; kdyby v %2 bylo %3, v %4 by bylo %5, v %6 %3 a tato čtyři políčka by si je mohla prohodit, takže úloha by měla dvě řešení, a %3 lze vyškrtnout z %2</translation>
+    </message>
+    <message>
+        <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
+        <translation>%1, kde se setkávají %2 a %3, %4 z linie a %5 ze čtverce obsahují jen %6, tolik číslic jako políček, a obě strany nemají žádnou společnou; proto lze číslice z %4 vyškrtnout ze zbytku linie, číslice z %5 ze zbytku čtverce a ostatní z obou (%7)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -848,6 +889,46 @@ Klávesy, když žádné textové pole nemá fokus:
     <message>
         <source>Nested forcing net</source>
         <translation>Vnořená vynucovací síť</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Prázdný obdélník</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 2</source>
+        <translation>Unikátní obdélník typu 2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Unikátní obdélník typu 4</translation>
+    </message>
+    <message>
+        <source>Hidden unique rectangle</source>
+        <translation>Skrytý unikátní obdélník</translation>
+    </message>
+    <message>
+        <source>Continuous nice loop</source>
+        <translation>Continuous nice loop</translation>
+    </message>
+    <message>
+        <source>Grouped alternating inference chain</source>
+        <translation>Seskupený řetězec střídavých vazeb</translation>
+    </message>
+    <message>
+        <source>Grouped continuous nice loop</source>
+        <translation>Grouped continuous nice loop</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <translation>ALS-XY-wing</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
     </message>
 </context>
 <context>

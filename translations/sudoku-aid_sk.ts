@@ -371,6 +371,47 @@
         <source>%1 hold only %2, and each digit but %3 lies only in cells that see each other, so one of them is %3, and %3 goes from %4</source>
         <translation>%1 majú iba kandidátov %2 a každý kandidát okrem %3 je iba v políčkach, ktoré sa navzájom vidia, preto je jedno z nich %3 a %3 sa vyškrtne z %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>cells in a group</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 each hold one digit more than cells; every %3 of the first sees every %3 of the second, so one set holds no %3 and is locked, and %4 lies in one of them: %4 goes from %5</source>
+        <translation>%1 a %2 majú každá o jednu číslicu viac než políčok; každá číslica %3 prvej sady vidí každú číslicu %3 druhej, takže jedna sada neobsahuje %3 a je uzamknutá, a číslica %4 je v jednej z nich: %4 sa vyškrtne z %5</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 each hold one digit more than cells; every %4 of the first sees every %4 of the third, and every %5 of the second every %5 of the third; were %6 in neither the first nor the second, the first would hold %4, the third %5, and the second would lack a digit: %6 goes from %7</source>
+        <translation>%1, %2 a %3 majú každá o jednu číslicu viac než políčok; každá číslica %4 prvej sady vidí každú číslicu %4 tretej a každá číslica %5 druhej každú číslicu %5 tretej; keby %6 nebola ani v prvej, ani v druhej, prvá by obsahovala %4, tretia %5 a druhej by chýbala číslica: %6 sa vyškrtne z %7</translation>
+    </message>
+    <message>
+        <source>none of %1 is %2</source>
+        <translation>ani v jednom z %1 nie je %2</translation>
+    </message>
+    <message>
+        <source>%1; the loop closes, so of each two of its nodes that a link joins one is true: %2</source>
+        <translation>%1; slučka sa uzatvára, takže z každých dvoch jej uzlov spojených väzbou platí jeden: %2</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and %3 hold only %4; were neither %5, the four cells could swap %2 and the puzzle would have two solutions, so one of them is %5, and %5 goes from %6</source>
+        <translation>%1 majú iba kandidátov %2 a %3 majú iba kandidátov %4; keby ani jedno z nich nebolo %5, tieto štyri políčka by si mohli vymeniť %2 a úloha by mala dve riešenia, takže jedno z nich je %5 a %5 sa vyškrtne z %6</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and %3, %4 fits only in %5; were one of these %6, the other would be %4 and the four cells could swap them, so the puzzle would have two solutions, and %6 goes from %7</source>
+        <translation>%1 majú iba kandidátov %2 a %3 môže byť %4 iba v %5; keby jedno z nich bolo %6, druhé by bolo %4 a tieto štyri políčka by si ich mohli vymeniť, takže úloha by mala dve riešenia, a %6 sa vyškrtne z %7</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2, and %3 fits only in %4 and %5 %6 and only in %7 and %5 %8</source>
+        <translation>%1 má iba kandidátov %2; %6 môže byť %3 iba v %4 a %5 a %8 iba v %7 a %5</translation>
+    </message>
+    <message>
+        <source>%1; were %2 %3, %4 would be %5, %6 %3, and the four cells could swap them, so the puzzle would have two solutions, and %3 goes from %2</source>
+        <translation>%1; keby %2 bolo %3, %4 by boli %5, %6 by bolo %3 a tieto štyri políčka by si ich mohli vymeniť, takže úloha by mala dve riešenia, a %3 sa vyškrtne z %2</translation>
+    </message>
+    <message>
+        <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
+        <translation>%1, kde sa stretávajú %2 a %3, %4 z línie a %5 zo štvorca majú iba kandidátov %6, toľko číslic ako políčok, a obe strany nemajú žiadnu spoločnú; preto sa číslice z %4 vyškrtnú zo zvyšku línie, číslice z %5 zo zvyšku štvorca a ostatné z oboch (%7)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -848,6 +889,46 @@ Klávesy, keď nie je aktívne žiadne textové pole:
     <message>
         <source>Nested forcing net</source>
         <translation>Vnorená vynucujúca sieť</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Prázdny obdĺžnik</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 2</source>
+        <translation>Jedinečný obdĺžnik typu 2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Jedinečný obdĺžnik typu 4</translation>
+    </message>
+    <message>
+        <source>Hidden unique rectangle</source>
+        <translation>Skrytý jedinečný obdĺžnik</translation>
+    </message>
+    <message>
+        <source>Continuous nice loop</source>
+        <translation>Continuous nice loop</translation>
+    </message>
+    <message>
+        <source>Grouped alternating inference chain</source>
+        <translation>Zoskupený reťazec so striedavými väzbami</translation>
+    </message>
+    <message>
+        <source>Grouped continuous nice loop</source>
+        <translation>Grouped continuous nice loop</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <translation>ALS-XY-wing</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
     </message>
 </context>
 <context>
