@@ -27,11 +27,24 @@ Keys, while no edit box has the focus:
 const char *const CellNames = QT_TRANSLATE_NOOP(
     "TForm1", "Cells are named by row and column counted from 1: r4c3 is row 4, column 3.");
 
+const char *const StepsAndLevels = QT_TRANSLATE_NOOP("TForm1",
+    R"(Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
+  Easy: full house, hidden and naked single.
+  Medium: pointing, claiming, naked and hidden pairs.
+  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
+  Very hard: jellyfish, finned and sashimi fish, skyscraper, two-string kite, turbot fish,
+    empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to
+    have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice
+    loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extreme: forcing chains and forcing nets.
+The nudge names only the technique and where to look.)");
+
 } // namespace
 
 void showHelp(QWidget *parent)
 {
     showMessage(parent, QMessageBox::Information,
         QCoreApplication::translate("TForm1", PressesAndButtons) + keysHelp() + QLatin1Char('\n')
-            + QCoreApplication::translate("TForm1", CellNames));
+            + QCoreApplication::translate("TForm1", CellNames) + QLatin1String("\n\n")
+            + QCoreApplication::translate("TForm1", StepsAndLevels));
 }
