@@ -52,8 +52,9 @@ namespace {
     {
         if (level > Level::Medium && settlesWithoutGuessing(puzzle))
             return false;
-        // Never one the hints cannot explain to its end.
-        const Rating rating = rateInDetail(puzzle, Uniqueness::Known);
+        // Never one the hints cannot explain to its end; no search for a step
+        // above the level, which would rule the puzzle out anyway.
+        const Rating rating = rateInDetail(puzzle, Uniqueness::Known, level);
         return rating.level == level && rating.solvedLogically;
     }
 

@@ -3,6 +3,8 @@
 #include "techniques.h"
 #include "units.h"
 
+#include <iterator>
+
 namespace solver {
 namespace {
 
@@ -42,6 +44,22 @@ namespace {
         findXyChain, findAic, findGroupedAic, findAlsXz, findAlsXyWing, findSueDeCoq,
         findForcingChain, findNestedForcingNet };
 
+    // The simplest technique each finder gives.
+    constexpr Technique FirstTechniques[] = { Technique::FullHouse, Technique::HiddenSingle,
+        Technique::NakedSingle, Technique::Pointing, Technique::Claiming, Technique::NakedPair,
+        Technique::HiddenPair, Technique::NakedTriple, Technique::HiddenTriple,
+        Technique::NakedQuad, Technique::HiddenQuad, Technique::XWing, Technique::Swordfish,
+        Technique::XyWing, Technique::XyzWing, Technique::Jellyfish, Technique::FinnedXWing,
+        Technique::FinnedSwordfish, Technique::FinnedJellyfish, Technique::Skyscraper,
+        Technique::EmptyRectangle, Technique::WWing, Technique::WxyzWing,
+        Technique::UniqueRectangle, Technique::UniqueRectangleType2,
+        Technique::UniqueRectangleType4, Technique::HiddenUniqueRectangle, Technique::BugPlusOne,
+        Technique::XChain, Technique::XyChain, Technique::Aic, Technique::GroupedAic,
+        Technique::AlsXz, Technique::AlsXyWing, Technique::SueDeCoq, Technique::ContradictionChain,
+        Technique::NestedForcingNet };
+    static_assert(std::size(FirstTechniques) == std::size(Finders));
+    static_assert(Finders[14] == findXyzWing && Finders[35] == findForcingChain);
+
     bool restsOnUniqueness(Finder find)
     {
         return find == findUniqueRectangle || find == findUniqueRectangleType2
@@ -61,13 +79,14 @@ namespace {
 
 } // namespace
 
-std::optional<Step> nextStep(const Grid &digits, const Candidates &marks, Uniqueness uniqueness)
+std::optional<Step> nextStep(
+    const Grid &digits, const Candidates &marks, Uniqueness uniqueness, Technique hardest)
 {
     const Candidates live = liveMarks(digits, marks);
-    for (Finder find : Finders) {
-        if (restsOnUniqueness(find) && uniqueness != Uniqueness::Known)
+    for (std::size_t i = 0; i < std::size(Finders) && FirstTechniques[i] <= hardest; ++i) {
+        if (restsOnUniqueness(Finders[i]) && uniqueness != Uniqueness::Known)
             continue;
-        if (auto step = find(digits, live))
+        if (auto step = Finders[i](digits, live))
             return step;
     }
     return std::nullopt;

@@ -6,26 +6,38 @@
 
 namespace solver {
 
-Level levelOf(Technique technique)
+Technique hardestOf(Level level)
 {
-    if (technique <= Technique::NakedSingle)
-        return Level::Easy;
-    if (technique <= Technique::HiddenPair)
-        return Level::Medium;
-    if (technique <= Technique::XyzWing)
-        return Level::Hard;
-    if (technique < Technique::ContradictionChain)
-        return Level::VeryHard;
-    return Level::Extreme;
+    switch (level) {
+    case Level::Easy:
+        return Technique::NakedSingle;
+    case Level::Medium:
+        return Technique::HiddenPair;
+    case Level::Hard:
+        return Technique::XyzWing;
+    case Level::VeryHard:
+        return Technique::SueDeCoq;
+    case Level::Extreme:
+        break;
+    }
+    return Technique::NestedForcingNet;
 }
 
-Rating rateInDetail(const Grid &grid, Uniqueness uniqueness)
+Level levelOf(Technique technique)
+{
+    Level level = Level::Easy;
+    while (technique > hardestOf(level))
+        level = Level(int(level) + 1);
+    return level;
+}
+
+Rating rateInDetail(const Grid &grid, Uniqueness uniqueness, Level ceiling)
 {
     Grid digits = grid;
     Candidates marks = candidatesOf(grid);
     Rating rating { Level::Easy, true, Technique::FullHouse, 0 };
     while (std::count(digits.begin(), digits.end(), 0) > 0) {
-        const std::optional<Step> step = nextStep(digits, marks, uniqueness);
+        const std::optional<Step> step = nextStep(digits, marks, uniqueness, hardestOf(ceiling));
         if (!step) {
             rating.solvedLogically = false;
             rating.level = Level::Extreme;

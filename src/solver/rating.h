@@ -13,6 +13,8 @@ enum class Level { Easy, Medium, Hard, VeryHard, Extreme };
 // patterns, chains and sets before the forcing chains; Extreme: forcing
 // chains and nets.
 Level levelOf(Technique technique);
+// The hardest technique of the level.
+Technique hardestOf(Level level);
 
 struct Rating
 {
@@ -23,8 +25,10 @@ struct Rating
 };
 
 // Runs the logical solver from the marks the digits allow, to the end or
-// until it is stuck.
-Rating rateInDetail(const Grid &grid, Uniqueness uniqueness = Uniqueness::Unknown);
+// until it is stuck. With a ceiling below Extreme it looks for no step
+// above that level, and is stuck where one would be needed.
+Rating rateInDetail(
+    const Grid &grid, Uniqueness uniqueness = Uniqueness::Unknown, Level ceiling = Level::Extreme);
 Level rate(const Grid &grid, Uniqueness uniqueness = Uniqueness::Unknown);
 bool solvesLogically(const Grid &grid);
 

@@ -1,3 +1,4 @@
+#include "generator.h"
 #include "logical_solver.h"
 #include "position.h"
 #include "rating.h"
@@ -107,6 +108,22 @@ TEST(Rating, AiEscargotIsExtreme)
     const solver::Grid escargot = solver::gridFromText(
         "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..");
     EXPECT_EQ(solver::rate(escargot), solver::Level::Extreme);
+}
+
+// A ceiling spares the search above it and changes nothing at or below it.
+TEST(Rating, ACeilingStopsAboveItAndKeepsTheRatingUpToIt)
+{
+    using solver::Level;
+    const solver::Grid hard = solver::generate(Level::Hard, 7);
+    const solver::Rating full = solver::rateInDetail(hard, solver::Uniqueness::Known);
+    ASSERT_EQ(full.level, Level::Hard);
+    const solver::Rating atLevel
+        = solver::rateInDetail(hard, solver::Uniqueness::Known, Level::Hard);
+    EXPECT_TRUE(atLevel.solvedLogically);
+    EXPECT_EQ(atLevel.hardest, full.hardest);
+    EXPECT_EQ(atLevel.steps, full.steps);
+    EXPECT_FALSE(
+        solver::rateInDetail(hard, solver::Uniqueness::Known, Level::Medium).solvedLogically);
 }
 
 } // namespace
