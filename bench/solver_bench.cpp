@@ -142,6 +142,17 @@ bool generationRow(const LevelTarget &target)
         spread.median <= budget && inWorst);
 }
 
+// Extreme needs forcing chains, which the hints write out at length: what a
+// person waits for at most, with the busy cursor on.
+bool extremeGenerationRow()
+{
+    const Spread spread = timeGeneration(solver::Level::Extreme);
+    const double budget = 3000 * Ms;
+    return printRow("generate(Extreme), " + std::to_string(GenerationSeeds) + " seeds",
+        spreadText(spread), "3 s wait", spread.median / budget, "median ≤ 3 s",
+        spread.median <= budget);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -173,5 +184,6 @@ int main(int argc, char **argv)
         hint / FrameNs, "≤ 1/30 frame (0.033)", hint <= FrameNs / 30);
     for (const LevelTarget &target : LevelTargets)
         pass &= generationRow(target);
+    pass &= extremeGenerationRow();
     return pass ? 0 : 1;
 }
