@@ -12,14 +12,6 @@ namespace {
     using translation::fill;
     using translation::translate;
 
-    std::string eliminatedCells(const Step &step)
-    {
-        std::vector<int> cells;
-        for (const Elimination &gone : step.eliminations)
-            cells.push_back(gone.cell);
-        return joinWithCommas(cellNames(cells));
-    }
-
     // "in rows 2 and 7"
     std::string linesName(const std::vector<int> &units)
     {

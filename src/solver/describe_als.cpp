@@ -17,14 +17,6 @@ namespace {
                 unitName(step.units[set], UnitForm::WithIn) });
     }
 
-    std::string goneFrom(const Step &step)
-    {
-        std::vector<int> cells;
-        for (const Elimination &gone : step.eliminations)
-            cells.push_back(gone.cell);
-        return joinWithCommas(cellNames(cells));
-    }
-
 } // namespace
 
 std::string describeAlmostLockedSets(const Step &step)
@@ -36,14 +28,14 @@ std::string describeAlmostLockedSets(const Step &step)
                         "%1 and %2 each hold one digit more than cells; every %3 of the first sees "
                         "every %3 of the second, so one set holds no %3 and is locked, and %4 lies "
                         "in one of them: %4 goes from %5"),
-            { setText(step, 0), setText(step, 1), x, z, goneFrom(step) });
+            { setText(step, 0), setText(step, 1), x, z, eliminatedCells(step) });
     const std::string y = std::to_string(step.digits[1]);
     return fill(translate("Step",
                     "%1, %2 and %3 each hold one digit more than cells; every %4 of the first sees "
                     "every %4 of the third, and every %5 of the second every %5 of the third; were "
                     "%6 in neither the first nor the second, the first would hold %4, the third "
                     "%5, and the second would lack a digit: %6 goes from %7"),
-        { setText(step, 0), setText(step, 1), setText(step, 2), x, y, z, goneFrom(step) });
+        { setText(step, 0), setText(step, 1), setText(step, 2), x, y, z, eliminatedCells(step) });
 }
 
 } // namespace solver

@@ -17,14 +17,6 @@ namespace {
             { step.cells.begin() + long(first), step.cells.begin() + long(first + count) }));
     }
 
-    std::string goneFrom(const Step &step)
-    {
-        std::vector<int> cells;
-        for (const Elimination &gone : step.eliminations)
-            cells.push_back(gone.cell);
-        return joinWithCommas(cellNames(cells));
-    }
-
     std::string otherOfPair(const Step &step, int digit)
     {
         return std::to_string(step.digits[0] == digit ? step.digits[1] : step.digits[0]);
@@ -44,14 +36,14 @@ std::string describeRectangleType(const Step &step)
                         "%5, and %5 goes from %6"),
             { cellsAnd(step, 0, 2), pair, cellsAnd(step, 2, 2),
                 joinWithAnd({ std::to_string(step.digits[0]), std::to_string(step.digits[1]), b }),
-                b, goneFrom(step) });
+                b, eliminatedCells(step) });
     if (step.technique == Technique::UniqueRectangleType4)
         return fill(translate("Step",
                         "%1 hold only %2, and %3, %4 fits only in %5; were one of these %6, the "
                         "other would be %4 and the four cells could swap them, so the puzzle "
                         "would have two solutions, and %6 goes from %7"),
             { cellsAnd(step, 0, 2), pair, unitName(step.units[0], UnitForm::WithIn), a,
-                cellsAnd(step, 2, 2), b, goneFrom(step) });
+                cellsAnd(step, 2, 2), b, eliminatedCells(step) });
     const std::string corner = cellName(step.cells[0]), opposite = cellName(step.cells[3]);
     // Nine places are as many as a pattern holds: the sentence is made in two.
     const std::string places

@@ -43,6 +43,14 @@ std::vector<std::string> cellNames(const std::vector<int> &cells)
     return names;
 }
 
+std::string eliminatedCells(const Step &step)
+{
+    std::vector<int> cells;
+    for (const Elimination &gone : step.eliminations)
+        cells.push_back(gone.cell);
+    return joinWithCommas(cellNames(cells));
+}
+
 std::string eliminationsByCell(const std::vector<Elimination> &eliminations)
 {
     std::string text;

@@ -105,14 +105,11 @@ std::optional<Step> findWxyzWing(const Grid &, const Candidates &marks)
 
 std::string describeWxyzWing(const Step &step)
 {
-    std::vector<int> gone;
-    for (const Elimination &elimination : step.eliminations)
-        gone.push_back(elimination.cell);
     return translation::fill(translation::translate("Step",
                                  "%1 hold only %2, and each digit but %3 lies only in cells that "
                                  "see each other, so one of them is %3, and %3 goes from %4"),
         { joinWithAnd(cellNames(step.cells)), joinWithAnd(digitNames(step.digits)),
-            std::to_string(step.eliminations.front().digit), joinWithCommas(cellNames(gone)) });
+            std::to_string(step.eliminations.front().digit), eliminatedCells(step) });
 }
 
 } // namespace solver

@@ -5,7 +5,9 @@
 #include "file_dialog.h"
 #include "tform1.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -74,6 +77,22 @@ protected:
     QPoint cursorCell() const
     {
         return QPoint(form->game().cursor().col, form->game().cursor().row);
+    }
+    // The menu that opens while action runs, closed again; its entries as
+    // "text<TAB>shortcut".
+    QStringList menuOpenedBy(const std::function<void()> &action)
+    {
+        action();
+        QApplication::processEvents();
+        QStringList entries;
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return entries;
+        for (QAction *entry : menu->actions())
+            if (!entry->isSeparator())
+                entries << entry->text() + "\t" + entry->shortcut().toString();
+        menu->close();
+        return entries;
     }
     QString edit1() const { return control<QLineEdit>("Edit1")->text(); }
     QString edit2() const { return control<QLineEdit>("Edit2")->text(); }

@@ -8,7 +8,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMenu>
 
 #include <map>
 #include <string>
@@ -74,15 +73,7 @@ protected:
     }
     QStringList menuEntries()
     {
-        QTest::keyClick(form.get(), Qt::Key_Menu);
-        QApplication::processEvents();
-        QStringList entries;
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (QAction *entry : menu->actions())
-                entries << entry->text() + "\t" + entry->shortcut().toString();
-            menu->close();
-        }
-        return entries;
+        return menuOpenedBy([&] { QTest::keyClick(form.get(), Qt::Key_Menu); });
     }
 
     LanguageTexts texts;

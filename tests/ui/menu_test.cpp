@@ -10,22 +10,6 @@ namespace {
 class MenuTest : public FormTest
 {
 protected:
-    // The menu that opens while action runs, closed again; its entries as
-    // "text<TAB>shortcut".
-    QStringList menuOpenedBy(const std::function<void()> &action)
-    {
-        action();
-        QApplication::processEvents();
-        QStringList entries;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return entries;
-        for (QAction *entry : menu->actions())
-            if (!entry->isSeparator())
-                entries << entry->text() + "\t" + entry->shortcut().toString();
-        menu->close();
-        return entries;
-    }
     QAction *action(const QString &text)
     {
         form->setFocus();
