@@ -1,6 +1,9 @@
 // Feeds grids made from arbitrary bytes to the bit-board solution search and
 // to the search it replaced: both must give the same count, the same only
 // solution, and with more than one a first solution that completes the grid.
+// The old search can take seconds to prove that a sparse grid has no solution,
+// so it gives up after a bounded number of positions; the new one must answer
+// every grid within the fuzzer's time limit.
 #include "brute_force.h"
 #include "reference_search.h"
 #include "solution_count.h"
@@ -8,8 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
+
+constexpr long ReferenceNodes = 10000; // about a tenth of a second, instrumented
 
 [[noreturn]] void fail(const char *what, const solver::Grid &grid)
 {
@@ -34,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const solver::Grid grid = gridOf(data, size);
     solver::Grid found {}, expected {};
     const solver::SolutionCount count = solver::countSolutions(grid, &found);
-    const solver::SolutionCount reference = reference::searchSolutions(grid, &expected);
-    if (count != reference)
+    const std::optional<solver::SolutionCount> reference
+        = reference::searchSolutionsWithin(grid, ReferenceNodes, &expected);
+    if (reference && count != *reference)
         fail("the searches count differently", grid);
-    if (count == solver::SolutionCount::One && found != expected)
+    if (reference && count == solver::SolutionCount::One && found != expected)
         fail("another only solution", grid);
     if (count != solver::SolutionCount::None && !reference::completes(found, grid))
         fail("a solution that does not complete the grid", grid);

@@ -60,6 +60,32 @@ inline namespace SEARCH_ISA {
         return only;
     }();
 
+    // Of nine bits in three groups of three consecutive ones (a band's rows of
+    // triads, or its columns by box), those alone in their group.
+    inline constexpr auto SoleOfThree = [] {
+        std::array<std::uint16_t, 512> sole {};
+        for (unsigned bits = 0; bits < sole.size(); ++bits)
+            for (unsigned group = 0; group < 3; ++group) {
+                const unsigned three = bits >> 3 * group & 7;
+                if (three != 0 && (three & (three - 1)) == 0)
+                    sole[bits] |= std::uint16_t(three << 3 * group);
+            }
+        return sole;
+    }();
+
+    // Of nine bits in three groups of every third one (a band's boxes of triads),
+    // those alone in their group.
+    inline constexpr auto SoleOfThird = [] {
+        std::array<std::uint16_t, 512> sole {};
+        for (unsigned bits = 0; bits < sole.size(); ++bits)
+            for (unsigned group = 0; group < 3; ++group) {
+                const unsigned third = bits >> group & 0b1001001u;
+                if (third != 0 && (third & (third - 1)) == 0)
+                    sole[bits] |= std::uint16_t(third << group);
+            }
+        return sole;
+    }();
+
     // Per cell of a band, the other cells of its row and box.
     inline constexpr auto RowAndBoxPeers = [] {
         std::array<std::uint32_t, BandCellCount> peers {};

@@ -2,11 +2,14 @@
 
 #include "band_tables.h"
 
+#include <array>
 #include <bit>
 
 namespace solver::bits {
 inline namespace SEARCH_ISA {
     namespace {
+
+        constexpr unsigned AllTriads = (1u << 9) - 1;
 
         // The row-and-box triads of a band that may still hold the digit.
         unsigned bandPattern(std::uint32_t band)
@@ -171,6 +174,122 @@ inline namespace SEARCH_ISA {
             return true;
         }
 
+        // Rules the digit out of the cells, marking its band when that changes anything.
+        void ruleOutCells(BitBoard &board, int digit, int band, std::uint32_t cells)
+        {
+            std::uint32_t &places = placesOf(board, digit, band);
+            if (places & cells) {
+                places &= ~cells;
+                board.changed |= 1u << (digit * BandCount + band);
+            }
+        }
+
+        // Per triad of a band (nine bits, as the patterns have them), whether at
+        // least one, two, three or four digits may stand in it.
+        struct TriadDigits
+        {
+            unsigned once = 0, twice = 0, thrice = 0, more = 0;
+
+            void add(unsigned triads)
+            {
+                more |= thrice & triads;
+                thrice |= twice & triads;
+                twice |= once & triads;
+                once |= triads;
+            }
+            unsigned exactlyThree() const { return thrice & ~more; }
+        };
+
+        // The triads of one band, rows by boxes and then columns, where each digit
+        // may stand and where it must.
+        struct BandTriads
+        {
+            std::array<unsigned, DigitCount> across, down, acrossNeeded, downNeeded;
+        };
+
+        BandTriads triadsOf(const BitBoard &board, int band)
+        {
+            BandTriads triads;
+            for (int digit = 0; digit < DigitCount; ++digit) {
+                const unsigned pattern = bandPattern(placesOf(board, digit, band));
+                const unsigned columns = columnsOf(placesOf(board, digit, band));
+                const unsigned elsewhere = columnsOf(placesOf(board, digit, (band + 1) % BandCount))
+                    | columnsOf(placesOf(board, digit, (band + 2) % BandCount));
+                triads.across[digit] = pattern;
+                triads.down[digit] = columns;
+                // Its row's or its box's only triad; its box's only column, or its
+                // column's only band.
+                triads.acrossNeeded[digit]
+                    = pattern & (SoleOfThree[pattern] | SoleOfThird[pattern]);
+                triads.downNeeded[digit] = columns & (SoleOfThree[columns] | ~elsewhere);
+            }
+            return triads;
+        }
+
+        // Rules the digits that cannot stand in a triad out of its three cells.
+        void keepInTriad(BitBoard &board, int band, std::uint32_t cells,
+            const std::array<unsigned, DigitCount> &needed, unsigned triad)
+        {
+            for (int digit = 0; digit < DigitCount; ++digit) {
+                if (!(needed[digit] & triad))
+                    ruleOutCells(board, digit, band, cells);
+            }
+        }
+
+        // Three cells hold three digits: a triad (where a row or a column crosses
+        // a box) that fewer than three digits may reach, or more than three must,
+        // is a contradiction. One that exactly three may reach holds them, and
+        // they leave the rest of its row or column and its box; one that exactly
+        // three must reach holds no other. This finds at once what singles and
+        // locked candidates leave to a long search: a few givens that crowd a
+        // box's row or column.
+        bool lockTriads(BitBoard &board, int band)
+        {
+            const BandTriads triads = triadsOf(board, band);
+            TriadDigits across, down, acrossNeeded, downNeeded;
+            for (int digit = 0; digit < DigitCount; ++digit) {
+                across.add(triads.across[digit]);
+                down.add(triads.down[digit]);
+                acrossNeeded.add(triads.acrossNeeded[digit]);
+                downNeeded.add(triads.downNeeded[digit]);
+            }
+            if ((across.thrice & down.thrice) != AllTriads || (acrossNeeded.more | downNeeded.more))
+                return false;
+            const std::uint32_t open = board.open[band];
+            const unsigned openAcross = bandPattern(open), openDown = columnsOf(open);
+            const unsigned fullAcross = across.exactlyThree() & openAcross;
+            const unsigned fullDown = down.exactlyThree() & openDown;
+            for (int digit = 0; digit < DigitCount; ++digit) {
+                for (unsigned rest = triads.across[digit] & fullAcross; rest != 0;
+                     rest &= rest - 1) {
+                    const int triad = std::countr_zero(rest);
+                    const std::uint32_t line = RowCells << triad / 3 * BoardSize;
+                    const std::uint32_t square = 7u * ColumnCells << triad % 3 * BoxSize;
+                    ruleOutCells(board, digit, band, (line | square) & ~(line & square));
+                }
+                for (unsigned rest = triads.down[digit] & fullDown; rest != 0; rest &= rest - 1) {
+                    const int col = std::countr_zero(rest);
+                    const std::uint32_t line = ColumnCells << col;
+                    const std::uint32_t square = 7u * ColumnCells << col / BoxSize * BoxSize;
+                    ruleOutCells(board, digit, band, square & ~line);
+                    ruleOutCells(board, digit, (band + 1) % BandCount, line);
+                    ruleOutCells(board, digit, (band + 2) % BandCount, line);
+                }
+            }
+            for (unsigned rest = acrossNeeded.exactlyThree() & openAcross; rest != 0;
+                 rest &= rest - 1) {
+                const int triad = std::countr_zero(rest);
+                const std::uint32_t cells = 7u << (triad / 3 * BoardSize + triad % 3 * BoxSize);
+                keepInTriad(board, band, cells, triads.acrossNeeded, 1u << triad);
+            }
+            for (unsigned rest = downNeeded.exactlyThree() & openDown; rest != 0;
+                 rest &= rest - 1) {
+                const int col = std::countr_zero(rest);
+                keepInTriad(board, band, ColumnCells << col, triads.downNeeded, 1u << col);
+            }
+            return true;
+        }
+
     } // namespace
 
     bool place(BitBoard &board, int digit, int cell)
@@ -180,7 +299,7 @@ inline namespace SEARCH_ISA {
         return placeDigit(board, digit, cell);
     }
 
-    bool propagate(BitBoard &board)
+    bool settleSinglesAndLines(BitBoard &board)
     {
         for (;;) {
             while (board.changed != 0) {
@@ -190,6 +309,20 @@ inline namespace SEARCH_ISA {
             }
             if (!placeNakedSingles(board))
                 return false;
+            if (board.changed == 0)
+                return true;
+        }
+    }
+
+    bool propagate(BitBoard &board)
+    {
+        for (;;) {
+            if (!settleSinglesAndLines(board))
+                return false;
+            for (int band = 0; band < BandCount; ++band) {
+                if (!lockTriads(board, band))
+                    return false;
+            }
             if (board.changed == 0)
                 return true;
         }

@@ -14,6 +14,10 @@ inline namespace SEARCH_ISA {
     // once, in a band and in a stack, which gives the hidden singles, pointing and
     // claiming), places the singles that follow, and repeats until nothing more
     // does. False on a contradiction.
+    bool settleSinglesAndLines(BitBoard &board);
+
+    // The same, and between rounds the triads: where a row or column crosses a
+    // box, three cells hold exactly three digits. The search's deductions.
     bool propagate(BitBoard &board);
 
 } // namespace SEARCH_ISA

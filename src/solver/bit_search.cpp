@@ -51,12 +51,39 @@ inline namespace SEARCH_ISA {
             return bitCount(board.open[band] & RowAndBoxPeers[bit]) + bitCount(aboveAndBelow);
         }
 
-        // Of the open cells with the fewest digits (counted up to four), the one
-        // with the most open peers: its guess, right or wrong, settles the most
-        // (of equals the last, which measured better on the published sets).
-        int cellToGuess(const BitBoard &board)
+        // A set of cells, one word per band.
+        using BandCells = std::array<std::uint32_t, BandCount>;
+
+        // The open cells with the fewest digits, when every open cell has at least
+        // four: rare on a puzzle, but on a sparse grid the difference between four
+        // digits beside the givens and nine in an empty corner is what keeps a
+        // search that must prove there is no solution from exploring the corner.
+        BandCells fewestOfMany(const BitBoard &board)
         {
-            std::array<std::array<std::uint32_t, BandCount>, 3> byCount {}; // two, three, more
+            std::array<BandCells, DigitCount + 1> atLeast {}; // atLeast[k]: k digits or more
+            for (int band = 0; band < BandCount; ++band) {
+                for (int digit = 0; digit < DigitCount; ++digit) {
+                    const std::uint32_t places = placesOf(board, digit, band);
+                    for (int k = digit + 1; k > 1; --k)
+                        atLeast[k][band] |= atLeast[k - 1][band] & places;
+                    atLeast[1][band] |= places;
+                }
+            }
+            for (int k = 4;; ++k) {
+                BandCells exactly {};
+                for (int band = 0; band < BandCount; ++band)
+                    exactly[band] = board.open[band] & atLeast[k][band]
+                        & (k < DigitCount ? ~atLeast[k + 1][band] : AllBandCells);
+                if ((exactly[0] | exactly[1] | exactly[2]) != 0 || k == DigitCount)
+                    return exactly;
+            }
+        }
+
+        // The open cells with the fewest digits: two or three, counted with a few
+        // word operations, else fewestOfMany.
+        BandCells fewestDigits(const BitBoard &board)
+        {
+            BandCells two {}, three {};
             for (int band = 0; band < BandCount; ++band) {
                 std::uint32_t once = 0, twice = 0, thrice = 0, more = 0;
                 for (int digit = 0; digit < DigitCount; ++digit) {
@@ -67,19 +94,28 @@ inline namespace SEARCH_ISA {
                     once |= places;
                 }
                 const std::uint32_t open = board.open[band];
-                byCount[0][band] = open & twice & ~thrice;
-                byCount[1][band] = open & thrice & ~more;
-                byCount[2][band] = open & more;
+                two[band] = open & twice & ~thrice;
+                three[band] = open & thrice & ~more;
             }
-            int count = 0;
-            while ((byCount[count][0] | byCount[count][1] | byCount[count][2]) == 0)
-                ++count;
+            if ((two[0] | two[1] | two[2]) != 0)
+                return two;
+            if ((three[0] | three[1] | three[2]) != 0)
+                return three;
+            return fewestOfMany(board);
+        }
+
+        // Of the open cells with the fewest digits, the one with the most open
+        // peers: its guess, right or wrong, settles the most (of equals the last,
+        // which measured better on the published sets).
+        int cellToGuess(const BitBoard &board)
+        {
+            const BandCells fewest = fewestDigits(board);
             int best = -1, bestPeers = -1;
             for (int band = 0; band < BandCount; ++band) {
-                for (std::uint32_t rest = byCount[count][band]; rest != 0; rest &= rest - 1) {
+                for (std::uint32_t rest = fewest[band]; rest != 0; rest &= rest - 1) {
                     const int bit = std::countr_zero(rest);
                     const int peers = openPeers(board, band, bit);
-                    if (peers >= bestPeers) {
+                    if (peers > bestPeers) {
                         best = band * BandCellCount + bit;
                         bestPeers = peers;
                     }
@@ -185,7 +221,8 @@ inline namespace SEARCH_ISA {
         bool settles(const Grid &grid)
         {
             BitBoard board = boardOf(grid);
-            return propagate(board) && (board.open[0] | board.open[1] | board.open[2]) == 0;
+            return settleSinglesAndLines(board)
+                && (board.open[0] | board.open[1] | board.open[2]) == 0;
         }
 
     } // namespace

@@ -18,8 +18,8 @@ SolutionCount countSolutions(const Grid &grid, Grid *solution = nullptr);
 // find the known solution again.
 bool solvableWithout(const Grid &grid, int cell, int digit);
 
-// Whether singles, pointing and claiming alone complete the grid, as the
-// search's deductions before any guess: a puzzle they solve rates Medium at most.
+// Whether singles, pointing and claiming alone complete the grid: a puzzle
+// they solve rates Medium at most.
 bool settlesWithoutGuessing(const Grid &grid);
 
 // A complete grid drawn at random; empty cells of start are filled so that

@@ -5,6 +5,7 @@
 #include "units.h"
 
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace reference {
@@ -37,13 +38,16 @@ namespace {
     class Search
     {
     public:
-        Search(int limit, Random *random)
+        Search(int limit, Random *random, long nodes)
             : limit_(limit)
             , random_(random)
+            , nodesLeft_(nodes)
         { }
 
         void run(SearchState state, SingleStack &singles)
         {
+            if (nodesLeft_-- <= 0)
+                return;
             if (!propagate(state, singles))
                 return;
             if (state.filled == CellCount) {
@@ -59,13 +63,14 @@ namespace {
                 singles.size = 0;
                 if (place(next, singles, cell, digit))
                     run(next, singles);
-                if (found_ >= limit_)
+                if (found_ >= limit_ || nodesLeft_ < 0)
                     return;
             }
         }
 
         int found() const { return found_; }
         const Grid &first() const { return first_; }
+        bool gaveUp() const { return nodesLeft_ < 0; }
 
     private:
         // The digits to try, lowest first, or shuffled when drawing at random.
@@ -82,11 +87,13 @@ namespace {
 
         int limit_;
         Random *random_;
+        long nodesLeft_;
         int found_ = 0;
         Grid first_ {};
     };
 
-    int search(const Grid &grid, int limit, Random *random, Grid *solution)
+    // The number of solutions up to limit, or -1 when the search gave up.
+    int search(const Grid &grid, int limit, Random *random, Grid *solution, long nodes)
     {
         SearchState state;
         state.candidates.fill(AllDigits);
@@ -97,8 +104,10 @@ namespace {
             if (digit >= 1 && digit <= DigitCount && !place(state, singles, cell, digit))
                 return 0;
         }
-        Search searcher(limit, random);
+        Search searcher(limit, random, nodes);
         searcher.run(state, singles);
+        if (searcher.gaveUp() && searcher.found() < limit)
+            return -1;
         if (solution != nullptr && searcher.found() > 0)
             *solution = searcher.first();
         return searcher.found();
@@ -106,9 +115,12 @@ namespace {
 
 } // namespace
 
-solver::SolutionCount searchSolutions(const solver::Grid &grid, solver::Grid *solution)
+std::optional<solver::SolutionCount> searchSolutionsWithin(
+    const solver::Grid &grid, long nodes, solver::Grid *solution)
 {
-    switch (search(grid, 2, nullptr, solution)) {
+    switch (search(grid, 2, nullptr, solution, nodes)) {
+    case -1:
+        return std::nullopt;
     case 0:
         return solver::SolutionCount::None;
     case 1:
@@ -116,6 +128,11 @@ solver::SolutionCount searchSolutions(const solver::Grid &grid, solver::Grid *so
     default:
         return solver::SolutionCount::Many;
     }
+}
+
+solver::SolutionCount searchSolutions(const solver::Grid &grid, solver::Grid *solution)
+{
+    return *searchSolutionsWithin(grid, std::numeric_limits<long>::max(), solution);
 }
 
 } // namespace reference
