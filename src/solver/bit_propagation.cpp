@@ -299,7 +299,7 @@ inline namespace SEARCH_ISA {
         return placeDigit(board, digit, cell);
     }
 
-    bool settleSinglesAndLines(BitBoard &board)
+    bool propagate(BitBoard &board)
     {
         for (;;) {
             while (board.changed != 0) {
@@ -314,10 +314,10 @@ inline namespace SEARCH_ISA {
         }
     }
 
-    bool propagate(BitBoard &board)
+    bool propagateWithTriads(BitBoard &board)
     {
         for (;;) {
-            if (!settleSinglesAndLines(board))
+            if (!propagate(board))
                 return false;
             for (int band = 0; band < BandCount; ++band) {
                 if (!lockTriads(board, band))

@@ -14,11 +14,13 @@ inline namespace SEARCH_ISA {
     // once, in a band and in a stack, which gives the hidden singles, pointing and
     // claiming), places the singles that follow, and repeats until nothing more
     // does. False on a contradiction.
-    bool settleSinglesAndLines(BitBoard &board);
-
-    // The same, and between rounds the triads: where a row or column crosses a
-    // box, three cells hold exactly three digits. The search's deductions.
     bool propagate(BitBoard &board);
+
+    // The same, and between rounds the triads: where a row or a column crosses a
+    // box, three cells hold exactly three digits. They see at once what a few
+    // givens crowded into a corner of a sparse grid rule out, but cost more than
+    // they save on a puzzle.
+    bool propagateWithTriads(BitBoard &board);
 
 } // namespace SEARCH_ISA
 } // namespace solver::bits

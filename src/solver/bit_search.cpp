@@ -149,7 +149,8 @@ inline namespace SEARCH_ISA {
             void run(BitBoard board)
             {
                 for (;;) {
-                    if (!propagate(board))
+                    if (!(++positions_ > PositionsWithoutTriads ? propagateWithTriads(board)
+                                                                : propagate(board)))
                         return;
                     if ((board.open[0] | board.open[1] | board.open[2]) == 0) {
                         if (found_++ == 0 && first_ != nullptr)
@@ -169,10 +170,16 @@ inline namespace SEARCH_ISA {
             int found() const { return found_; }
 
         private:
+            // The hardest published puzzles take a few hundred positions; a search that
+            // takes many more is proving that a sparse grid has no solution, which the
+            // triads see long before singles and lines do.
+            static constexpr int PositionsWithoutTriads = 2000;
+
             int limit_;
             Random *random_;
             Grid *first_;
             int found_ = 0;
+            int positions_ = 0;
         };
 
     } // namespace
@@ -221,8 +228,7 @@ inline namespace SEARCH_ISA {
         bool settles(const Grid &grid)
         {
             BitBoard board = boardOf(grid);
-            return settleSinglesAndLines(board)
-                && (board.open[0] | board.open[1] | board.open[2]) == 0;
+            return propagate(board) && (board.open[0] | board.open[1] | board.open[2]) == 0;
         }
 
     } // namespace

@@ -116,7 +116,7 @@ TEST_P(Triads, HoldTheirThreeDigitsAndNoOther)
     const TriadCase &c = GetParam();
     const BitBoard before = boardOf(c.position);
     BitBoard board = before;
-    ASSERT_TRUE(solver::bits::propagate(board));
+    ASSERT_TRUE(solver::bits::propagateWithTriads(board));
     for (int cell = 0; cell < solver::CellCount; ++cell) {
         const std::string expected = among(c.triad, cell) ? c.held
             : among(c.losing, cell)                       ? without(digitsAt(before, cell), c.held)
@@ -162,10 +162,10 @@ class TriadContradictions : public ::testing::TestWithParam<ContradictionCase>
 TEST_P(TriadContradictions, StopTheSearchBeforeAnyGuess)
 {
     BitBoard settled = boardOf(GetParam().position);
-    ASSERT_TRUE(solver::bits::settleSinglesAndLines(settled)) << "singles and lines alone see it";
+    ASSERT_TRUE(solver::bits::propagate(settled)) << "singles and lines alone see it";
     ASSERT_NE(settled.open, (std::array<std::uint32_t, 3> {})) << "singles and lines solve it";
     BitBoard board = boardOf(GetParam().position);
-    EXPECT_FALSE(solver::bits::propagate(board));
+    EXPECT_FALSE(solver::bits::propagateWithTriads(board));
 }
 
 Position givens(std::initializer_list<const char *> rows)

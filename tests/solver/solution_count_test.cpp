@@ -81,6 +81,25 @@ TEST(SolutionCount, FindsTheOnlySolution)
     EXPECT_EQ(solver::textOf(solution), puzzles::EasySolution);
 }
 
+// Few givens, no solution, and a proof that singles and locked candidates do
+// not reach: a search that guessed on in the empty rest of the grid would take
+// seconds over it.
+TEST(SolutionCount, SparseGridWhoseFewGivensAllowNone)
+{
+    // Boxes 2 and 8 hold 1, 5 and 6 in columns 5 and 6, so box 5 must hold all
+    // three in column 4, where r4c4 is a 7.
+    const Grid crowded = solver::gridFromText("....15..3"
+                                              "6........"
+                                              "....6...."
+                                              "...7....."
+                                              "........."
+                                              "........."
+                                              "........."
+                                              ".....6..7"
+                                              "9.7.51...");
+    EXPECT_EQ(solver::countSolutions(crowded), SolutionCount::None);
+}
+
 TEST(SolutionCount, ValuesAboveNineOnTheBoardCountAsEmpty)
 {
     TBoard board {};
