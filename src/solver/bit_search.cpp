@@ -54,11 +54,18 @@ inline namespace SEARCH_ISA {
         // A set of cells, one word per band.
         using BandCells = std::array<std::uint32_t, BandCount>;
 
-        // The open cells with the fewest digits, when every open cell has at least
-        // four: rare on a puzzle, but on a sparse grid the difference between four
-        // digits beside the givens and nine in an empty corner is what keeps a
-        // search that must prove there is no solution from exploring the corner.
-        BandCells fewestOfMany(const BitBoard &board)
+        // The open cells with the fewest digits, and how many that is.
+        struct Fewest
+        {
+            BandCells cells;
+            int digits;
+        };
+
+        // The fewest when every open cell has at least four digits: rare on a
+        // puzzle, but on a sparse grid the difference between four digits beside
+        // the givens and nine in an empty corner is what keeps a search that must
+        // prove there is no solution from exploring the corner.
+        Fewest fewestOfMany(const BitBoard &board)
         {
             std::array<BandCells, DigitCount + 1> atLeast {}; // atLeast[k]: k digits or more
             for (int band = 0; band < BandCount; ++band) {
@@ -75,13 +82,12 @@ inline namespace SEARCH_ISA {
                     exactly[band] = board.open[band] & atLeast[k][band]
                         & (k < DigitCount ? ~atLeast[k + 1][band] : AllBandCells);
                 if ((exactly[0] | exactly[1] | exactly[2]) != 0 || k == DigitCount)
-                    return exactly;
+                    return { exactly, k };
             }
         }
 
-        // The open cells with the fewest digits: two or three, counted with a few
-        // word operations, else fewestOfMany.
-        BandCells fewestDigits(const BitBoard &board)
+        // Two or three digits counted with a few word operations, else fewestOfMany.
+        Fewest fewestDigits(const BitBoard &board)
         {
             BandCells two {}, three {};
             for (int band = 0; band < BandCount; ++band) {
@@ -98,21 +104,19 @@ inline namespace SEARCH_ISA {
                 three[band] = open & thrice & ~more;
             }
             if ((two[0] | two[1] | two[2]) != 0)
-                return two;
+                return { two, 2 };
             if ((three[0] | three[1] | three[2]) != 0)
-                return three;
+                return { three, 3 };
             return fewestOfMany(board);
         }
 
-        // Of the open cells with the fewest digits, the one with the most open
-        // peers: its guess, right or wrong, settles the most (of equals the last,
-        // which measured better on the published sets).
-        int cellToGuess(const BitBoard &board)
+        // Of the cells, the one with the most open peers: its guess, right or
+        // wrong, settles the most (of equals the first).
+        int mostConnected(const BitBoard &board, const BandCells &cells)
         {
-            const BandCells fewest = fewestDigits(board);
             int best = -1, bestPeers = -1;
             for (int band = 0; band < BandCount; ++band) {
-                for (std::uint32_t rest = fewest[band]; rest != 0; rest &= rest - 1) {
+                for (std::uint32_t rest = cells[band]; rest != 0; rest &= rest - 1) {
                     const int bit = std::countr_zero(rest);
                     const int peers = openPeers(board, band, bit);
                     if (peers > bestPeers) {
@@ -124,10 +128,50 @@ inline namespace SEARCH_ISA {
             return best;
         }
 
-        // A cell with two digits where there is one; its lowest digit, or one drawn at random.
+        // The first place of the digit where it has two left in a row, a box or a
+        // column, or -1.
+        int firstOfTwoPlaces(const BitBoard &board, int digit)
+        {
+            BandCells places;
+            for (int band = 0; band < BandCount; ++band) {
+                places[band] = placesOf(board, digit, band) & board.open[band];
+                for (int third = 0; third < BoxSize; ++third) {
+                    const std::uint32_t row = places[band] & RowCells << third * BoardSize;
+                    const std::uint32_t box = places[band] & 7u * ColumnCells << third * BoxSize;
+                    if (bitCount(row) == 2)
+                        return band * BandCellCount + std::countr_zero(row);
+                    if (bitCount(box) == 2)
+                        return band * BandCellCount + std::countr_zero(box);
+                }
+            }
+            for (int col = 0; col < BoardSize; ++col) {
+                const std::uint32_t column = ColumnCells << col;
+                const int count = bitCount(places[0] & column) + bitCount(places[1] & column)
+                    + bitCount(places[2] & column);
+                for (int band = 0; count == 2 && band < BandCount; ++band) {
+                    if (places[band] & column)
+                        return band * BandCellCount + std::countr_zero(places[band] & column);
+                }
+            }
+            return -1;
+        }
+
+        // A cell with two digits where there is one. Else a digit with two places
+        // left in a group, where there is one: as good as a guess, since ruling the
+        // digit out of one place puts it in the other. Else a cell with the fewest
+        // digits. Of a cell its lowest digit, or, drawing a grid at random, a digit
+        // drawn at random (and then always a cell, whose digits all may come first).
         Guess chooseGuess(const BitBoard &board, Random *random)
         {
-            const int cell = cellToGuess(board);
+            const Fewest fewest = fewestDigits(board);
+            if (fewest.digits > 3 && random == nullptr) {
+                for (int digit = 0; digit < DigitCount; ++digit) {
+                    const int cell = firstOfTwoPlaces(board, digit);
+                    if (cell >= 0)
+                        return { cell, digit };
+                }
+            }
+            const int cell = mostConnected(board, fewest.cells);
             unsigned digits = digitsAt(board, cell);
             if (random != nullptr) {
                 for (int skip = random->below(bitCount(digits)); skip > 0; --skip)
