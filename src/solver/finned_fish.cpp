@@ -2,6 +2,7 @@
 #include "units.h"
 
 #include <algorithm>
+#include <bit>
 
 // Finned fish: a fish but for a few extra cells of its base lines (the fins),
 // all in one box. Either the fish holds, or a fin holds the digit; so the
@@ -39,11 +40,46 @@ namespace {
         return sashimi ? raw[size - 2] : finned[size - 2];
     }
 
+    constexpr unsigned ThreeLines = 7; // the first three lines, or crossings, of nine
+
+    // Whether the bits (lines or crossings) lie within one group of three.
+    bool withinThree(unsigned bits)
+    {
+        return bits != 0 && (bits & ~(ThreeLines << std::countr_zero(bits) / 3 * 3)) == 0;
+    }
+
+    // Whether the fins of the base lines outside the cover lie in one box where
+    // the cover lines' crossings hold the digit outside the base: tested on the
+    // bit sets before a step is written out.
+    bool finsMayStrike(const std::vector<int> &base,
+        const std::array<std::uint16_t, BoardSize> &places, std::uint16_t cover)
+    {
+        unsigned finLines = 0, finCrossings = 0, baseLines = 0;
+        for (int line : base) {
+            baseLines |= 1u << line;
+            if (const unsigned fins = places[line] & ~cover; fins != 0) {
+                finLines |= 1u << line;
+                finCrossings |= fins;
+            }
+        }
+        if (!withinThree(finLines) || !withinThree(finCrossings))
+            return false;
+        const unsigned crossings = cover & ThreeLines << std::countr_zero(finCrossings) / 3 * 3;
+        const int firstLine = std::countr_zero(finLines) / 3 * 3;
+        for (int line = firstLine; line < firstLine + 3; ++line) {
+            if (!(baseLines & 1u << line) && (places[line] & crossings))
+                return true;
+        }
+        return false;
+    }
+
     // The step for base lines and cover lines (bit sets), if the fins share a box and it strikes.
     std::optional<Step> tryCover(const Candidates &marks, const Fish &fish,
         const std::vector<int> &base, const std::array<std::uint16_t, BoardSize> &places,
         std::uint16_t cover)
     {
+        if (!finsMayStrike(base, places, cover))
+            return std::nullopt;
         std::vector<int> cells, fins;
         bool sashimi = false;
         for (int line : base) {
