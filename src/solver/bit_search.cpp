@@ -156,15 +156,15 @@ inline namespace SEARCH_ISA {
             return -1;
         }
 
-        // A cell with two digits where there is one. Else a digit with two places
-        // left in a group, where there is one: as good as a guess, since ruling the
-        // digit out of one place puts it in the other. Else a cell with the fewest
-        // digits. Of a cell its lowest digit, or, drawing a grid at random, a digit
-        // drawn at random (and then always a cell, whose digits all may come first).
-        Guess chooseGuess(const BitBoard &board, Random *random)
+        // A cell with two digits where there is one. Else a cell with the fewest
+        // digits; or, for a search that is struggling, a digit with two places left
+        // in a group, where there is one: as good as a cell with two digits, since
+        // ruling the digit out of one place puts it in the other. Of a cell its
+        // lowest digit, or, drawing a grid at random, one drawn at random.
+        Guess chooseGuess(const BitBoard &board, bool struggling, Random *random)
         {
             const Fewest fewest = fewestDigits(board);
-            if (fewest.digits > 3 && random == nullptr) {
+            if (fewest.digits > 2 && struggling) {
                 for (int digit = 0; digit < DigitCount; ++digit) {
                     const int cell = firstOfTwoPlaces(board, digit);
                     if (cell >= 0)
@@ -193,15 +193,15 @@ inline namespace SEARCH_ISA {
             void run(BitBoard board)
             {
                 for (;;) {
-                    if (!(++positions_ > PositionsWithoutTriads ? propagateWithTriads(board)
-                                                                : propagate(board)))
+                    const bool struggling = ++positions_ > PositionsOfAPuzzle;
+                    if (!(struggling ? propagateWithTriads(board) : propagate(board)))
                         return;
                     if ((board.open[0] | board.open[1] | board.open[2]) == 0) {
                         if (found_++ == 0 && first_ != nullptr)
                             *first_ = gridOf(board);
                         return;
                     }
-                    const Guess guess = chooseGuess(board, random_);
+                    const Guess guess = chooseGuess(board, struggling, random_);
                     BitBoard taken = board;
                     if (place(taken, guess.digit, guess.cell))
                         run(taken);
@@ -214,10 +214,13 @@ inline namespace SEARCH_ISA {
             int found() const { return found_; }
 
         private:
-            // The hardest published puzzles take a few hundred positions; a search that
-            // takes many more is proving that a sparse grid has no solution, which the
-            // triads see long before singles and lines do.
-            static constexpr int PositionsWithoutTriads = 2000;
+            // The hardest published puzzles take at most a thousand positions or so. A
+            // search that takes more is struggling, most likely to prove that a sparse
+            // grid has no solution: it then also uses the triads, which see at once
+            // what a few givens crowded together rule out, and guesses on a digit's
+            // two places before a cell's three digits. On a puzzle both cost more than
+            // they save.
+            static constexpr int PositionsOfAPuzzle = 2000;
 
             int limit_;
             Random *random_;
