@@ -110,19 +110,51 @@ inline namespace SEARCH_ISA {
             return fewestOfMany(board);
         }
 
+        // How many of its digits the cell's open peers hold: what its guess, right
+        // or wrong, takes from them.
+        int reach(const BitBoard &board, int cell)
+        {
+            const int band = cell / BandCellCount, bit = cell % BandCellCount;
+            const int below = (band + 1) % BandCount, above = (band + 2) % BandCount;
+            const std::uint32_t column = ColumnCells << bit % BoardSize;
+            int count = 0;
+            for (int digit = 0; digit < DigitCount; ++digit) {
+                const std::uint32_t places = placesOf(board, digit, band);
+                if (!(places >> bit & 1))
+                    continue;
+                const std::uint32_t aboveAndBelow
+                    = (placesOf(board, digit, below) & board.open[below] & column)
+                    | (placesOf(board, digit, above) & board.open[above] & column) << 1;
+                count += bitCount(places & board.open[band] & RowAndBoxPeers[bit])
+                    + bitCount(aboveAndBelow);
+            }
+            return count;
+        }
+
         // Of the cells, the one with the most open peers: its guess, right or
-        // wrong, settles the most (of equals the first).
+        // wrong, settles the most. Of equals, the one with the most reach, and of
+        // those the first.
         int mostConnected(const BitBoard &board, const BandCells &cells)
         {
-            int best = -1, bestPeers = -1;
+            int best = -1, bestPeers = -1, bestReach = -1; // reach counted for ties only
             for (int band = 0; band < BandCount; ++band) {
                 for (std::uint32_t rest = cells[band]; rest != 0; rest &= rest - 1) {
-                    const int bit = std::countr_zero(rest);
-                    const int peers = openPeers(board, band, bit);
-                    if (peers > bestPeers) {
-                        best = band * BandCellCount + bit;
-                        bestPeers = peers;
+                    const int cell = band * BandCellCount + std::countr_zero(rest);
+                    const int peers = openPeers(board, band, cell % BandCellCount);
+                    if (peers < bestPeers)
+                        continue;
+                    if (peers == bestPeers) {
+                        if (bestReach < 0)
+                            bestReach = reach(board, best);
+                        const int cellReach = reach(board, cell);
+                        if (cellReach <= bestReach)
+                            continue;
+                        bestReach = cellReach;
+                    } else {
+                        bestReach = -1;
                     }
+                    best = cell;
+                    bestPeers = peers;
                 }
             }
             return best;
