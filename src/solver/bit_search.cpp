@@ -132,16 +132,16 @@ inline namespace SEARCH_ISA {
         }
 
         // Of the cells, the one with the most open peers: its guess, right or
-        // wrong, settles the most. Of equals, the one with the most reach, and of
-        // those the first.
-        int mostConnected(const BitBoard &board, const BandCells &cells)
+        // wrong, settles the most. Of equals the first, or, when `byReach`, the one
+        // with the most reach, and of those the first.
+        int mostConnected(const BitBoard &board, const BandCells &cells, bool byReach)
         {
             int best = -1, bestPeers = -1, bestReach = -1; // reach counted for ties only
             for (int band = 0; band < BandCount; ++band) {
                 for (std::uint32_t rest = cells[band]; rest != 0; rest &= rest - 1) {
                     const int cell = band * BandCellCount + std::countr_zero(rest);
                     const int peers = openPeers(board, band, cell % BandCellCount);
-                    if (peers < bestPeers)
+                    if (peers < bestPeers || (peers == bestPeers && !byReach))
                         continue;
                     if (peers == bestPeers) {
                         if (bestReach < 0)
@@ -203,7 +203,9 @@ inline namespace SEARCH_ISA {
                         return { cell, digit };
                 }
             }
-            const int cell = mostConnected(board, fewest.cells);
+            // Drawing a grid at random, where nearly every cell ties at first, the
+            // reach would cost more than it saves.
+            const int cell = mostConnected(board, fewest.cells, random == nullptr);
             unsigned digits = digitsAt(board, cell);
             if (random != nullptr) {
                 for (int skip = random->below(bitCount(digits)); skip > 0; --skip)
