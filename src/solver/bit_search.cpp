@@ -178,12 +178,14 @@ inline namespace SEARCH_ISA {
             }
             for (int col = 0; col < BoardSize; ++col) {
                 const std::uint32_t column = ColumnCells << col;
-                const int count = bitCount(places[0] & column) + bitCount(places[1] & column)
-                    + bitCount(places[2] & column);
-                for (int band = 0; count == 2 && band < BandCount; ++band) {
-                    if (places[band] & column)
-                        return band * BandCellCount + std::countr_zero(places[band] & column);
-                }
+                if (bitCount(places[0] & column) + bitCount(places[1] & column)
+                        + bitCount(places[2] & column)
+                    != 2)
+                    continue;
+                int band = 0;
+                while ((places[band] & column) == 0)
+                    ++band;
+                return band * BandCellCount + std::countr_zero(places[band] & column);
             }
             return -1;
         }
