@@ -216,11 +216,20 @@ inline namespace SEARCH_ISA {
             return { cell, std::countr_zero(digits) };
         }
 
+        // The hardest published puzzles take at most a thousand positions or so. A
+        // search that takes more is struggling, most likely to prove that a sparse
+        // grid has no solution, and starts over in another way: it also uses the
+        // triads, which see at once what a few givens crowded together rule out,
+        // and guesses on a digit's two places before a cell's three digits. On a
+        // puzzle both cost more than they save.
+        constexpr int PositionsOfAPuzzle = 2000;
+
         class Search
         {
         public:
-            Search(int limit, Random *random, Grid *first)
+            Search(int limit, bool struggling, Random *random, Grid *first)
                 : limit_(limit)
+                , struggling_(struggling)
                 , random_(random)
                 , first_(first)
             { }
@@ -229,40 +238,38 @@ inline namespace SEARCH_ISA {
             void run(BitBoard board)
             {
                 for (;;) {
-                    const bool struggling = ++positions_ > PositionsOfAPuzzle;
-                    if (!(struggling ? propagateWithTriads(board) : propagate(board)))
+                    if (!struggling_ && ++positions_ > PositionsOfAPuzzle) {
+                        givenUp_ = true;
+                        return;
+                    }
+                    if (!(struggling_ ? propagateWithTriads(board) : propagate(board)))
                         return;
                     if ((board.open[0] | board.open[1] | board.open[2]) == 0) {
                         if (found_++ == 0 && first_ != nullptr)
                             *first_ = gridOf(board);
                         return;
                     }
-                    const Guess guess = chooseGuess(board, struggling, random_);
+                    const Guess guess = chooseGuess(board, struggling_, random_);
                     BitBoard taken = board;
                     if (place(taken, guess.digit, guess.cell))
                         run(taken);
-                    if (found_ >= limit_)
+                    if (found_ >= limit_ || givenUp_)
                         return;
                     ruleOut(board, guess.cell, guess.digit);
                 }
             }
 
             int found() const { return found_; }
+            bool givenUp() const { return givenUp_; }
 
         private:
-            // The hardest published puzzles take at most a thousand positions or so. A
-            // search that takes more is struggling, most likely to prove that a sparse
-            // grid has no solution: it then also uses the triads, which see at once
-            // what a few givens crowded together rule out, and guesses on a digit's
-            // two places before a cell's three digits. On a puzzle both cost more than
-            // they save.
-            static constexpr int PositionsOfAPuzzle = 2000;
-
             int limit_;
+            bool struggling_;
             Random *random_;
             Grid *first_;
             int found_ = 0;
             int positions_ = 0;
+            bool givenUp_ = false;
         };
 
     } // namespace
@@ -289,9 +296,13 @@ inline namespace SEARCH_ISA {
 
     int searchSolutions(const BitBoard &board, int limit, Random *random, Grid *first)
     {
-        Search search(limit, random, first);
+        Search search(limit, false, random, first);
         search.run(board);
-        return search.found();
+        if (!search.givenUp())
+            return search.found();
+        Search over(limit, true, random, first);
+        over.run(board);
+        return over.found();
     }
 
     namespace {
