@@ -185,7 +185,7 @@ inline namespace SEARCH_ISA {
         }
 
         // Per triad of a band (nine bits, as the patterns have them), whether at
-        // least one, two, three or four digits may stand in it.
+        // least one, two, three or four of the digits added reach it.
         struct TriadDigits
         {
             unsigned once = 0, twice = 0, thrice = 0, more = 0;
@@ -226,7 +226,7 @@ inline namespace SEARCH_ISA {
             return triads;
         }
 
-        // Rules the digits that cannot stand in a triad out of its three cells.
+        // Rules every digit but the three it needs out of a triad's three cells.
         void keepInTriad(BitBoard &board, int band, std::uint32_t cells,
             const std::array<unsigned, DigitCount> &needed, unsigned triad)
         {
