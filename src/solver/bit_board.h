@@ -46,6 +46,23 @@ inline namespace SEARCH_ISA {
         return board.places[digit * BandCount + band];
     }
 
+    // Counts, bit by bit over the words added, up to four: per bit, whether at
+    // least one, two, three or four of them had it set.
+    struct CountToFour
+    {
+        std::uint32_t once = 0, twice = 0, thrice = 0, more = 0;
+
+        constexpr void add(std::uint32_t bits)
+        {
+            more |= thrice & bits;
+            thrice |= twice & bits;
+            twice |= once & bits;
+            once |= bits;
+        }
+        constexpr std::uint32_t exactlyTwo() const { return twice & ~thrice; }
+        constexpr std::uint32_t exactlyThree() const { return thrice & ~more; }
+    };
+
     // Every digit possible everywhere, nothing placed.
     constexpr BitBoard emptyBitBoard()
     {

@@ -184,22 +184,6 @@ inline namespace SEARCH_ISA {
             }
         }
 
-        // Per triad of a band (nine bits, as the patterns have them), whether at
-        // least one, two, three or four of the digits added reach it.
-        struct TriadDigits
-        {
-            unsigned once = 0, twice = 0, thrice = 0, more = 0;
-
-            void add(unsigned triads)
-            {
-                more |= thrice & triads;
-                thrice |= twice & triads;
-                twice |= once & triads;
-                once |= triads;
-            }
-            unsigned exactlyThree() const { return thrice & ~more; }
-        };
-
         // The triads of one band, rows by boxes and then columns, where each digit
         // may stand and where it must.
         struct BandTriads
@@ -246,7 +230,8 @@ inline namespace SEARCH_ISA {
         bool lockTriads(BitBoard &board, int band)
         {
             const BandTriads triads = triadsOf(board, band);
-            TriadDigits across, down, acrossNeeded, downNeeded;
+            // Per triad (nine bits, as the patterns have them), how many digits reach it.
+            CountToFour across, down, acrossNeeded, downNeeded;
             for (int digit = 0; digit < DigitCount; ++digit) {
                 across.add(triads.across[digit]);
                 down.add(triads.down[digit]);
@@ -265,7 +250,7 @@ inline namespace SEARCH_ISA {
                     const int triad = std::countr_zero(rest);
                     const std::uint32_t line = RowCells << triad / 3 * BoardSize;
                     const std::uint32_t square = 7u * ColumnCells << triad % 3 * BoxSize;
-                    ruleOutCells(board, digit, band, (line | square) & ~(line & square));
+                    ruleOutCells(board, digit, band, line ^ square);
                 }
                 for (unsigned rest = triads.down[digit] & fullDown; rest != 0; rest &= rest - 1) {
                     const int col = std::countr_zero(rest);

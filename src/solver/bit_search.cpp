@@ -91,17 +91,11 @@ inline namespace SEARCH_ISA {
         {
             BandCells two {}, three {};
             for (int band = 0; band < BandCount; ++band) {
-                std::uint32_t once = 0, twice = 0, thrice = 0, more = 0;
-                for (int digit = 0; digit < DigitCount; ++digit) {
-                    const std::uint32_t places = placesOf(board, digit, band);
-                    more |= thrice & places;
-                    thrice |= twice & places;
-                    twice |= once & places;
-                    once |= places;
-                }
-                const std::uint32_t open = board.open[band];
-                two[band] = open & twice & ~thrice;
-                three[band] = open & thrice & ~more;
+                CountToFour digits;
+                for (int digit = 0; digit < DigitCount; ++digit)
+                    digits.add(placesOf(board, digit, band));
+                two[band] = board.open[band] & digits.exactlyTwo();
+                three[band] = board.open[band] & digits.exactlyThree();
             }
             if ((two[0] | two[1] | two[2]) != 0)
                 return { two, 2 };

@@ -73,16 +73,6 @@ Position keepingOnly(const std::vector<int> &cells, std::initializer_list<int> k
     return position;
 }
 
-Position striking(const std::vector<int> &cells, std::initializer_list<int> gone)
-{
-    Position position;
-    for (int cell : cells) {
-        for (int digit : gone)
-            position.marks[cell] &= ~solver::digitBit(digit);
-    }
-    return position;
-}
-
 std::string without(std::string digits, const std::string &gone)
 {
     std::erase_if(digits, [&gone](char digit) { return gone.find(digit) != std::string::npos; });
@@ -136,10 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Positions, Triads,
             column(1, 1, 3), "123", column(1, 4, 9) + column(2, 1, 3) + column(3, 1, 3) },
         // Row 1 has 1, 2 and 3 only in r1c1..3, which so hold no other digit (and
         // the rest of box 1 loses them, as claiming has it).
-        TriadCase { "ThreeDigitsMustStandInARowTriad", striking(row(1, 4, 9), { 1, 2, 3 }),
-            row(1, 1, 3), "123", row(2, 1, 3) + row(3, 1, 3) },
+        TriadCase { "ThreeDigitsMustStandInARowTriad",
+            Position().strikeInRow(1, { 1, 2, 3 }, { rc(1, 1), rc(1, 2), rc(1, 3) }), row(1, 1, 3),
+            "123", row(2, 1, 3) + row(3, 1, 3) },
         // Column 1 has 1, 2 and 3 only in r1..3c1.
-        TriadCase { "ThreeDigitsMustStandInAColumnTriad", striking(column(1, 4, 9), { 1, 2, 3 }),
+        TriadCase { "ThreeDigitsMustStandInAColumnTriad",
+            Position().strikeInColumn(1, { 1, 2, 3 }, { rc(1, 1), rc(2, 1), rc(3, 1) }),
             column(1, 1, 3), "123", column(2, 1, 3) + column(3, 1, 3) }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -168,15 +160,6 @@ TEST_P(TriadContradictions, StopTheSearchBeforeAnyGuess)
     EXPECT_FALSE(solver::bits::propagateWithTriads(board));
 }
 
-Position givens(std::initializer_list<const char *> rows)
-{
-    Position position;
-    int row = 1;
-    for (const char *text : rows)
-        position.row(row++, text);
-    return position;
-}
-
 INSTANTIATE_TEST_SUITE_P(Positions, TriadContradictions,
     ::testing::Values(
         // Three cells and two digits.
@@ -186,11 +169,15 @@ INSTANTIATE_TEST_SUITE_P(Positions, TriadContradictions,
         // Boxes 2 and 8 hold 1, 5 and 6 in columns 5 and 6, so box 5 must hold all
         // three in column 4, whose r4c4 is a 7.
         ContradictionCase { "FourDigitsThatMustStandInAColumnTriad",
-            givens({ "....15...", ".........", "....6....", "...7.....", ".........", ".........",
-                ".........", ".....6...", "....51..." }) },
+            Position()
+                .row(1, "....15...")
+                .row(3, "....6....")
+                .row(4, "...7.....")
+                .row(8, ".....6...")
+                .row(9, "....51...") },
         // Row 1 has 1, 2, 3 and 4 only in r1c1..3.
-        ContradictionCase {
-            "FourDigitsThatMustStandInARowTriad", striking(row(1, 4, 9), { 1, 2, 3, 4 }) }),
+        ContradictionCase { "FourDigitsThatMustStandInARowTriad",
+            Position().strikeInRow(1, { 1, 2, 3, 4 }, { rc(1, 1), rc(1, 2), rc(1, 3) }) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
