@@ -55,7 +55,7 @@ const PuzzleSet PuzzleSets[] = {
     { "magictour_top1465.txt", "1,465 hard puzzles (magictour's top 1465)", true },
     { "forum_hardest_1106.txt", "375 hardest known puzzles (the forum's list of 2011)", true },
     { "seventeen_givens.txt", "49,158 known puzzles with 17 givens", true },
-    { "published_hard.txt", "10 published hard puzzles", true },
+    { "published_hard.txt", "11 published hard puzzles", true },
     { "hard_generated.txt", "1,000 minimal puzzles from our generator, hardest first", false },
 };
 
