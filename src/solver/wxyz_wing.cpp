@@ -82,19 +82,23 @@ std::optional<Step> findWxyzWing(const Grid &, const Candidates &marks)
     for (int pivot = 0; pivot < CellCount; ++pivot) {
         if (!fits(marks[pivot]))
             continue;
-        const auto &peers = Units.peers[pivot];
-        for (int i = 0; i < PeerCount; ++i) {
-            for (int j = i + 1; j < PeerCount; ++j) {
-                for (int k = j + 1; k < PeerCount; ++k) {
-                    const std::array<int, 4> cells { pivot, peers[i], peers[j], peers[k] };
-                    const bool small = fits(marks[cells[1]]) && fits(marks[cells[2]])
-                        && fits(marks[cells[3]])
-                        && digitCount(
-                               marks[pivot] | marks[cells[1]] | marks[cells[2]] | marks[cells[3]])
-                            == 4;
-                    if (!small)
+        // The peers that may join the pivot, in their order: each wing below is
+        // tried in the order of the peers' triples.
+        std::array<int, PeerCount> near;
+        int nearCount = 0;
+        for (int peer : Units.peers[pivot]) {
+            if (fits(marks[peer]) && digitCount(marks[pivot] | marks[peer]) <= 4)
+                near[nearCount++] = peer;
+        }
+        for (int i = 0; i < nearCount; ++i) {
+            for (int j = i + 1; j < nearCount; ++j) {
+                const DigitSet three = marks[pivot] | marks[near[i]] | marks[near[j]];
+                if (digitCount(three) > 4)
+                    continue;
+                for (int k = j + 1; k < nearCount; ++k) {
+                    if (digitCount(three | marks[near[k]]) != 4)
                         continue;
-                    if (auto step = wingAt(marks, cells))
+                    if (auto step = wingAt(marks, { pivot, near[i], near[j], near[k] }))
                         return step;
                 }
             }
