@@ -18,18 +18,49 @@ namespace {
 
     using namespace chain;
 
-    // What one of two nodes being true strikes.
-    std::vector<Elimination> struckByEnds(const Candidates &marks, int start, int end)
+    // Visits what one of two nodes being true strikes, in the order of the cells,
+    // while the visit returns true. The start strikes only in its own cell and
+    // among its first cell's peers.
+    template<typename Visit>
+    void forEachStruck(const Candidates &marks, int start, int end, Visit &&visit)
     {
         const NodeCells first = cellsOf(marks, start), last = cellsOf(marks, end);
-        std::vector<Elimination> gone;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            forEachDigit(marks[cell], [&](int digit) {
+        bool more = true;
+        const auto strike = [&](int cell) {
+            for (DigitSet rest = marks[cell]; rest != 0 && more; rest &= rest - 1) {
+                const int digit = firstDigit(rest);
                 if (excludes(start, first, cell, digit) && excludes(end, last, cell, digit))
-                    gone.push_back({ cell, digit });
-            });
+                    more = visit(Elimination { cell, digit });
+            }
+        };
+        const int own = first.cells[0];
+        bool ownTaken = false;
+        for (int peer : Units.peers[own]) {
+            if (!ownTaken && peer > own) {
+                strike(own);
+                ownTaken = true;
+            }
+            strike(peer);
         }
+        if (!ownTaken)
+            strike(own);
+    }
+
+    std::vector<Elimination> struckByEnds(const Candidates &marks, int start, int end)
+    {
+        std::vector<Elimination> gone;
+        forEachStruck(marks, start, end, [&](Elimination struck) {
+            gone.push_back(struck);
+            return true;
+        });
         return gone;
+    }
+
+    bool endsStrikeAny(const Candidates &marks, int start, int end)
+    {
+        bool any = false;
+        forEachStruck(marks, start, end, [&](Elimination) { return !(any = true); });
+        return any;
     }
 
     struct Found
@@ -102,7 +133,12 @@ namespace {
                 else
                     forEachStrong(marks, state / 2, kind, reached);
             }
+            const bool mixed = kind == ChainKind::Any || kind == ChainKind::Grouped;
             for (int state : afterStrong) {
+                // Most ends strike nothing: their paths are never written out.
+                if (!endsStrikeAny(marks, start, state / 2)
+                    && !(mixed && weaklyLinkedNodes(marks, state / 2, start)))
+                    continue;
                 std::vector<int> nodes;
                 for (int at = state;; at = parent[at]) {
                     nodes.push_back(at / 2);
