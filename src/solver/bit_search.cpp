@@ -23,6 +23,7 @@ inline namespace SEARCH_ISA {
         {
             const int band = cell / BandCellCount;
             unsigned digits = 0;
+#pragma GCC unroll 9
             for (int digit = 0; digit < DigitCount; ++digit)
                 digits |= (placesOf(board, digit, band) >> cell % BandCellCount & 1) << digit;
             return digits;
@@ -92,6 +93,7 @@ inline namespace SEARCH_ISA {
             BandCells two {}, three {};
             for (int band = 0; band < BandCount; ++band) {
                 CountToFour digits;
+#pragma GCC unroll 9
                 for (int digit = 0; digit < DigitCount; ++digit)
                     digits.add(placesOf(board, digit, band));
                 two[band] = board.open[band] & digits.exactlyTwo();
@@ -112,6 +114,7 @@ inline namespace SEARCH_ISA {
             const int below = (band + 1) % BandCount, above = (band + 2) % BandCount;
             const std::uint32_t column = ColumnCells << bit % BoardSize;
             int count = 0;
+#pragma GCC unroll 9
             for (int digit = 0; digit < DigitCount; ++digit) {
                 const std::uint32_t places = placesOf(board, digit, band);
                 if (!(places >> bit & 1))
