@@ -125,8 +125,8 @@ struct LevelTarget
 // Very hard is rated by the chains and sets, which take nine tenths of its time: the
 // search cannot halve it, and its budget is what a person waits for a new puzzle.
 const LevelTarget LevelTargets[] = {
-    { solver::Level::Easy, "Easy", 2.06 * Ms, 1.03 * Ms, 0 },
-    { solver::Level::Medium, "Medium", 5.54 * Ms, 2.77 * Ms, 0 },
+    { solver::Level::Easy, "Easy", 2.06 * Ms, 2.06 * Ms / 2, 0 },
+    { solver::Level::Medium, "Medium", 5.54 * Ms, 5.54 * Ms / 2, 0 },
     { solver::Level::Hard, "Hard", 159 * Ms, 50 * Ms, 500 * Ms },
     { solver::Level::VeryHard, "Very hard", 2.60 * Ms, 200 * Ms, 0 },
 };

@@ -63,6 +63,13 @@ namespace {
         return any;
     }
 
+    // Whether an end that links weakly back to its start closes a nice loop:
+    // only chains that mix both kinds of link.
+    bool mayLoop(ChainKind kind)
+    {
+        return kind == ChainKind::Any || kind == ChainKind::Grouped;
+    }
+
     struct Found
     {
         std::vector<int> nodes; // start, ..., end; links strong, weak, ..., strong
@@ -100,8 +107,7 @@ namespace {
         if (nodes.size() < 4 || !distinct(nodes))
             return std::nullopt;
         std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
-        const bool mixed = kind == ChainKind::Any || kind == ChainKind::Grouped;
-        if (mixed && weaklyLinkedNodes(marks, nodes.back(), nodes.front())) {
+        if (mayLoop(kind) && weaklyLinkedNodes(marks, nodes.back(), nodes.front())) {
             std::vector<Elimination> byLoop = struckByLoop(marks, nodes);
             if (byLoop.size() > gone.size())
                 return Found { nodes, std::move(byLoop), true };
@@ -133,11 +139,10 @@ namespace {
                 else
                     forEachStrong(marks, state / 2, kind, reached);
             }
-            const bool mixed = kind == ChainKind::Any || kind == ChainKind::Grouped;
             for (int state : afterStrong) {
                 // Most ends strike nothing: their paths are never written out.
                 if (!endsStrikeAny(marks, start, state / 2)
-                    && !(mixed && weaklyLinkedNodes(marks, state / 2, start)))
+                    && !(mayLoop(kind) && weaklyLinkedNodes(marks, state / 2, start)))
                     continue;
                 std::vector<int> nodes;
                 for (int at = state;; at = parent[at]) {
