@@ -2,7 +2,7 @@
 
 #include "generator.h"
 #include "grid.h"
-#include "logical_solver.h"
+#include "ladder.h"
 #include "rating.h"
 #include "solution_count.h"
 

@@ -3,7 +3,7 @@
 // generator, each beside the budget it must meet.
 #include "bench_report.h"
 #include "generator.h"
-#include "logical_solver.h"
+#include "ladder.h"
 #include "puzzle_sets.h"
 #include "rating.h"
 #include "side_by_side.h"

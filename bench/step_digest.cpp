@@ -3,8 +3,9 @@
 // nudge, and each puzzle's rating. A change that must leave the hints as they
 // are (a file moved, a table made) leaves the digest as it is:
 //   build-release/bench/step_digest
+#include "explanation.h"
 #include "generator.h"
-#include "logical_solver.h"
+#include "ladder.h"
 #include "puzzle_sets.h"
 #include "rating.h"
 

@@ -4,7 +4,7 @@
 // technique gave.
 //   build-release/bench/technique_shares
 #include "generator.h"
-#include "logical_solver.h"
+#include "ladder.h"
 #include "puzzle_sets.h"
 #include "solution_count.h"
 #include "technique_name.h"

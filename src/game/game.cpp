@@ -2,7 +2,7 @@
 
 #include "board_file.h"
 #include "candidates.h"
-#include "logical_solver.h"
+#include "ladder.h"
 #include "puzzle_file.h"
 #include "puzzle_text.h"
 

@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "logical_solver.h"
+#include "ladder.h"
 #include "solution_count.h"
 
 // The game's aid: Check, Hint and the step shown on the board.

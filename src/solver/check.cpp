@@ -1,9 +1,10 @@
 #include "check.h"
 
-#include "check_messages.h"
 #include "conflicts.h"
+#include "explain/check_messages.h"
+#include "explain/unit_name.h"
 #include "solution_count.h"
-#include "units.h"
+#include "techniques/units.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "random.h"
+#include "search/random.h"
 #include "solution_count.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "grid.h"
 
-#include "units.h"
+#include "techniques/units.h"
 
 namespace solver {
 

@@ -1,6 +1,6 @@
 #include "rating.h"
 
-#include "logical_solver.h"
+#include "ladder.h"
 
 #include <algorithm>
 

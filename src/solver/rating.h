@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid.h"
-#include "logical_solver.h"
+#include "ladder.h"
 #include "step.h"
 
 namespace solver {

@@ -1,6 +1,7 @@
 #include "puzzle_aid.h"
 
-#include "logical_solver.h"
+#include "explanation.h"
+#include "ladder.h"
 #include "message_box.h"
 
 #include <QCoreApplication>

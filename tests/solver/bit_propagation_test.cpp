@@ -1,6 +1,6 @@
-#include "bit_propagation.h"
-#include "bit_search.h"
 #include "position.h"
+#include "search/bit_propagation.h"
+#include "search/bit_search.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using solver::bits::BitBoard;
 // The board of a position: its digits placed, the digits its marks lack ruled out.
 BitBoard boardOf(const Position &position)
 {
-    BitBoard board = solver::bits::boardOf(position.digits);
+    BitBoard board = solver::bits::bitBoardOf(position.digits);
     for (int cell = 0; cell < solver::CellCount; ++cell) {
         for (int digit = 1; position.digits[cell] == 0 && digit <= 9; ++digit) {
             if (!(position.marks[cell] & solver::digitBit(digit)))

@@ -1,4 +1,5 @@
-#include "logical_solver.h"
+#include "explanation.h"
+#include "ladder.h"
 #include "position.h"
 #include "solution_count.h"
 #include "written_branch.h"

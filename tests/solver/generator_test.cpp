@@ -1,6 +1,7 @@
 #include "brute_force.h"
+#include "explanation.h"
 #include "generator.h"
-#include "logical_solver.h"
+#include "ladder.h"
 #include "rating.h"
 #include "singles_reference.h"
 #include "solution_count.h"

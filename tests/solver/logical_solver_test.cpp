@@ -1,5 +1,5 @@
 #include "generator.h"
-#include "logical_solver.h"
+#include "ladder.h"
 #include "position.h"
 #include "rating.h"
 

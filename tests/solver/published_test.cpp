@@ -1,4 +1,5 @@
-#include "logical_solver.h"
+#include "explanation.h"
+#include "ladder.h"
 #include "solution_count.h"
 #include "written_chain.h"
 #include "written_sets.h"

@@ -1,8 +1,8 @@
 #include "reference_search.h"
 
 #include "propagation.h"
-#include "random.h"
-#include "units.h"
+#include "search/random.h"
+#include "techniques/units.h"
 
 #include <array>
 #include <limits>

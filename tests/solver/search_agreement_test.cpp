@@ -1,9 +1,9 @@
 #include "brute_force.h"
 #include "generator.h"
-#include "random.h"
 #include "rating.h"
 #include "reference_search.h"
-#include "search_flavours.h"
+#include "search/random.h"
+#include "search/search_builds.h"
 #include "solution_count.h"
 
 #include <gtest/gtest.h>
@@ -173,11 +173,11 @@ TEST(CompleteRandomly, FailsWhereThereIsNoSolution)
 
 // Each build of the search, the baseline one and, where this processor has
 // its instructions, the wide one, whichever the program runs here.
-TEST(SearchFlavours, EachAnswersAsTheOldSearch)
+TEST(SearchBuilds, EachAnswersAsTheOldSearch)
 {
-    std::vector<const solver::bits::SearchFlavour *> flavours { &solver::bits::baseline::Flavour };
+    std::vector<const solver::bits::SearchBuild *> builds { &solver::bits::baseline::Build };
     if (solver::bits::wide::supported())
-        flavours.push_back(&solver::bits::wide::Flavour);
+        builds.push_back(&solver::bits::wide::Build);
     for (const std::string set : { "tdoku_test_unique.txt", "forum_hardest_1106.txt" }) {
         for (const Grid &puzzle : readSet(set)) {
             Grid expected {};
@@ -187,13 +187,13 @@ TEST(SearchFlavours, EachAnswersAsTheOldSearch)
                 return digit != 0;
             }) - puzzle.begin());
             const bool many = reference::searchSolutions(fewer) == SolutionCount::Many;
-            for (const auto *flavour : flavours) {
+            for (const auto *build : builds) {
                 Grid found {};
-                ASSERT_EQ(flavour->countUpTo(puzzle, 2, nullptr, &found), 1);
+                ASSERT_EQ(build->countUpTo(puzzle, 2, nullptr, &found), 1);
                 ASSERT_EQ(found, expected) << solver::textOf(puzzle);
-                ASSERT_EQ(flavour->solvableWithout(fewer, cell, expected[cell]), many);
+                ASSERT_EQ(build->solvableWithout(fewer, cell, expected[cell]), many);
                 ASSERT_TRUE(
-                    !flavour->settles(puzzle) || solver::rate(puzzle) <= solver::Level::Medium)
+                    !build->settles(puzzle) || solver::rate(puzzle) <= solver::Level::Medium)
                     << solver::textOf(puzzle);
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "logical_solver.h"
+#include "explanation.h"
+#include "ladder.h"
 #include "position.h"
 
 #include <gtest/gtest.h>

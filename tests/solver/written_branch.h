@@ -2,7 +2,7 @@
 
 #include "grid.h"
 #include "step.h"
-#include "units.h"
+#include "techniques/units.h"
 
 #include <algorithm>
 

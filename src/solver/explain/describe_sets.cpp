@@ -1,0 +1,56 @@
+#include "explain/family_sentences.h"
+#include "explain/sentence_parts.h"
+#include "explain/unit_name.h"
+#include "techniques/units.h"
+#include "translation.h"
+
+// The sentences of the almost locked sets: each set named by its cells and group.
+namespace solver {
+namespace {
+
+    using translation::fill;
+    using translation::translate;
+
+    // "r1c1 and r1c2 in row 1"
+    std::string setText(const Step &step, std::size_t set)
+    {
+        return fill(translate("Step", "%1 %2", "cells in a group"),
+            { joinWithAnd(cellNames(step.sets[set])),
+                unitName(step.units[set], UnitForm::WithIn) });
+    }
+
+} // namespace
+
+std::string describeAlmostLockedSets(const Step &step)
+{
+    const std::string x = std::to_string(step.digits[0]);
+    const std::string z = std::to_string(step.digits.back());
+    if (step.technique == Technique::AlsXz)
+        return fill(translate("Step",
+                        "%1 and %2 each hold one digit more than cells; every %3 of the first sees "
+                        "every %3 of the second, so one set holds no %3 and is locked, and %4 lies "
+                        "in one of them: %4 goes from %5"),
+            { setText(step, 0), setText(step, 1), x, z, eliminatedCells(step) });
+    const std::string y = std::to_string(step.digits[1]);
+    return fill(translate("Step",
+                    "%1, %2 and %3 each hold one digit more than cells; every %4 of the first sees "
+                    "every %4 of the third, and every %5 of the second every %5 of the third; were "
+                    "%6 in neither the first nor the second, the first would hold %4, the third "
+                    "%5, and the second would lack a digit: %6 goes from %7"),
+        { setText(step, 0), setText(step, 1), setText(step, 2), x, y, z, eliminatedCells(step) });
+}
+
+// The step's sets: the meeting cells, the line's side, the box's side.
+std::string describeSueDeCoq(const Step &step)
+{
+    return translation::fill(
+        translation::translate("Step",
+            "%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits "
+            "as cells, and the two sides share none; so the digits of %4 go from the rest of the "
+            "line, those of %5 from the rest of the box, and the others from both (%7)"),
+        { joinWithAnd(cellNames(step.sets[0])), unitName(step.units[0]), unitName(step.units[1]),
+            joinWithAnd(cellNames(step.sets[1])), joinWithAnd(cellNames(step.sets[2])),
+            joinWithAnd(digitNames(step.digits)), eliminationsByCell(step.eliminations) });
+}
+
+} // namespace solver

@@ -1,0 +1,76 @@
+#include "explain/sentence_parts.h"
+
+#include "translation.h"
+
+namespace solver {
+namespace {
+
+    using translation::translate;
+
+    // The last pair is joined by the pattern given, the others by "%1, %2".
+    std::string joinWith(const std::vector<std::string> &items, const std::string &last)
+    {
+        if (items.empty())
+            return {};
+        std::string text = items.front();
+        for (std::size_t i = 1; i < items.size(); ++i)
+            text = translation::fill(i + 1 == items.size() ? last : "%1, %2", { text, items[i] });
+        return text;
+    }
+
+} // namespace
+
+std::string joinWithAnd(const std::vector<std::string> &items)
+{
+    return joinWith(items, translate("Step", "%1 and %2"));
+}
+
+std::string joinWithOr(const std::vector<std::string> &items)
+{
+    return joinWith(items, translate("Step", "%1 or %2"));
+}
+
+std::string joinWithCommas(const std::vector<std::string> &items)
+{
+    return joinWith(items, "%1, %2");
+}
+
+std::vector<std::string> cellNames(const std::vector<int> &cells)
+{
+    std::vector<std::string> names;
+    for (int cell : cells)
+        names.push_back(cellName(cell));
+    return names;
+}
+
+std::string eliminatedCells(const Step &step)
+{
+    std::vector<int> cells;
+    for (const Elimination &gone : step.eliminations)
+        cells.push_back(gone.cell);
+    return joinWithCommas(cellNames(cells));
+}
+
+std::string eliminationsByCell(const std::vector<Elimination> &eliminations)
+{
+    std::string text;
+    for (std::size_t i = 0; i < eliminations.size(); ++i) {
+        const bool newCell = i == 0 || eliminations[i].cell != eliminations[i - 1].cell;
+        if (newCell)
+            text += (i == 0 ? "" : "; ") + cellName(eliminations[i].cell) + ": ";
+        else
+            text += ", ";
+        text += std::to_string(eliminations[i].digit);
+    }
+    return text;
+}
+
+std::vector<std::string> digitNames(const std::vector<int> &digits)
+{
+    std::vector<std::string> names;
+    for (int digit : digits)
+        names.push_back(std::to_string(digit));
+    return names;
+}
+
+} // namespace solver

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "techniques/chains/chains.h"
+#include "techniques/units.h"
+
+// The nodes of the chain search, a digit in a cell each, and the links
+// between them that a kind of chain may use.
+namespace solver::chain {
+
+constexpr int NodeCount = CellCount * DigitCount;
+
+inline int nodeOf(int cell, int digit)
+{
+    return cell * DigitCount + digit - 1;
+}
+inline int cellOfNode(int node)
+{
+    return node / DigitCount;
+}
+inline int digitOfNode(int node)
+{
+    return node % DigitCount + 1;
+}
+
+// Both are true or at least one is: a cell's only other digit, a group's only other place.
+template<typename Visit>
+void forEachStrong(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
+{
+    const int cell = cellOfNode(node), digit = digitOfNode(node);
+    if (kind != ChainKind::SingleDigit && digitCount(marks[cell]) == 2)
+        visit(nodeOf(cell, firstDigit(marks[cell] & ~digitBit(digit))));
+    if (kind == ChainKind::Bivalue)
+        return;
+    for (int unit : Units.ofCell[cell]) {
+        int other = -1, count = 0;
+        for (int place : Units.cells[unit]) {
+            if (marks[place] & digitBit(digit)) {
+                ++count;
+                other = place != cell ? place : other;
+            }
+        }
+        if (count == 2)
+            visit(nodeOf(other, digit));
+    }
+}
+
+// At most one is true: the same digit in a peer, another digit of the cell.
+template<typename Visit>
+void forEachWeak(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
+{
+    const int cell = cellOfNode(node), digit = digitOfNode(node);
+    for (int peer : Units.peers[cell]) {
+        const bool allowed = kind != ChainKind::Bivalue || digitCount(marks[peer]) == 2;
+        if ((marks[peer] & digitBit(digit)) && allowed)
+            visit(nodeOf(peer, digit));
+    }
+    if (kind != ChainKind::Any)
+        return;
+    forEachDigit(marks[cell] & ~digitBit(digit), [&](int other) { visit(nodeOf(cell, other)); });
+}
+
+} // namespace solver::chain

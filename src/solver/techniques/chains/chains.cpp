@@ -1,0 +1,283 @@
+#include "techniques/chains/chains.h"
+
+#include "techniques/chains/chain_groups.h"
+#include "techniques/finders.h"
+#include "techniques/units.h"
+
+#include <algorithm>
+#include <array>
+
+// The search: breadth first from each node, so the first chain found from a
+// start is its shortest; the shortest of all starts wins. An AIC whose end
+// links weakly back to its start is a continuous nice loop, whose every link
+// then holds exactly one true node. (A loop back to the start through two
+// strong links would place it, but the AIC one strong link shorter strikes
+// the start's partner first, and a single then places it.)
+namespace solver {
+namespace {
+
+    using namespace chain;
+
+    // Visits what one of two nodes being true strikes, in the order of the cells,
+    // while the visit returns true. The start strikes only in its own cell and
+    // among its first cell's peers.
+    template<typename Visit>
+    void forEachStruck(const Candidates &marks, int start, int end, Visit &&visit)
+    {
+        const NodeCells first = cellsOf(marks, start), last = cellsOf(marks, end);
+        bool more = true;
+        const auto strike = [&](int cell) {
+            for (DigitSet rest = marks[cell]; rest != 0 && more; rest &= rest - 1) {
+                const int digit = firstDigit(rest);
+                if (excludes(start, first, cell, digit) && excludes(end, last, cell, digit))
+                    more = visit(Elimination { cell, digit });
+            }
+        };
+        const int own = first.cells[0];
+        bool ownTaken = false;
+        for (int peer : Units.peers[own]) {
+            if (!ownTaken && peer > own) {
+                strike(own);
+                ownTaken = true;
+            }
+            strike(peer);
+        }
+        if (!ownTaken)
+            strike(own);
+    }
+
+    std::vector<Elimination> struckByEnds(const Candidates &marks, int start, int end)
+    {
+        std::vector<Elimination> gone;
+        forEachStruck(marks, start, end, [&](Elimination struck) {
+            gone.push_back(struck);
+            return true;
+        });
+        return gone;
+    }
+
+    bool endsStrikeAny(const Candidates &marks, int start, int end)
+    {
+        bool any = false;
+        forEachStruck(marks, start, end, [&](Elimination) { return !(any = true); });
+        return any;
+    }
+
+    // Whether an end that links weakly back to its start closes a nice loop:
+    // only chains that mix both kinds of link.
+    bool mayLoop(ChainKind kind)
+    {
+        return kind == ChainKind::Any || kind == ChainKind::Grouped;
+    }
+
+    struct Found
+    {
+        std::vector<int> nodes; // start, ..., end; links strong, weak, ..., strong
+        std::vector<Elimination> gone;
+        bool loop = false; // its end links weakly back to its start
+    };
+
+    // A closed loop holds exactly one node of each link: what sees both of any two goes.
+    std::vector<Elimination> struckByLoop(const Candidates &marks, const std::vector<int> &nodes)
+    {
+        std::vector<Elimination> gone;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const auto pair = struckByEnds(marks, nodes[i], nodes[(i + 1) % nodes.size()]);
+            gone.insert(gone.end(), pair.begin(), pair.end());
+        }
+        std::sort(gone.begin(), gone.end(), [](Elimination a, Elimination b) {
+            return std::pair(a.cell, a.digit) < std::pair(b.cell, b.digit);
+        });
+        gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+        return gone;
+    }
+
+    bool distinct(std::vector<int> nodes)
+    {
+        std::sort(nodes.begin(), nodes.end());
+        return std::adjacent_find(nodes.begin(), nodes.end()) == nodes.end();
+    }
+
+    // What a chain from the start to its end (just reached by a strong link) strikes: what
+    // one end's being true does, or for an AIC whose end links weakly back to its start,
+    // what the closed loop does.
+    std::optional<Found> conclusion(
+        const Candidates &marks, const std::vector<int> &nodes, ChainKind kind)
+    {
+        if (nodes.size() < 4 || !distinct(nodes))
+            return std::nullopt;
+        std::vector<Elimination> gone = struckByEnds(marks, nodes.front(), nodes.back());
+        if (mayLoop(kind) && weaklyLinkedNodes(marks, nodes.back(), nodes.front())) {
+            std::vector<Elimination> byLoop = struckByLoop(marks, nodes);
+            if (byLoop.size() > gone.size())
+                return Found { nodes, std::move(byLoop), true };
+        }
+        if (gone.empty())
+            return std::nullopt;
+        return Found { nodes, std::move(gone) };
+    }
+
+    // Breadth first over (node, whether a strong link comes next) from the start.
+    std::optional<Found> shortestFrom(
+        const Candidates &marks, int start, ChainKind kind, int maxStrong)
+    {
+        std::array<std::int16_t, 2 * GroupedNodeCount> parent;
+        parent.fill(-1);
+        std::vector<int> layer { 2 * start + 1 }; // state = 2 * node + (strong link next)
+        parent[2 * start + 1] = std::int16_t(2 * start + 1);
+        for (int strong = 0; strong < maxStrong && !layer.empty(); ++strong) {
+            std::vector<int> afterStrong, afterWeak;
+            for (int state : layer) {
+                const auto reached = [&](int next) {
+                    if (parent[2 * next] < 0) {
+                        parent[2 * next] = std::int16_t(state);
+                        afterStrong.push_back(2 * next);
+                    }
+                };
+                if (kind == ChainKind::Grouped)
+                    forEachGroupedStrong(marks, state / 2, reached);
+                else
+                    forEachStrong(marks, state / 2, kind, reached);
+            }
+            for (int state : afterStrong) {
+                // Most ends strike nothing: their paths are never written out.
+                if (!endsStrikeAny(marks, start, state / 2)
+                    && !(mayLoop(kind) && weaklyLinkedNodes(marks, state / 2, start)))
+                    continue;
+                std::vector<int> nodes;
+                for (int at = state;; at = parent[at]) {
+                    nodes.push_back(at / 2);
+                    if (at == parent[at])
+                        break;
+                }
+                std::reverse(nodes.begin(), nodes.end());
+                if (auto found = conclusion(marks, nodes, kind))
+                    return found;
+            }
+            for (int state : afterStrong) {
+                const auto reached = [&](int next) {
+                    if (parent[2 * next + 1] < 0) {
+                        parent[2 * next + 1] = std::int16_t(state);
+                        afterWeak.push_back(2 * next + 1);
+                    }
+                };
+                if (kind == ChainKind::Grouped)
+                    forEachGroupedWeak(marks, state / 2, reached);
+                else
+                    forEachWeak(marks, state / 2, kind, reached);
+            }
+            layer = std::move(afterWeak);
+        }
+        return std::nullopt;
+    }
+
+    int lineOf(int a, int b) // 0 row, 1 column, 2 box only
+    {
+        return rowOf(a) == rowOf(b) ? 0 : colOf(a) == colOf(b) ? 1 : 2;
+    }
+
+    Technique techniqueOf(const Found &found, ChainKind kind, const Candidates &marks)
+    {
+        const auto &n = found.nodes;
+        if (kind == ChainKind::SingleDigit && n.size() == 4) {
+            const int first = lineOf(cellOfNode(n[0]), cellOfNode(n[1]));
+            const int second = lineOf(cellOfNode(n[2]), cellOfNode(n[3]));
+            if (first == second && first != 2)
+                return Technique::Skyscraper;
+            const bool kite
+                = first != 2 && second != 2 && boxOf(cellOfNode(n[1])) == boxOf(cellOfNode(n[2]));
+            return kite ? Technique::TwoStringKite : Technique::TurbotFish;
+        }
+        if (kind == ChainKind::SingleDigit)
+            return Technique::XChain;
+        if (kind == ChainKind::Bivalue) {
+            const DigitSet pair = marks[cellOfNode(n[0])];
+            const bool remote = std::all_of(
+                n.begin(), n.end(), [&](int node) { return marks[cellOfNode(node)] == pair; });
+            return remote ? Technique::RemotePairs : Technique::XyChain;
+        }
+        const bool grouped = std::any_of(n.begin(), n.end(), isGroup);
+        if (grouped)
+            return found.loop ? Technique::GroupedNiceLoop : Technique::GroupedAic;
+        return found.loop ? Technique::ContinuousNiceLoop : Technique::Aic;
+    }
+
+    Step stepOf(const Candidates &marks, const Found &found, Technique technique)
+    {
+        Step step { technique, {}, {}, {}, std::nullopt, found.gone };
+        std::vector<int> nodes = found.nodes;
+        if (found.loop)
+            nodes.push_back(nodes.front()); // its closing weak link
+        Chain chain;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const NodeCells cells = cellsOf(marks, nodes[i]);
+            const int digit = digitOfAnyNode(nodes[i]);
+            chain.nodes.push_back({ { cells.begin(), cells.end() }, digit });
+            if (i > 0)
+                chain.links.push_back(i % 2 == 1 ? LinkKind::Strong : LinkKind::Weak);
+            step.cells.insert(step.cells.end(), cells.begin(), cells.end());
+            step.digits.push_back(digit);
+        }
+        for (auto *list : { &step.cells, &step.digits }) {
+            std::sort(list->begin(), list->end());
+            list->erase(std::unique(list->begin(), list->end()), list->end());
+        }
+        step.chains.push_back(std::move(chain));
+        return step;
+    }
+
+} // namespace
+
+std::optional<Step> findChain(const Candidates &marks, ChainKind kind, int maxStrong)
+{
+    std::optional<Found> best;
+    const auto tryFrom = [&](int start) {
+        const int bound = best ? int(best->nodes.size()) / 2 - 1 : maxStrong;
+        auto found = shortestFrom(marks, start, kind, bound);
+        if (found && (!best || found->nodes.size() < best->nodes.size()))
+            best = std::move(found);
+    };
+    for (int cell = 0; cell < CellCount; ++cell)
+        forEachDigit(marks[cell], [&](int digit) { tryFrom(nodeOf(cell, digit)); });
+    for (int group = SingleNodeCount; kind == ChainKind::Grouped && group < GroupedNodeCount;
+         ++group) {
+        if (cellsOf(marks, group).count >= 2)
+            tryFrom(group);
+    }
+    if (!best)
+        return std::nullopt;
+    return stepOf(marks, *best, techniqueOf(*best, kind, marks));
+}
+
+} // namespace solver
+
+namespace solver {
+
+// Chain lengths, in strong links, past which a person would not follow a chain.
+std::optional<Step> findSingleDigitPattern(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::SingleDigit, 2);
+}
+
+std::optional<Step> findXChain(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::SingleDigit, 6);
+}
+
+std::optional<Step> findXyChain(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::Bivalue, 8);
+}
+
+std::optional<Step> findAic(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::Any, 6);
+}
+
+// Each group is one more node to take in, and its search the widest: shorter.
+std::optional<Step> findGroupedAic(const Grid &, const Candidates &marks)
+{
+    return findChain(marks, ChainKind::Grouped, 4);
+}
+
+} // namespace solver

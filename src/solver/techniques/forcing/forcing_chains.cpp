@@ -1,0 +1,207 @@
+#include "techniques/finders.h"
+#include "techniques/forcing/forcing_step.h"
+
+#include <algorithm>
+#include <memory>
+
+// Forcing chains and nets: from each case of a premise, the digits that
+// follow by singles; what all the cases agree on is true, and a case that
+// runs into a contradiction is false. The simplest such step is the one
+// with the fewest facts to check, chains before nets.
+namespace solver {
+namespace {
+
+    // No puzzle with fewer givens has one solution.
+    constexpr int MinimalGivens = 17;
+
+    // One branch for each mark that is on: the digit assumed in its cell.
+    class BranchTable
+    {
+    public:
+        BranchTable(const Grid &digits, const Candidates &marks)
+        {
+            for (int cell = 0; cell < CellCount; ++cell) {
+                for (int digit : digitsOf(marks[cell])) {
+                    auto &branch = table_[cell * (DigitCount + 1) + digit];
+                    branch = std::make_unique<Implications>(digits, marks);
+                    branch->assume(cell, digit);
+                }
+            }
+        }
+        const Implications *at(int cell, int digit) const
+        {
+            return table_[cell * (DigitCount + 1) + digit].get();
+        }
+
+    private:
+        std::array<std::unique_ptr<Implications>, CellCount *(DigitCount + 1)> table_;
+    };
+
+    std::vector<Premise> premisesOf(
+        const Grid &digits, const Candidates &marks, const BranchTable &table)
+    {
+        std::vector<Premise> premises;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            for (int digit : digitsOf(marks[cell])) {
+                if (table.at(cell, digit)->contradicted())
+                    premises.push_back({ Technique::ContradictionChain, { table.at(cell, digit) },
+                        cell, -1, digit });
+            }
+        }
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (digitCount(marks[cell]) < 2)
+                continue;
+            Premise premise { Technique::CellForcingChain, {}, cell, -1, 0 };
+            for (int digit : digitsOf(marks[cell]))
+                premise.branches.push_back(table.at(cell, digit));
+            premises.push_back(premise);
+        }
+        for (int unit : ScanOrder) {
+            for (int digit = 1; digit <= DigitCount; ++digit) {
+                Premise premise { Technique::UnitForcingChain, {}, -1, unit, digit };
+                for (int cell : Units.cells[unit]) {
+                    if (marks[cell] & digitBit(digit))
+                        premise.branches.push_back(table.at(cell, digit));
+                }
+                if (premise.branches.size() >= 2 && !(placedIn(digits, unit) & digitBit(digit)))
+                    premises.push_back(premise);
+            }
+        }
+        return premises;
+    }
+
+    // What every branch that holds agrees on and the position still lacks.
+    std::vector<Conclusion> conclusionsOf(
+        const Premise &premise, const Grid &digits, const Candidates &marks)
+    {
+        if (premise.technique == Technique::ContradictionChain)
+            return { { premise.cell, premise.digit, false } };
+        std::vector<const Implications *> holding;
+        for (const Implications *branch : premise.branches) {
+            if (!branch->contradicted())
+                holding.push_back(branch);
+        }
+        std::vector<Conclusion> found;
+        if (holding.empty())
+            return found; // the position has no solution
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (digits[cell] != 0)
+                continue;
+            const int digit = holding.front()->digits()[cell];
+            bool placed = digit != 0;
+            DigitSet struck = marks[cell];
+            for (const Implications *branch : holding) {
+                placed = placed && branch->digits()[cell] == digit;
+                struck &= ~branch->marks()[cell] & ~digitBit(branch->digits()[cell]);
+            }
+            if (placed)
+                found.push_back({ cell, digit, true });
+            for (int gone : digitsOf(struck))
+                found.push_back({ cell, gone, false });
+        }
+        return found;
+    }
+
+    struct Candidate
+    {
+        const Premise *premise = nullptr;
+        Conclusion conclusion {};
+        bool linear = false;
+        std::size_t size = 0;
+
+        // Chains before nets, then the fewest facts, then a placement.
+        bool simplerThan(const Candidate &other) const
+        {
+            if (!other.premise)
+                return true;
+            const Technique mine = linear ? premise->technique : Technique::ForcingNet;
+            const Technique theirs
+                = other.linear ? other.premise->technique : Technique::ForcingNet;
+            if (mine != theirs)
+                return mine < theirs;
+            if (size != other.size)
+                return size < other.size;
+            return conclusion.placed && !other.conclusion.placed;
+        }
+    };
+
+    // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`.
+    Candidate weigh(const Premise &premise, const Conclusion &conclusion, const Candidate &best)
+    {
+        Candidate candidate { &premise, conclusion, true, 0 };
+        for (const Implications *branch : premise.branches) {
+            const std::vector<int> facts = neededFacts(*branch, conclusion);
+            candidate.size += facts.size();
+            candidate.linear = candidate.linear && isLinear(*branch, facts);
+            const bool beaten
+                = best.premise && candidate.size > best.size && (!candidate.linear || best.linear);
+            if (beaten)
+                return {};
+        }
+        return candidate;
+    }
+
+} // namespace
+
+std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks)
+{
+    const auto table = std::make_unique<BranchTable>(digits, marks);
+    const std::vector<Premise> premises = premisesOf(digits, marks, *table);
+    Candidate best;
+    // The premises come kind by kind in the order of their chains' difficulty:
+    // once a chain is found, no later kind can be simpler.
+    for (std::size_t i = 0; i < premises.size(); ++i) {
+        if (best.premise && best.linear && premises[i].technique != premises[i - 1].technique)
+            break;
+        for (const Conclusion &conclusion : conclusionsOf(premises[i], digits, marks)) {
+            const Candidate candidate = weigh(premises[i], conclusion, best);
+            if (candidate.premise && candidate.simplerThan(best))
+                best = candidate;
+        }
+    }
+    if (!best.premise)
+        return std::nullopt;
+    return forcingStep(*best.premise, best.conclusion,
+        best.linear ? best.premise->technique : Technique::ForcingNet);
+}
+
+std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo);
+
+std::optional<Step> findNestedForcingNet(const Grid &digits, const Candidates &marks)
+{
+    // Below 17 digits a board has many solutions, where nested nets cost the most
+    // (every branch runs to the end) and find the least.
+    if (std::count_if(digits.begin(), digits.end(), [](int digit) { return digit != 0; })
+        < MinimalGivens)
+        return std::nullopt;
+    // Cells with fewer digits first: their branches reach furthest. The inner
+    // branches from the cells of two digits alone first, as they most often suffice.
+    for (int nestedUpTo : { 2, DigitCount }) {
+        if (auto step = nestedNet(digits, marks, nestedUpTo))
+            return step;
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo)
+{
+    for (int size = 2; size <= DigitCount; ++size) {
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (digitCount(marks[cell]) != size)
+                continue;
+            for (int digit : digitsOf(marks[cell])) {
+                Implications branch(digits, marks);
+                branch.assume(cell, digit, nestedUpTo);
+                if (branch.contradicted()) {
+                    const Premise premise { Technique::ContradictionChain, { &branch }, cell, -1,
+                        digit };
+                    return forcingStep(
+                        premise, { cell, digit, false }, Technique::NestedForcingNet);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace solver

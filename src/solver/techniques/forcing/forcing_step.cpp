@@ -1,0 +1,145 @@
+#include "techniques/forcing/forcing_step.h"
+
+#include <algorithm>
+
+// A forcing chain or net written down: each branch's needed facts, and the
+// path from its assumption to its end as a chain of strong and weak links.
+namespace solver {
+namespace {
+
+    int factAt(const Implications &branch, int cell)
+    {
+        const auto &facts = branch.facts();
+        for (std::size_t i = 0; i < facts.size(); ++i) {
+            if (facts[i].cell == cell)
+                return int(i);
+        }
+        return Implications::NoFact;
+    }
+
+    std::vector<int> seedsOf(const Implications &branch, const std::optional<Conclusion> &end)
+    {
+        if (branch.contradicted() || !end)
+            return branch.contradictionParents();
+        return { end->placed ? factAt(branch, end->cell) : branch.struckBy(end->cell, end->digit) };
+    }
+
+    // The mark that `from` struck and that left `to` as a single.
+    ChainNode struckBetween(const Implications &branch, int from, int to)
+    {
+        const Fact &fact = branch.facts()[to];
+        if (fact.reason == Reason::HiddenSingle) {
+            for (int cell : Units.cells[fact.unit]) {
+                if (cell != fact.cell && branch.struckBy(cell, fact.digit) == from)
+                    return { { cell }, fact.digit };
+            }
+        }
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if (digit != fact.digit && branch.struckBy(fact.cell, digit) == from)
+                return { { fact.cell }, digit };
+        }
+        return { { fact.cell }, fact.digit };
+    }
+
+    ChainNode nodeOf(const Fact &fact)
+    {
+        return { { fact.cell }, fact.digit };
+    }
+
+    // From the assumption to the end along each fact's first reason.
+    Chain pathOf(const Implications &branch, const std::optional<Conclusion> &end)
+    {
+        const std::vector<int> seeds = seedsOf(branch, end);
+        std::vector<int> path;
+        for (int fact = seeds.empty() ? 0 : seeds.front(); fact != Implications::NoFact;) {
+            path.push_back(fact);
+            const std::vector<int> reasons = branch.parents(fact);
+            fact = reasons.empty() ? Implications::NoFact : reasons.front();
+        }
+        std::reverse(path.begin(), path.end());
+        // A path from a digit struck by a nested branch starts at that digit, off.
+        Chain chain { { nodeOf(branch.facts()[path.front()]) }, {} };
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            if (i > 1 || branch.facts()[path.front()].reason != Reason::Nested) {
+                chain.nodes.push_back(struckBetween(branch, path[i - 1], path[i]));
+                chain.links.push_back(LinkKind::Weak);
+            }
+            chain.nodes.push_back(nodeOf(branch.facts()[path[i]]));
+            chain.links.push_back(LinkKind::Strong);
+        }
+        if (!branch.contradicted() && end && !end->placed) {
+            chain.nodes.push_back({ { end->cell }, end->digit });
+            chain.links.push_back(LinkKind::Weak);
+        }
+        return chain;
+    }
+
+    // The cells that the branch names, with those of its nested branches.
+    void addCells(const Branch &branch, std::vector<int> &cells)
+    {
+        for (const Deduction &deduction : branch.deductions) {
+            cells.push_back(deduction.cell);
+            for (const Branch &inner : deduction.proof)
+                addCells(inner, cells);
+        }
+        if (branch.contradiction.kind == Clash::EmptyCell)
+            cells.push_back(branch.contradiction.cell);
+    }
+
+} // namespace
+
+std::vector<int> neededFacts(const Implications &branch, const std::optional<Conclusion> &end)
+{
+    std::vector<char> needed(branch.facts().size(), 0);
+    needed[0] = 1; // the assumption
+    std::vector<int> open = seedsOf(branch, end);
+    while (!open.empty()) {
+        const int fact = open.back();
+        open.pop_back();
+        if (fact == Implications::NoFact || needed[fact])
+            continue;
+        needed[fact] = 1;
+        branch.forEachParent(fact, [&](int reason) { open.push_back(reason); });
+    }
+    std::vector<int> facts;
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        if (needed[i])
+            facts.push_back(int(i));
+    }
+    return facts;
+}
+
+bool isLinear(const Implications &branch, const std::vector<int> &facts)
+{
+    return std::all_of(facts.begin(), facts.end(), [&](int fact) {
+        int count = 0;
+        branch.forEachParent(fact, [&](int) { ++count; });
+        return count <= 1;
+    });
+}
+
+Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique)
+{
+    Step step { technique, {}, {}, {}, std::nullopt, {} };
+    const std::optional<Conclusion> end = conclusion;
+    for (const Implications *branch : premise.branches) {
+        const std::vector<int> facts = neededFacts(*branch, end);
+        step.branches.push_back(branch->written(facts));
+        step.chains.push_back(pathOf(*branch, end));
+        step.digits.push_back(step.branches.back().deductions.front().digit);
+        addCells(step.branches.back(), step.cells);
+    }
+    std::sort(step.cells.begin(), step.cells.end());
+    step.cells.erase(std::unique(step.cells.begin(), step.cells.end()), step.cells.end());
+    std::sort(step.digits.begin(), step.digits.end());
+    step.digits.erase(std::unique(step.digits.begin(), step.digits.end()), step.digits.end());
+    if (premise.unit >= 0)
+        step.units.push_back(premise.unit);
+    if (conclusion.placed)
+        step.placement = Placement { conclusion.cell, conclusion.digit };
+    else
+        step.eliminations.push_back({ conclusion.cell, conclusion.digit });
+    return step;
+}
+
+} // namespace solver

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "techniques/forcing/implications.h"
+
+#include <optional>
+#include <vector>
+
+// The parts of the forcing chains and nets that find the step and the ones
+// that write it down share: the branches of a premise and their conclusion.
+namespace solver {
+
+// Assumptions that between them cover every case: the digits of a cell, the
+// places of a digit in a group, or one digit whose branch ends in a contradiction.
+struct Premise
+{
+    Technique technique; // ContradictionChain, CellForcingChain or UnitForcingChain
+    std::vector<const Implications *> branches;
+    int cell = -1; // for the digits of a cell
+    int unit = -1; // for the places of a digit in a group
+    int digit = 0; // for the places in a group or the contradiction
+};
+
+// What every branch that does not end in a contradiction shows.
+struct Conclusion
+{
+    int cell;
+    int digit;
+    bool placed; // else struck
+};
+
+// The facts of the branch that its end needs, each with its reasons, in the order found:
+// the conclusion, or the contradiction when there is one.
+std::vector<int> neededFacts(const Implications &branch, const std::optional<Conclusion> &end);
+
+// Whether each needed fact follows from one other fact alone.
+bool isLinear(const Implications &branch, const std::vector<int> &facts);
+
+Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique);
+
+} // namespace solver

@@ -1,0 +1,211 @@
+#include "techniques/finders.h"
+#include "techniques/units.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+// Almost locked sets: a few cells of one group that hold one digit more
+// than there are cells. Take one digit away and the rest is locked in them.
+// Two sets whose cells of a digit x all see each other hold x at most once
+// between them (x is a restricted common digit), so one of them is locked
+// without x. ALS-XZ: then any other digit z of both lies in one of them. ALS-XY-wing:
+// a third set joins the two by restricted digits x and y; were z in neither,
+// the first would hold x, the third y, and the second would lack a digit.
+namespace solver {
+namespace {
+
+    // Beyond four cells a set is more than a person would take in at once.
+    constexpr int MaxSetCells = 4;
+
+    struct Set
+    {
+        std::vector<int> cells; // ascending
+        DigitSet digits;
+        int unit;
+    };
+
+    bool inOneBox(const std::vector<int> &cells)
+    {
+        return std::all_of(cells.begin(), cells.end(),
+            [&](int cell) { return boxOf(cell) == boxOf(cells.front()); });
+    }
+
+    // Boxes first: a set of a row or a column that lies in one box was met in the box.
+    std::vector<Set> setsOf(const Candidates &marks)
+    {
+        std::vector<Set> sets;
+        for (int unit : ScanOrder) {
+            std::vector<int> empty; // ascending, as the group lists its cells
+            for (int cell : Units.cells[unit]) {
+                if (marks[cell] != 0)
+                    empty.push_back(cell);
+            }
+            for (unsigned chosen = 1; chosen < (1u << empty.size()); ++chosen) {
+                const int size = std::popcount(chosen);
+                DigitSet digits = 0;
+                for (std::size_t i = 0; i < empty.size() && size <= MaxSetCells; ++i)
+                    digits |= (chosen >> i & 1u) ? marks[empty[i]] : 0;
+                if (size > MaxSetCells || digitCount(digits) != size + 1)
+                    continue;
+                Set set { {}, digits, unit };
+                for (std::size_t i = 0; i < empty.size(); ++i) {
+                    if (chosen >> i & 1u)
+                        set.cells.push_back(empty[i]);
+                }
+                if (unit >= FirstBoxUnit || !inOneBox(set.cells))
+                    sets.push_back(std::move(set));
+            }
+        }
+        return sets;
+    }
+
+    std::vector<int> holding(const Candidates &marks, const Set &set, int digit)
+    {
+        std::vector<int> cells;
+        for (int cell : set.cells) {
+            if (marks[cell] & digitBit(digit))
+                cells.push_back(cell);
+        }
+        return cells;
+    }
+
+    bool overlap(const Set &a, const Set &b)
+    {
+        return std::any_of(a.cells.begin(), a.cells.end(),
+            [&](int cell) { return std::binary_search(b.cells.begin(), b.cells.end(), cell); });
+    }
+
+    // Every cell of the digit in one set sees every one in the other.
+    bool restricted(const Candidates &marks, const Set &a, const Set &b, int digit)
+    {
+        for (int x : a.cells) {
+            for (int y : b.cells) {
+                const bool both = marks[x] & marks[y] & digitBit(digit);
+                if (both && !seesEachOther(x, y))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The marks of z in cells outside the sets that see every z of both.
+    std::vector<Elimination> struck(const Candidates &marks, const Set &a, const Set &b, int z)
+    {
+        std::vector<int> holders = holding(marks, a, z);
+        const std::vector<int> more = holding(marks, b, z);
+        holders.insert(holders.end(), more.begin(), more.end());
+        std::vector<Elimination> gone;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const bool seesAll = std::all_of(holders.begin(), holders.end(),
+                [&](int holder) { return seesEachOther(cell, holder); });
+            if ((marks[cell] & digitBit(z)) && seesAll)
+                gone.push_back({ cell, z });
+        }
+        return gone;
+    }
+
+    // The first z of both sets, but x and y, that strikes a mark.
+    std::optional<Step> struckBy(const Candidates &marks, Technique technique,
+        const std::vector<const Set *> &sets, std::vector<int> linking)
+    {
+        const Set &a = *sets[0], &b = *sets[1];
+        DigitSet common = a.digits & b.digits;
+        for (int digit : linking)
+            common &= DigitSet(~digitBit(digit));
+        for (int z : digitsOf(common)) {
+            std::vector<Elimination> gone = struck(marks, a, b, z);
+            if (gone.empty())
+                continue;
+            Step step { technique, {}, linking, {}, std::nullopt, std::move(gone) };
+            step.digits.push_back(z);
+            for (const Set *set : sets) {
+                step.units.push_back(set->unit);
+                step.sets.push_back(set->cells);
+                step.cells.insert(step.cells.end(), set->cells.begin(), set->cells.end());
+            }
+            std::sort(step.cells.begin(), step.cells.end());
+            return step;
+        }
+        return std::nullopt;
+    }
+
+    // Per pair of sets that share no cell, their restricted common digits.
+    struct Links
+    {
+        std::size_t count;
+        std::vector<DigitSet> digits;
+        DigitSet between(std::size_t a, std::size_t b) const { return digits[a * count + b]; }
+    };
+
+    Links linksOf(const Candidates &marks, const std::vector<Set> &sets)
+    {
+        Links links { sets.size(), std::vector<DigitSet>(sets.size() * sets.size(), 0) };
+        for (std::size_t a = 0; a < sets.size(); ++a) {
+            for (std::size_t b = a + 1; b < sets.size(); ++b) {
+                if (overlap(sets[a], sets[b]))
+                    continue;
+                forEachDigit(sets[a].digits & sets[b].digits, [&](int digit) {
+                    if (restricted(marks, sets[a], sets[b], digit)) {
+                        links.digits[a * sets.size() + b] |= digitBit(digit);
+                        links.digits[b * sets.size() + a] |= digitBit(digit);
+                    }
+                });
+            }
+        }
+        return links;
+    }
+
+    std::optional<Step> wingAround(const Candidates &marks, const std::vector<Set> &sets,
+        const Links &links, std::size_t pivot)
+    {
+        std::vector<std::size_t> partners;
+        for (std::size_t set = 0; set < sets.size(); ++set) {
+            if (links.between(set, pivot))
+                partners.push_back(set);
+        }
+        for (std::size_t a : partners) {
+            for (std::size_t b : partners) {
+                if (b <= a || overlap(sets[a], sets[b]))
+                    continue;
+                for (int x : digitsOf(links.between(a, pivot))) {
+                    for (int y : digitsOf(links.between(b, pivot) & ~digitBit(x))) {
+                        if (auto step = struckBy(marks, Technique::AlsXyWing,
+                                { &sets[a], &sets[b], &sets[pivot] }, { x, y }))
+                            return step;
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
+std::optional<Step> findAlsXz(const Grid &, const Candidates &marks)
+{
+    const std::vector<Set> sets = setsOf(marks);
+    const Links links = linksOf(marks, sets);
+    for (std::size_t a = 0; a < sets.size(); ++a) {
+        for (std::size_t b = a + 1; b < sets.size(); ++b) {
+            for (int x : digitsOf(links.between(a, b))) {
+                if (auto step = struckBy(marks, Technique::AlsXz, { &sets[a], &sets[b] }, { x }))
+                    return step;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> findAlsXyWing(const Grid &, const Candidates &marks)
+{
+    const std::vector<Set> sets = setsOf(marks);
+    const Links links = linksOf(marks, sets);
+    for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
+        if (auto step = wingAround(marks, sets, links, pivot))
+            return step;
+    }
+    return std::nullopt;
+}
+
+} // namespace solver

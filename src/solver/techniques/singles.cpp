@@ -1,0 +1,70 @@
+#include "techniques/finders.h"
+#include "techniques/units.h"
+
+namespace solver {
+namespace {
+
+    Step placementStep(Technique technique, int cell, int digit, std::vector<int> units)
+    {
+        return Step { technique, { cell }, { digit }, std::move(units), Placement { cell, digit },
+            {} };
+    }
+
+} // namespace
+
+DigitSet placedIn(const Grid &digits, int unit)
+{
+    DigitSet placed = 0;
+    for (int cell : Units.cells[unit])
+        placed |= digits[cell] != 0 ? digitBit(digits[cell]) : 0;
+    return placed;
+}
+
+std::optional<Step> findFullHouse(const Grid &digits, const Candidates &marks)
+{
+    for (int unit : ScanOrder) {
+        int empty = -1, emptyCount = 0;
+        for (int cell : Units.cells[unit]) {
+            if (digits[cell] == 0) {
+                empty = cell;
+                ++emptyCount;
+            }
+        }
+        const DigitSet missing = AllDigits & ~placedIn(digits, unit);
+        if (emptyCount == 1 && digitCount(missing) == 1 && (marks[empty] & missing))
+            return placementStep(Technique::FullHouse, empty, firstDigit(missing), { unit });
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> findHiddenSingle(const Grid &digits, const Candidates &marks)
+{
+    for (int unit : ScanOrder) {
+        const DigitSet placed = placedIn(digits, unit);
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            if (placed & digitBit(digit))
+                continue;
+            int only = -1, count = 0;
+            for (int cell : Units.cells[unit]) {
+                if (marks[cell] & digitBit(digit)) {
+                    only = cell;
+                    ++count;
+                }
+            }
+            if (count == 1)
+                return placementStep(Technique::HiddenSingle, only, digit, { unit });
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> findNakedSingle(const Grid &digits, const Candidates &marks)
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (digits[cell] == 0 && digitCount(marks[cell]) == 1)
+            return placementStep(Technique::NakedSingle, cell, firstDigit(marks[cell]), {});
+    }
+    return std::nullopt;
+}
+
+} // namespace solver

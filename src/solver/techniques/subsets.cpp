@@ -1,0 +1,131 @@
+#include "techniques/combinations.h"
+#include "techniques/finders.h"
+#include "techniques/units.h"
+
+#include <algorithm>
+
+// Naked subsets: n cells of a group that hold only n digits between them;
+// hidden subsets: n digits of a group that fit only in n of its cells.
+namespace solver {
+namespace {
+
+    const Technique NakedTechniques[]
+        = { Technique::NakedPair, Technique::NakedTriple, Technique::NakedQuad };
+    const Technique HiddenTechniques[]
+        = { Technique::HiddenPair, Technique::HiddenTriple, Technique::HiddenQuad };
+
+    // Every mark of the cells that is in the set, by cell then digit.
+    void strike(const Candidates &marks, const std::vector<int> &cells, DigitSet set,
+        std::vector<Elimination> &gone)
+    {
+        for (int cell : cells) {
+            for (int digit : digitsOf(marks[cell] & set))
+                gone.push_back({ cell, digit });
+        }
+    }
+
+    std::optional<Step> nakedIn(const Candidates &marks, int unit, int size)
+    {
+        std::vector<int> cells;
+        std::vector<std::uint16_t> masks;
+        int emptyCount = 0;
+        for (int cell : Units.cells[unit]) {
+            const int count = digitCount(marks[cell]);
+            emptyCount += count > 0;
+            if (count >= 2 && count <= size) {
+                cells.push_back(cell);
+                masks.push_back(marks[cell]);
+            }
+        }
+        std::optional<Step> step;
+        if (emptyCount <= size)
+            return step;
+        std::vector<int> chosen;
+        forEachTightChoice(
+            masks, size,
+            [&](const std::vector<int> &picked) {
+                std::vector<int> subset, rest;
+                DigitSet set = 0;
+                for (int i : picked) {
+                    subset.push_back(cells[i]);
+                    set |= masks[i];
+                }
+                for (int cell : Units.cells[unit]) {
+                    if (std::find(subset.begin(), subset.end(), cell) == subset.end())
+                        rest.push_back(cell);
+                }
+                std::vector<Elimination> gone;
+                strike(marks, rest, set, gone);
+                if (!gone.empty())
+                    step = Step { NakedTechniques[size - 2], subset, digitsOf(set), { unit },
+                        std::nullopt, std::move(gone) };
+                return step.has_value();
+            },
+            chosen);
+        return step;
+    }
+
+    std::optional<Step> hiddenIn(const Grid &digits, const Candidates &marks, int unit, int size)
+    {
+        const auto &unitCells = Units.cells[unit];
+        std::vector<int> candidatesDigits;
+        std::vector<std::uint16_t> places; // bit k: the group's k-th cell holds the digit
+        const DigitSet placed = placedIn(digits, unit);
+        for (int digit = 1; digit <= DigitCount; ++digit) {
+            std::uint16_t where = 0;
+            for (int k = 0; k < BoardSize; ++k)
+                where |= (marks[unitCells[k]] & digitBit(digit)) ? 1u << k : 0;
+            const int count = std::popcount(unsigned(where));
+            if (!(placed & digitBit(digit)) && count >= 2 && count <= size) {
+                candidatesDigits.push_back(digit);
+                places.push_back(where);
+            }
+        }
+        std::optional<Step> step;
+        std::vector<int> chosen;
+        forEachTightChoice(
+            places, size,
+            [&](const std::vector<int> &picked) {
+                DigitSet set = 0;
+                std::uint16_t where = 0;
+                for (int i : picked) {
+                    set |= digitBit(candidatesDigits[i]);
+                    where |= places[i];
+                }
+                std::vector<int> subset;
+                for (int k = 0; k < BoardSize; ++k) {
+                    if (where & (1u << k))
+                        subset.push_back(unitCells[k]);
+                }
+                std::vector<Elimination> gone;
+                strike(marks, subset, DigitSet(AllDigits & ~set), gone);
+                if (!gone.empty())
+                    step = Step { HiddenTechniques[size - 2], subset, digitsOf(set), { unit },
+                        std::nullopt, std::move(gone) };
+                return step.has_value();
+            },
+            chosen);
+        return step;
+    }
+
+} // namespace
+
+std::optional<Step> findNakedSubset(const Grid &, const Candidates &marks, int size)
+{
+    for (int unit : ScanOrder) {
+        if (auto step = nakedIn(marks, unit, size))
+            return step;
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> findHiddenSubset(const Grid &digits, const Candidates &marks, int size)
+{
+    for (int unit : ScanOrder) {
+        if (auto step = hiddenIn(digits, marks, unit, size))
+            return step;
+    }
+    return std::nullopt;
+}
+
+} // namespace solver

@@ -1,0 +1,139 @@
+#include "techniques/finders.h"
+#include "techniques/uniqueness/rectangles.h"
+#include "techniques/units.h"
+
+#include <algorithm>
+
+// The unique rectangles beside type 1: two corners (the floor) hold only the
+// pair and the other two (the roof) hold more. Type 2: the roof's one extra
+// digit is in one of its corners. Type 4: a strong link on one digit of the
+// pair joins the roof, so the other digit goes from both. Hidden: one corner
+// holds only the pair and strong links on one digit join the opposite corner
+// to both of its neighbours, so the other digit goes from the opposite corner.
+namespace solver {
+namespace {
+
+    std::vector<int> sorted(int a, int b)
+    {
+        return { std::min(a, b), std::max(a, b) };
+    }
+
+    // The row or column two neighbouring corners share.
+    int lineOf(int a, int b)
+    {
+        return rowOf(a) == rowOf(b) ? Units.ofCell[a][0] : Units.ofCell[a][1];
+    }
+
+    bool onlyIn(const Candidates &marks, int unit, int digit, const std::vector<int> &cells)
+    {
+        for (int cell : Units.cells[unit]) {
+            const bool listed = std::find(cells.begin(), cells.end(), cell) != cells.end();
+            if (listed != ((marks[cell] & digitBit(digit)) != 0))
+                return false;
+        }
+        return true;
+    }
+
+    std::optional<Step> typeTwo(const Candidates &marks, const Corners &c, int k)
+    {
+        const DigitSet pair = marks[c[k]];
+        const int roof1 = c[(k + 2) % 4], roof2 = c[(k + 3) % 4];
+        const DigitSet extra = marks[roof1] & ~pair;
+        if (marks[roof1] != marks[roof2] || (marks[roof1] & pair) != pair || digitCount(extra) != 1)
+            return std::nullopt;
+        const int x = firstDigit(extra);
+        std::vector<Elimination> gone;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if ((marks[cell] & extra) && seesEachOther(cell, roof1) && seesEachOther(cell, roof2))
+                gone.push_back({ cell, x });
+        }
+        if (gone.empty())
+            return std::nullopt;
+        std::vector<int> cells = sorted(c[k], c[(k + 1) % 4]);
+        for (int cell : sorted(roof1, roof2))
+            cells.push_back(cell);
+        return Step { Technique::UniqueRectangleType2, cells, digitsOf(pair), {}, std::nullopt,
+            std::move(gone) };
+    }
+
+    std::optional<Step> typeFour(const Candidates &marks, const Corners &c, int k)
+    {
+        const DigitSet pair = marks[c[k]];
+        const std::vector<int> roof = sorted(c[(k + 2) % 4], c[(k + 3) % 4]);
+        if ((marks[roof[0]] & pair) != pair || (marks[roof[1]] & pair) != pair)
+            return std::nullopt;
+        std::vector<int> units { lineOf(roof[0], roof[1]) };
+        if (boxOf(roof[0]) == boxOf(roof[1]))
+            units.push_back(Units.ofCell[roof[0]][2]);
+        for (int unit : units) {
+            for (int a : digitsOf(pair)) {
+                if (!onlyIn(marks, unit, a, roof))
+                    continue;
+                const int b = firstDigit(pair & ~digitBit(a));
+                std::vector<int> cells = sorted(c[k], c[(k + 1) % 4]);
+                cells.insert(cells.end(), roof.begin(), roof.end());
+                return Step { Technique::UniqueRectangleType4, cells, digitsOf(pair), { unit },
+                    std::nullopt, { { roof[0], b }, { roof[1], b } } };
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Step> hidden(const Candidates &marks, const Corners &c, int k)
+    {
+        const DigitSet pair = marks[c[k]];
+        const int beside1 = c[(k + 1) % 4], opposite = c[(k + 2) % 4], beside2 = c[(k + 3) % 4];
+        const bool allHold = (marks[beside1] & pair) == pair && (marks[beside2] & pair) == pair
+            && (marks[opposite] & pair) == pair;
+        if (!allHold)
+            return std::nullopt;
+        const int line1 = lineOf(beside1, opposite), line2 = lineOf(beside2, opposite);
+        for (int a : digitsOf(pair)) {
+            if (!onlyIn(marks, line1, a, sorted(beside1, opposite))
+                || !onlyIn(marks, line2, a, sorted(beside2, opposite)))
+                continue;
+            const int b = firstDigit(pair & ~digitBit(a));
+            const bool rowFirst = line1 < line2;
+            return Step { Technique::HiddenUniqueRectangle,
+                { c[k], rowFirst ? beside1 : beside2, rowFirst ? beside2 : beside1, opposite },
+                digitsOf(pair), { std::min(line1, line2), std::max(line1, line2) }, std::nullopt,
+                { { opposite, b } } };
+        }
+        return std::nullopt;
+    }
+
+    using Shape = std::optional<Step> (*)(const Candidates &, const Corners &, int);
+
+    // Corner k, whose marks are the pair, and the one after it hold only the pair.
+    std::optional<Step> find(const Candidates &marks, Shape shape, bool floorOfTwo)
+    {
+        return firstRectangle([&](const Corners &corners) -> std::optional<Step> {
+            for (int k = 0; k < 4; ++k) {
+                const DigitSet pair = marks[corners[k]];
+                if (digitCount(pair) != 2 || (floorOfTwo && marks[corners[(k + 1) % 4]] != pair))
+                    continue;
+                if (auto step = shape(marks, corners, k))
+                    return step;
+            }
+            return std::nullopt;
+        });
+    }
+
+} // namespace
+
+std::optional<Step> findUniqueRectangleType2(const Grid &, const Candidates &marks)
+{
+    return find(marks, typeTwo, true);
+}
+
+std::optional<Step> findUniqueRectangleType4(const Grid &, const Candidates &marks)
+{
+    return find(marks, typeFour, true);
+}
+
+std::optional<Step> findHiddenUniqueRectangle(const Grid &, const Candidates &marks)
+{
+    return find(marks, hidden, false);
+}
+
+} // namespace solver
