@@ -7,7 +7,7 @@
 #include "ladder.h"
 #include "puzzle_sets.h"
 #include "solution_count.h"
-#include "technique_name.h"
+#include "technique.h"
 
 #include <array>
 #include <cstdio>
@@ -20,13 +20,11 @@ namespace {
 using solver::Grid;
 using solver::Technique;
 
-constexpr int TechniqueCount = int(Technique::NestedForcingNet) + 1;
-
 struct Walks
 {
     std::string name;
     std::vector<Grid> puzzles;
-    std::array<long, TechniqueCount> steps {};
+    std::array<long, solver::TechniqueCount> steps {};
     long allSteps = 0;
     int solved = 0;
     int unsound = 0;
@@ -121,7 +119,7 @@ int main()
     for (const Walks &walks : sets)
         cells.push_back(std::to_string(walks.unsound));
     printRow("puzzles with an unsound step", cells);
-    for (int technique = 0; technique < TechniqueCount; ++technique) {
+    for (int technique = 0; technique < solver::TechniqueCount; ++technique) {
         cells.clear();
         for (const Walks &walks : sets)
             cells.push_back(share(walks.steps[technique], walks.allSteps));

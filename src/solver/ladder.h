@@ -16,7 +16,7 @@ namespace solver {
 // step is spared the search for one.
 enum class Uniqueness { Unknown, Known };
 std::optional<Step> nextStep(const Grid &digits, const Candidates &marks,
-    Uniqueness uniqueness = Uniqueness::Unknown, Technique hardest = Technique::NestedForcingNet);
+    Uniqueness uniqueness = Uniqueness::Unknown, Technique hardest = hardestOf(Level::Extreme));
 
 // Makes the step: a placement also strikes its digit from the peers' marks.
 void apply(const Step &step, Grid &digits, Candidates &marks);

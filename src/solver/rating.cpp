@@ -6,31 +6,6 @@
 
 namespace solver {
 
-Technique hardestOf(Level level)
-{
-    switch (level) {
-    case Level::Easy:
-        return Technique::NakedSingle;
-    case Level::Medium:
-        return Technique::HiddenPair;
-    case Level::Hard:
-        return Technique::XyzWing;
-    case Level::VeryHard:
-        return Technique::SueDeCoq;
-    case Level::Extreme:
-        break;
-    }
-    return Technique::NestedForcingNet;
-}
-
-Level levelOf(Technique technique)
-{
-    Level level = Level::Easy;
-    while (technique > hardestOf(level))
-        level = Level(int(level) + 1);
-    return level;
-}
-
 Rating rateInDetail(const Grid &grid, Uniqueness uniqueness, Level ceiling)
 {
     Grid digits = grid;
@@ -54,11 +29,6 @@ Rating rateInDetail(const Grid &grid, Uniqueness uniqueness, Level ceiling)
 Level rate(const Grid &grid, Uniqueness uniqueness)
 {
     return rateInDetail(grid, uniqueness).level;
-}
-
-bool solvesLogically(const Grid &grid)
-{
-    return rateInDetail(grid).solvedLogically;
 }
 
 } // namespace solver

@@ -3,18 +3,9 @@
 #include "grid.h"
 #include "ladder.h"
 #include "step.h"
+#include "technique.h"
 
 namespace solver {
-
-enum class Level { Easy, Medium, Hard, VeryHard, Extreme };
-
-// Easy: singles; Medium: up to locked candidates and pairs; Hard: up to
-// triples, quads, the basic fish and the XY- and XYZ-wing; Very hard: the
-// patterns, chains and sets before the forcing chains; Extreme: forcing
-// chains and nets.
-Level levelOf(Technique technique);
-// The hardest technique of the level.
-Technique hardestOf(Level level);
 
 struct Rating
 {
@@ -30,6 +21,5 @@ struct Rating
 Rating rateInDetail(
     const Grid &grid, Uniqueness uniqueness = Uniqueness::Unknown, Level ceiling = Level::Extreme);
 Level rate(const Grid &grid, Uniqueness uniqueness = Uniqueness::Unknown);
-bool solvesLogically(const Grid &grid);
 
 } // namespace solver

@@ -1,63 +1,12 @@
 #pragma once
 
 #include "grid.h"
+#include "technique.h"
 
 #include <optional>
 #include <vector>
 
 namespace solver {
-
-// In order of difficulty: the logical solver tries them in this order.
-enum class Technique {
-    FullHouse,
-    HiddenSingle,
-    NakedSingle,
-    Pointing,
-    Claiming,
-    NakedPair,
-    HiddenPair,
-    NakedTriple,
-    HiddenTriple,
-    NakedQuad,
-    HiddenQuad,
-    XWing,
-    Swordfish,
-    XyWing,
-    XyzWing,
-    Jellyfish,
-    FinnedXWing,
-    SashimiXWing,
-    FinnedSwordfish,
-    SashimiSwordfish,
-    FinnedJellyfish,
-    SashimiJellyfish,
-    Skyscraper,
-    TwoStringKite,
-    TurbotFish,
-    EmptyRectangle,
-    WWing,
-    WxyzWing,
-    UniqueRectangle,
-    UniqueRectangleType2,
-    UniqueRectangleType4,
-    HiddenUniqueRectangle,
-    BugPlusOne,
-    XChain,
-    XyChain,
-    RemotePairs,
-    Aic,
-    ContinuousNiceLoop,
-    GroupedAic,
-    GroupedNiceLoop,
-    AlsXz,
-    AlsXyWing,
-    SueDeCoq,
-    ContradictionChain,
-    CellForcingChain,
-    UnitForcingChain,
-    ForcingNet,
-    NestedForcingNet,
-};
 
 struct Placement
 {

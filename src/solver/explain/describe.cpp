@@ -3,7 +3,7 @@
 #include "explain/unit_name.h"
 #include "explanation.h"
 #include "ladder.h"
-#include "technique_name.h"
+#include "technique.h"
 #include "techniques/units.h"
 #include "translation.h"
 
@@ -15,17 +15,20 @@ namespace {
     using translation::fill;
     using translation::translate;
 
-    std::string describeSubset(const Step &step)
+    std::string describeNakedSubset(const Step &step)
     {
-        const std::string cells = joinWithAnd(cellNames(step.cells));
-        const std::string digits = joinWithAnd(digitNames(step.digits));
-        const std::string gone = eliminationsByCell(step.eliminations);
-        if (isNaked(step.technique))
-            return fill(translate("Step", "%1 hold only %2, so these go from the rest of %3 (%4)"),
-                { cells, digits, unitName(step.units[0], UnitForm::AfterOf), gone });
+        return fill(translate("Step", "%1 hold only %2, so these go from the rest of %3 (%4)"),
+            { joinWithAnd(cellNames(step.cells)), joinWithAnd(digitNames(step.digits)),
+                unitName(step.units[0], UnitForm::AfterOf),
+                eliminationsByCell(step.eliminations) });
+    }
+
+    std::string describeHiddenSubset(const Step &step)
+    {
         return fill(translate("Step",
                         "%1, %2 fit only in %3, so the other digits go from these cells (%4)"),
-            { unitName(step.units[0], UnitForm::WithIn), digits, cells, gone });
+            { unitName(step.units[0], UnitForm::WithIn), joinWithAnd(digitNames(step.digits)),
+                joinWithAnd(cellNames(step.cells)), eliminationsByCell(step.eliminations) });
     }
 
     std::string describeBody(const Step &step)
@@ -94,9 +97,16 @@ namespace {
         case Technique::ForcingNet:
         case Technique::NestedForcingNet:
             return describeForcing(step);
-        default:
-            return describeSubset(step);
+        case Technique::NakedPair:
+        case Technique::NakedTriple:
+        case Technique::NakedQuad:
+            return describeNakedSubset(step);
+        case Technique::HiddenPair:
+        case Technique::HiddenTriple:
+        case Technique::HiddenQuad:
+            return describeHiddenSubset(step);
         }
+        return {}; // not reached: every technique has its case
     }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "explain/unit_name.h"
 #include "explanation.h"
 #include "ladder.h"
-#include "technique_name.h"
+#include "technique.h"
 #include "techniques/units.h"
 #include "translation.h"
 
@@ -43,9 +43,22 @@ namespace {
         return fill(translate("Nudge", "on the %1s"), { std::to_string(digit) });
     }
 
-    std::string place(const Step &step)
+    // "in box 5", "on the 5s", "starting in box 5": where the step is to be found.
+    std::string whereToLook(const Step &step)
     {
         switch (step.technique) {
+        case Technique::FullHouse:
+        case Technique::HiddenSingle:
+        case Technique::Pointing:
+        case Technique::Claiming:
+        case Technique::NakedPair:
+        case Technique::HiddenPair:
+        case Technique::NakedTriple:
+        case Technique::HiddenTriple:
+        case Technique::NakedQuad:
+        case Technique::HiddenQuad:
+            return step.units.empty() ? boxOfCell(step.cells.front())
+                                      : unitName(step.units.front(), UnitForm::WithIn);
         case Technique::NakedSingle:
         case Technique::XyWing:
         case Technique::XyzWing:
@@ -98,10 +111,8 @@ namespace {
         case Technique::GroupedNiceLoop:
             return fill(translate("Nudge", "starting %1"),
                 { boxOfCell(step.chains.front().nodes.front().cells.front()) });
-        default:
-            return step.units.empty() ? boxOfCell(step.cells.front())
-                                      : unitName(step.units.front(), UnitForm::WithIn);
         }
+        return {}; // not reached: every technique has its case
     }
 
 } // namespace
@@ -114,7 +125,7 @@ std::string nudge(const Step &step)
     const std::string what = locked ? fill(translate("Nudge", "%1 candidates"),
                                  { std::string(1, char(std::tolower(name[0]))) + name.substr(1) })
                                     : withArticle(name);
-    return fill(translate("Nudge", "Look for %1 %2"), { what, place(step) });
+    return fill(translate("Nudge", "Look for %1 %2"), { what, whereToLook(step) });
 }
 
 } // namespace solver
