@@ -222,7 +222,22 @@ void TForm1::runCommand(Command command, int digit)
         return showContextMenu(
             QPoint(at.col, at.row) * CellPixels + QPoint(1, 1) * (CellPixels / 2));
     }
-    default:
+    case Command::None:
+    case Command::MoveLeft:
+    case Command::MoveRight:
+    case Command::MoveUp:
+    case Command::MoveDown:
+    case Command::RowStart:
+    case Command::RowEnd:
+    case Command::FirstCell:
+    case Command::LastCell:
+    case Command::Place:
+    case Command::Mark:
+    case Command::Empty:
+    case Command::Undo:
+    case Command::Redo:
+    case Command::Highlight:
+    case Command::HighlightOff:
         return showOutcome(game_.run(command, digit));
     }
 }
