@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board.h"
-#include "board_geometry.h"
+#include "drawing/board_geometry.h"
 #include "file_dialog.h"
 #include "tform1.h"
 

@@ -2,9 +2,9 @@
 // cs_CZ.UTF-8 and C.UTF-8 (TEST_LANGUAGE names which), with the translations the
 // build made. The window's fixed texts stay as they are in every language.
 #include "form_fixture.h"
+#include "locale_translators.h"
 #include "modal_watch.h"
 #include "temp_dir.h"
-#include "translations.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board.h"
-#include "board_geometry.h"
+#include "drawing/board_geometry.h"
 #include "window_style.h"
 
 #include <QFont>

@@ -1,8 +1,8 @@
-#include "board_picture.h"
+#include "drawing/board_picture.h"
 
-#include "board_drawing.h"
-#include "board_geometry.h"
-#include "device_scale.h"
+#include "drawing/board_drawing.h"
+#include "drawing/board_geometry.h"
+#include "drawing/device_scale.h"
 #include "window_style.h"
 
 namespace {

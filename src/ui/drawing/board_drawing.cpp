@@ -1,7 +1,7 @@
-#include "board_drawing.h"
+#include "drawing/board_drawing.h"
 
-#include "board_geometry.h"
-#include "canvas.h"
+#include "drawing/board_geometry.h"
+#include "drawing/canvas.h"
 #include "window_style.h"
 
 namespace {
