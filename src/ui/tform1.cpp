@@ -299,9 +299,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
-    const bool cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row };
-    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere, game_.tintAt(Col, Row),
-        game_.stepLookAt(Col, Row)));
+    // Everything the game decides about the cell's look, decided here once.
+    const CellLook look { .cell = Board[Col][Row],
+        .cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row },
+        .tint = game_.tintAt(Col, Row),
+        .step = game_.stepLookAt(Col, Row) };
+    update(picture_.draw(Col, Row, Size, look));
 }
 
 void TForm1::DrawBoard()

@@ -28,11 +28,10 @@ BoardPicture::BoardPicture(qreal pixelRatio)
     : image_(blankImage(pixelRatio))
 { }
 
-QRect BoardPicture::draw(int col, int row, int size, const TCell &cell, bool cursorHere,
-    HighlightTint tint, const StepLook &step)
+QRect BoardPicture::draw(int col, int row, int size, const CellLook &look)
 {
     drawn_.set(bitOf(col, row));
-    return paintCell(image_, col, row, size, cell, cursorHere, tint, step);
+    return paintCell(image_, col, row, size, look);
 }
 
 ChangedCells BoardPicture::renew(qreal pixelRatio)
