@@ -27,8 +27,7 @@ TEST_F(MouseTest, RightPressPlacesDigitKeepingFlags)
     EXPECT_EQ(edit1(), "2 1 9 R");
     EXPECT_EQ(Board[2][1].Value, 9);
     EXPECT_EQ(Board[2][1].Candidates[3], 1);
-    const QRect cell(cellOrigin(2, 1), QSize(CellPixels, CellPixels));
-    EXPECT_EQ(form->boardImage().copy(cell), freshPicture().copy(cell));
+    EXPECT_EQ(cellMismatches(2, 1), "");
     EXPECT_TRUE(
         hasBlackInk(form->boardImage(), QRect(cellOrigin(2, 1) + QPoint(20, 10), QSize(30, 45))));
 }
@@ -40,8 +39,7 @@ TEST_F(MouseTest, MiddlePressEchoesAndRedrawsOnly)
     press(Qt::MiddleButton, cellOrigin(7, 3) + QPoint(CellPixels / 2, CellPixels / 2));
     EXPECT_EQ(edit1(), "7 3 5 ");
     EXPECT_TRUE(boardIs(before));
-    const QRect cell(cellOrigin(7, 3), QSize(CellPixels, CellPixels));
-    EXPECT_EQ(form->boardImage().copy(cell), freshPicture().copy(cell));
+    EXPECT_EQ(cellMismatches(7, 3), "");
 }
 
 TEST_F(MouseTest, PressOnABoundaryBelongsRightAndBelow)
@@ -63,7 +61,7 @@ TEST_F(MouseTest, DoubleClickFlipsTwice)
     EXPECT_EQ(edit1(), "4 4 6 L");
     EXPECT_EQ(Board[4][4].Value, 0);
     EXPECT_EQ(Board[4][4].Candidates[6], 0);
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(MouseTest, PressesOffTheBoardDoNothing)
