@@ -125,9 +125,23 @@ Outcome Game::run(Command command, int digit)
         return highlight(digit == highlighted_ ? 0 : digit);
     case Command::HighlightOff:
         return highlight(0);
-    default:
+    // The window's own commands: it runs them itself, with Qt.
+    case Command::None:
+    case Command::Copy:
+    case Command::CopyPencilMarks:
+    case Command::Paste:
+    case Command::Check:
+    case Command::Hint:
+    case Command::Nudge:
+    case Command::NewPuzzle:
+    case Command::Help:
+    case Command::Menu:
+    case Command::ToBoard:
+    case Command::Print:
+    case Command::ExportPicture:
         return {};
     }
+    return {}; // a value outside the enumeration
 }
 
 // Moves the cursor, stopping at the board's edge, and shows it from then on.

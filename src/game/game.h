@@ -89,7 +89,6 @@ private:
     Outcome replaceBoard(const TBoard &board);
     Outcome undo(bool back);
     Outcome editAtCursor(Command command, int digit);
-    Outcome showCursor();
     Outcome highlight(int digit);
     void setGivens(const solver::Grid &givens);
     Outcome redrawStep() const;

@@ -1,5 +1,5 @@
+#include "locale_translators.h"
 #include "tform1.h"
-#include "translations.h"
 
 #include <QApplication>
 

@@ -5,9 +5,9 @@
 // highlighted with Ctrl+5 where it is placed and marked. With --dark the
 // window runs under a dark theme; QT_SCALE_FACTOR draws it scaled. With --menu
 // the one picture shows the board's menu open, in the language of the locale.
-#include "board_geometry.h"
+#include "drawing/board_geometry.h"
+#include "locale_translators.h"
 #include "tform1.h"
-#include "translations.h"
 
 #include <QApplication>
 #include <QLineEdit>

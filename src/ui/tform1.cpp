@@ -1,16 +1,16 @@
 #include "tform1.h"
 
-#include "board_accessibility.h"
+#include "accessibility/board_accessibility.h"
+#include "accessibility/control_descriptions.h"
+#include "accessibility/form_accessible.h"
 #include "board_clipboard.h"
 #include "board_file.h"
-#include "board_geometry.h"
-#include "board_paper.h"
 #include "command_table.h"
 #include "conflicts.h"
-#include "control_descriptions.h"
-#include "form_accessible.h"
+#include "drawing/board_geometry.h"
+#include "drawing/board_paper.h"
+#include "drawing/hit_test.h"
 #include "help.h"
-#include "hit_test.h"
 #include "puzzle_aid.h"
 #include "puzzle_dealer.h"
 #include "window_menu.h"
@@ -222,7 +222,22 @@ void TForm1::runCommand(Command command, int digit)
         return showContextMenu(
             QPoint(at.col, at.row) * CellPixels + QPoint(1, 1) * (CellPixels / 2));
     }
-    default:
+    case Command::None:
+    case Command::MoveLeft:
+    case Command::MoveRight:
+    case Command::MoveUp:
+    case Command::MoveDown:
+    case Command::RowStart:
+    case Command::RowEnd:
+    case Command::FirstCell:
+    case Command::LastCell:
+    case Command::Place:
+    case Command::Mark:
+    case Command::Empty:
+    case Command::Undo:
+    case Command::Redo:
+    case Command::Highlight:
+    case Command::HighlightOff:
         return showOutcome(game_.run(command, digit));
     }
 }
@@ -284,9 +299,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
-    const bool cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row };
-    update(picture_.draw(Col, Row, Size, Board[Col][Row], cursorHere, game_.tintAt(Col, Row),
-        game_.stepLookAt(Col, Row)));
+    // Everything the game decides about the cell's look, decided here once.
+    const CellLook look { .cell = Board[Col][Row],
+        .cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row },
+        .tint = game_.tintAt(Col, Row),
+        .step = game_.stepLookAt(Col, Row) };
+    update(picture_.draw(Col, Row, Size, look));
 }
 
 void TForm1::DrawBoard()

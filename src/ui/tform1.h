@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board.h"
-#include "board_picture.h"
 #include "command.h"
+#include "drawing/board_picture.h"
 #include "error_report.h"
 #include "file_dialog.h"
 #include "game.h"

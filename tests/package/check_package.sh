@@ -4,11 +4,13 @@
 # fields, files and documents, runs lintian on it, unpacks it into a scratch
 # folder (never onto this machine) and starts the unpacked program under a
 # virtual X display until its window is up.
-# Usage: check_package.sh <build-dir> <version> <source-dir>
+# Usage: check_package.sh <build-dir> <version> <source-dir> <language>...
 set -euo pipefail
 build=$1
 version=$2
 source=$3
+shift 3
+languages=("$@") # the build's list: a translation of each is installed
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -95,8 +97,10 @@ expected_files="./usr/games/sudoku-aid
 ./usr/share/icons/hicolor/scalable/apps/sudoku-aid.svg
 ./usr/share/man/man6/sudoku-aid.6.gz
 ./usr/share/metainfo/io.github.sudoku_aid.SudokuAid.metainfo.xml
-./usr/share/sudoku-aid/translations/sudoku-aid_cs.qm
-./usr/share/sudoku-aid/translations/sudoku-aid_sk.qm"
+$(for language in "${languages[@]}"; do
+    echo "./usr/share/sudoku-aid/translations/sudoku-aid_$language.qm"
+done)"
+expected_files=$(sort <<<"$expected_files")
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected_files" ] || fail "the package holds: $files"
 

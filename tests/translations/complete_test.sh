@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Every text of the program is in each translation and finished there, and no
-# translation keeps a text the program no longer has: lupdate, run over the
-# sources into a copy of each .ts file, finds nothing new and nothing gone.
-# Usage: complete_test.sh <source dir> <lupdate>
+# The translations are those of the build's list of languages, and every
+# text of the program is in each and finished there, and no translation
+# keeps a text the program no longer has: lupdate, run over the sources into
+# a copy of each .ts file, finds nothing new and nothing gone.
+# Usage: complete_test.sh <source dir> <lupdate> <language>...
 set -euo pipefail
 source_dir=$1
 lupdate=$2
+shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 status=0
-for ts in "$source_dir"/translations/*.ts; do
+listed=$(for language in "$@"; do echo "sudoku-aid_$language.ts"; done | sort)
+present=$(cd "$source_dir/translations" && ls -- *.ts | sort)
+if [ "$listed" != "$present" ]; then
+    echo "the languages listed make $(echo $listed), but translations/ holds $(echo $present)"
+    status=1
+fi
+for language in "$@"; do
+    ts="$source_dir/translations/sudoku-aid_$language.ts"
+    [ -f "$ts" ] || continue
     copy="$scratch/$(basename "$ts")"
     cp "$ts" "$copy"
     "$lupdate" -silent -locations none "$source_dir/src" -ts "$copy"

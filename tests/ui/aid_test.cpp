@@ -141,7 +141,7 @@ TEST_F(AidTest, NewPuzzleDealsAMinimalOneSolutionPuzzleAsOneStep)
         for (const TCell &cell : column)
             for (int d = 1; d <= 9; ++d)
                 EXPECT_EQ(cell.Candidates[d], 0);
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(boardIs(before));
 }

@@ -30,7 +30,7 @@ TEST_F(BoardFileWindowTest, LoadReplacesAndRedrawsTheBoard)
     click("Button4");
     EXPECT_EQ(openDialog->shown, 1);
     EXPECT_TRUE(boardIs(stored));
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(BoardFileWindowTest, FailedLoadShowsTheErrorAndChangesNothing)

@@ -27,7 +27,7 @@ TEST_F(FormTest, ClearEmptiesAndRedrawsButLeavesTheEditBoxes)
     EXPECT_TRUE(boardIs(TBoard {}));
     EXPECT_EQ(edit1(), "2 1 1 R");
     EXPECT_EQ(edit2(), "typed");
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(FormTest, MoznostiThenKontrolaOnAnEmptyBoard)
@@ -51,7 +51,7 @@ TEST_F(FormTest, MoznostiStrikesPlacedDigitsFromPeers)
     EXPECT_EQ(Board[0][0].Candidates[8], 1);
     EXPECT_FALSE(hasBlackInk(form->boardImage(), candidateBox(cellOrigin(4, 0), 8)));
     EXPECT_TRUE(hasBlackInk(form->boardImage(), candidateBox(cellOrigin(0, 0), 8)));
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(FormTest, KontrolaCountsConflicts)

@@ -63,7 +63,7 @@ TEST_F(ClipboardTest, PasteOfTheLineReplacesTheBoardAndDrawsIt)
     EXPECT_TRUE(boardIs(puzzleBoard()));
     EXPECT_EQ(Board[1][0].Value, 3);
     EXPECT_EQ(Board[0][1].Value, 6);
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(ClipboardTest, AFramedGridWithCommentsPastesToo)
@@ -175,7 +175,7 @@ TEST_F(ClipboardTest, LoadReadsAPuzzleTextFileWhenItIsNoBoardFile)
         = QString::fromStdString(dir.write("puzzle.txt", std::string(Puzzle) + "\n"));
     EXPECT_FALSE(watchForMessageBox([&] { click("Button4"); }).has_value());
     EXPECT_TRUE(boardIs(puzzleBoard()));
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(ClipboardTest, LoadOfNoPuzzleShowsTheBoardFilesOwnError)

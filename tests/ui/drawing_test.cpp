@@ -126,7 +126,7 @@ TEST_F(DrawingTest, RedrawingOneCellKeepsItsNeighbours)
         Board[col][row].Value = 4;
         form->DrawCell(col, row, SubCellSize);
     }
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(DrawingTest, DrawingSurvivesRepaints)

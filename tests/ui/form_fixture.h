@@ -1,8 +1,10 @@
 #pragma once
 
 #include "board.h"
-#include "board_geometry.h"
+#include "drawing/board_geometry.h"
 #include "file_dialog.h"
+#include "highlight_faces.h"
+#include "layout_expectation.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -121,12 +123,21 @@ protected:
             menu->close();
     }
 
-    // What the retained picture would be if the whole board were drawn now.
-    static QImage freshPicture()
+    // Every way the retained picture departs from the layout of the board as
+    // it stands, worked out without the drawing: each cell on the board's
+    // face or the highlighted digit's tint, the keyboard cursor's, once shown,
+    // on the cursor's. Only the cells judged are looked at, all when none is given.
+    std::string pictureMismatches(const JudgedCells &judged = {}) const
     {
-        TForm1 fresh(std::make_unique<StubFileDialog>(), std::make_unique<StubFileDialog>());
-        fresh.DrawBoard();
-        return fresh.boardImage();
+        const std::optional<QPoint> cursor
+            = form->game().cursorShown() ? std::optional(cursorCell()) : std::nullopt;
+        return layoutMismatches(form->boardImage(), Board,
+            highlight_faces::facesOf(form->game().highlighted(), cursor), judged);
+    }
+    // The same for one cell: a picture where only it has been drawn.
+    std::string cellMismatches(int col, int row) const
+    {
+        return pictureMismatches([=](int c, int r) { return c == col && r == row; });
     }
     // What the window shows of the board area.
     QImage onScreen() const

@@ -74,14 +74,8 @@ TEST_F(KeyboardTest, MovesStopAtTheEdgesHomeEndAndCorners)
     EXPECT_EQ(cursorCell(), QPoint(8, 8));
     type(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(cursorCell(), QPoint(0, 0));
-    // Only the cursor's cell differs from a fresh drawing of the board.
-    const QImage fresh = freshPicture();
-    for (int col = 0; col < BoardSize; ++col)
-        for (int row = 0; row < BoardSize; ++row)
-            if (col != 0 || row != 0) {
-                const QRect cell(cellOrigin(col, row), QSize(CellPixels, CellPixels));
-                EXPECT_EQ(form->boardImage().copy(cell), fresh.copy(cell)) << col << ", " << row;
-            }
+    // The cursor's cell on its tint, every other cell as the layout has it.
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(KeyboardTest, DigitsPlaceAsARightPressAndShiftOrAltMarkAsALeftPress)

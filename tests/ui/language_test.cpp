@@ -1,10 +1,11 @@
-// The program in the user's language: ctest runs these under LANG=sk_SK.UTF-8,
-// cs_CZ.UTF-8 and C.UTF-8 (TEST_LANGUAGE names which), with the translations the
-// build made. The window's fixed texts stay as they are in every language.
+// The program in the user's language: ctest runs these under the LANG of each
+// language the build lists, of C and of a language without a translation
+// (TEST_LANGUAGE names which texts to expect), with the translations the build
+// made. The window's fixed texts stay as they are in every language.
 #include "form_fixture.h"
+#include "locale_translators.h"
 #include "modal_watch.h"
 #include "temp_dir.h"
-#include "translations.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board.h"
-#include "board_geometry.h"
+#include "drawing/board_geometry.h"
 #include "window_style.h"
 
 #include <QFont>
@@ -235,10 +235,13 @@ using CellFaces = std::function<QRgb(int col, int row)>;
 // The background of each device pixel, for faces finer than a cell's.
 using PixelFaces = std::function<QRgb(int x, int y)>;
 
+// Which cells, by column and row, a check looks at; none given, the whole picture.
+using JudgedCells = std::function<bool(int col, int row)>;
+
 // Every way the picture of the board departs from the expected layout, each
 // device pixel on its face, one per line; empty when it follows it to the pixel.
-inline std::string layoutMismatches(
-    const QImage &image, const LayoutExpectation &expected, const PixelFaces &faceAt)
+inline std::string layoutMismatches(const QImage &image, const LayoutExpectation &expected,
+    const PixelFaces &faceAt, const JudgedCells &judged = {})
 {
     std::ostringstream out;
     if (image.width() != expected.side() || image.height() != expected.side()) {
@@ -251,6 +254,8 @@ inline std::string layoutMismatches(
         for (int x = 0; x < expected.side(); ++x) {
             const int col = expected.cellOf(x);
             const int row = expected.cellOf(y);
+            if (judged && (col < 0 || row < 0 || !judged(col, row)))
+                continue;
             QRgb want = col >= 0 && row >= 0 ? faceAt(x, y) : 0;
             switch (expected.kindAt(x, y)) {
             case LayoutExpectation::Kind::InText:
@@ -271,18 +276,20 @@ inline std::string layoutMismatches(
     if (wrong > 8)
         out << "... " << wrong << " pixels in all\n";
     for (const LayoutExpectation::Text &text : expected.texts())
-        layout_detail::checkText(
-            out, image, expected, text, faceAt(text.box.left(), text.box.top()));
+        if (!judged || judged(expected.cellOf(text.box.left()), expected.cellOf(text.box.top())))
+            layout_detail::checkText(
+                out, image, expected, text, faceAt(text.box.left(), text.box.top()));
     return out.str();
 }
 
 // The same at the picture's device pixel ratio, each cell on its face.
-inline std::string layoutMismatches(
-    const QImage &image, const TBoard &board, const CellFaces &faceOf)
+inline std::string layoutMismatches(const QImage &image, const TBoard &board,
+    const CellFaces &faceOf, const JudgedCells &judged = {})
 {
     const LayoutExpectation expected(board, image.devicePixelRatio());
-    return layoutMismatches(image, expected,
-        [&](int x, int y) { return faceOf(expected.cellOf(x), expected.cellOf(y)); });
+    return layoutMismatches(
+        image, expected,
+        [&](int x, int y) { return faceOf(expected.cellOf(x), expected.cellOf(y)); }, judged);
 }
 
 // The same, every cell on one background.

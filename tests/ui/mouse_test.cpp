@@ -1,39 +1,9 @@
 #include "form_fixture.h"
-#include "hit_test.h"
 #include "layout_expectation.h"
 #include "pixels.h"
 #include "window_style.h"
 
 namespace {
-
-struct HitCase
-{
-    QPoint at;
-    std::optional<THit> hit;
-};
-
-class HitTestTable : public ::testing::TestWithParam<HitCase>
-{ };
-
-TEST_P(HitTestTable, FindsCellAndSquare)
-{
-    const std::optional<THit> hit = HitTest(GetParam().at.x(), GetParam().at.y());
-    ASSERT_EQ(hit.has_value(), GetParam().hit.has_value());
-    if (hit) {
-        EXPECT_EQ(hit->Col, GetParam().hit->Col);
-        EXPECT_EQ(hit->Row, GetParam().hit->Row);
-        EXPECT_EQ(hit->Digit, GetParam().hit->Digit);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Points, HitTestTable,
-    ::testing::Values(HitCase { { 130, 75 }, THit { 2, 1, 1 } },
-        HitCase { { 179, 119 }, THit { 2, 1, 9 } }, HitCase { { 0, 0 }, THit { 0, 0, 1 } },
-        HitCase { { 60, 0 }, THit { 1, 0, 1 } }, HitCase { { 59, 59 }, THit { 0, 0, 9 } },
-        HitCase { { 140, 430 }, THit { 2, 7, 2 } }, HitCase { { 539, 539 }, THit { 8, 8, 9 } },
-        HitCase { { 540, 10 }, std::nullopt }, HitCase { { 10, 540 }, std::nullopt },
-        HitCase { { -1, 10 }, std::nullopt }, HitCase { { 10, -1 }, std::nullopt },
-        HitCase { { 5000, 5000 }, std::nullopt }));
 
 using MouseTest = FormTest;
 
@@ -57,8 +27,7 @@ TEST_F(MouseTest, RightPressPlacesDigitKeepingFlags)
     EXPECT_EQ(edit1(), "2 1 9 R");
     EXPECT_EQ(Board[2][1].Value, 9);
     EXPECT_EQ(Board[2][1].Candidates[3], 1);
-    const QRect cell(cellOrigin(2, 1), QSize(CellPixels, CellPixels));
-    EXPECT_EQ(form->boardImage().copy(cell), freshPicture().copy(cell));
+    EXPECT_EQ(cellMismatches(2, 1), "");
     EXPECT_TRUE(
         hasBlackInk(form->boardImage(), QRect(cellOrigin(2, 1) + QPoint(20, 10), QSize(30, 45))));
 }
@@ -70,8 +39,7 @@ TEST_F(MouseTest, MiddlePressEchoesAndRedrawsOnly)
     press(Qt::MiddleButton, cellOrigin(7, 3) + QPoint(CellPixels / 2, CellPixels / 2));
     EXPECT_EQ(edit1(), "7 3 5 ");
     EXPECT_TRUE(boardIs(before));
-    const QRect cell(cellOrigin(7, 3), QSize(CellPixels, CellPixels));
-    EXPECT_EQ(form->boardImage().copy(cell), freshPicture().copy(cell));
+    EXPECT_EQ(cellMismatches(7, 3), "");
 }
 
 TEST_F(MouseTest, PressOnABoundaryBelongsRightAndBelow)
@@ -93,7 +61,7 @@ TEST_F(MouseTest, DoubleClickFlipsTwice)
     EXPECT_EQ(edit1(), "4 4 6 L");
     EXPECT_EQ(Board[4][4].Value, 0);
     EXPECT_EQ(Board[4][4].Candidates[6], 0);
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 TEST_F(MouseTest, PressesOffTheBoardDoNothing)

@@ -2,7 +2,7 @@
 // rendered back with poppler's pdftoppm, saved as PNG and SVG and read back;
 // the grid lines, a digit and the marks where the layout puts them, nothing
 // yellow.
-#include "board_paper.h"
+#include "drawing/board_paper.h"
 #include "form_fixture.h"
 #include "layout_expectation.h"
 #include "modal_watch.h"

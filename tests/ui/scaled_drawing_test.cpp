@@ -7,8 +7,6 @@
 #include "window_style.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPalette>
 #include <QScreen>
 #include <QWindow>
 
@@ -35,18 +33,6 @@ protected:
         Board[4][4].Candidates[9] = 300;
         for (int k = 1; k <= DigitCount; ++k)
             Board[0][8].Candidates[k] = 1;
-    }
-
-    // The picture of the whole board drawn afresh on another button face.
-    static QImage pictureOnFace(const QColor &face)
-    {
-        const QPalette saved = QGuiApplication::palette();
-        QPalette palette = saved;
-        palette.setColor(QPalette::Button, face);
-        QApplication::setPalette(palette);
-        QImage picture = freshPicture();
-        QApplication::setPalette(saved);
-        return picture;
     }
 
     // A press at a point of the window given to a fraction of a logical pixel.
@@ -83,14 +69,18 @@ TEST_F(ScaledDrawing, TheWindowShowsThePicturePixelForPixel)
     EXPECT_EQ(screen.copy(common), image.copy(common));
 }
 
-TEST_F(ScaledDrawing, RedrawingCellsKeepsTheirNeighbours)
+// Neighbours share their edges, and a cell drawn alone draws them as the
+// whole board does, at every scale.
+TEST_F(ScaledDrawing, DrawingCellByCellEqualsAWholeRedraw)
 {
     click("Button1");
     for (auto [col, row] : { std::pair { 2, 2 }, std::pair { 3, 3 }, std::pair { 8, 0 } }) {
         Board[col][row].Value = 4;
         form->DrawCell(col, row, SubCellSize);
     }
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    const QImage cellByCell = form->boardImage().copy();
+    form->DrawBoard();
+    EXPECT_EQ(cellByCell, form->boardImage());
 }
 
 struct ScaledPress
@@ -129,21 +119,10 @@ TEST_F(ScaledDrawing, TheCursorsCellIsTheCellOnTheTint)
     Board[1][0].Value = 8;
     click("Button1");
     form->setFocus(); // not the button, which would take the arrows for itself
-    const QImage plain = freshPicture();
-    QImage tinted = pictureOnFace(cursorFaceColor());
-    tinted.setDevicePixelRatio(1); // copied from in device pixels
-    const double ratio = plain.devicePixelRatio();
-    const auto device = [ratio](int v) { return int(std::floor(v * ratio + 0.5)); };
     for (int col : { 1, 0 }) {
         QTest::keyClick(form.get(), col == 1 ? Qt::Key_Right : Qt::Key_Left);
         ASSERT_EQ(cursorCell(), QPoint(col, 0));
-        const QRect cell(QPoint(device(col * CellPixels), 0),
-            QPoint(device((col + 1) * CellPixels) - 1, device(CellPixels) - 1));
-        QImage expected = plain;
-        expected.setDevicePixelRatio(1); // painted in device pixels
-        QPainter(&expected).drawImage(cell.topLeft(), tinted, cell);
-        expected.setDevicePixelRatio(ratio);
-        EXPECT_EQ(form->boardImage(), expected) << "cursor on column " << col;
+        EXPECT_EQ(pictureMismatches(), "") << "cursor on column " << col;
     }
 }
 

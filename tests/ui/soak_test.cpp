@@ -3,9 +3,9 @@
 // and saves. After each step the window must show and hold exactly what
 // the step should have done. SOAK_SEED and SOAK_STEPS choose the session.
 #include "board_file.h"
+#include "drawing/hit_test.h"
 #include "error_report.h"
 #include "form_fixture.h"
-#include "hit_test.h"
 #include "layout_expectation.h"
 #include "modal_watch.h"
 #include "pixels.h"

@@ -104,15 +104,10 @@ TEST_P(UndoEachStep, UndoesAndRedoesOneStepRedrawingWhatChanged)
     control<QLineEdit>("Edit2")->setText("two");
     undo();
     EXPECT_TRUE(boardIs(before));
-    QImage fresh = freshPicture();
-    if (form->game().cursorShown()) // only its tint may differ, in its cell
-        fresh = form->boardImage();
-    EXPECT_EQ(form->boardImage(), fresh);
+    EXPECT_EQ(pictureMismatches(), ""); // the cursor's cell, once shown, on its tint
     redo(GetParam().name == "Clear");
     EXPECT_TRUE(boardIs(after));
-    if (!form->game().cursorShown()) {
-        EXPECT_EQ(form->boardImage(), freshPicture());
-    }
+    EXPECT_EQ(pictureMismatches(), "");
     EXPECT_EQ(edit1(), "one");
     EXPECT_EQ(edit2(), "two");
     redo(false); // nothing more to redo
@@ -163,7 +158,7 @@ TEST_F(UndoTest, UndoOnANeverDrawnBoardDrawsItWhole)
     press(Qt::RightButton, cellOrigin(3, 6) + QPoint(5, 5));
     undo();
     EXPECT_TRUE(boardIs(TBoard {}));
-    EXPECT_EQ(form->boardImage(), freshPicture());
+    EXPECT_EQ(pictureMismatches(), "");
 }
 
 } // namespace

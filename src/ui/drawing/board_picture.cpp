@@ -1,8 +1,8 @@
-#include "board_picture.h"
+#include "drawing/board_picture.h"
 
-#include "board_drawing.h"
-#include "board_geometry.h"
-#include "device_scale.h"
+#include "drawing/board_drawing.h"
+#include "drawing/board_geometry.h"
+#include "drawing/device_scale.h"
 #include "window_style.h"
 
 namespace {
@@ -28,11 +28,10 @@ BoardPicture::BoardPicture(qreal pixelRatio)
     : image_(blankImage(pixelRatio))
 { }
 
-QRect BoardPicture::draw(int col, int row, int size, const TCell &cell, bool cursorHere,
-    HighlightTint tint, const StepLook &step)
+QRect BoardPicture::draw(int col, int row, int size, const CellLook &look)
 {
     drawn_.set(bitOf(col, row));
-    return paintCell(image_, col, row, size, cell, cursorHere, tint, step);
+    return paintCell(image_, col, row, size, look);
 }
 
 ChangedCells BoardPicture::renew(qreal pixelRatio)

@@ -1,7 +1,7 @@
-#include "board_accessibility.h"
+#include "accessibility/board_accessibility.h"
 
-#include "board_geometry.h"
-#include "board_news.h"
+#include "accessibility/board_news.h"
+#include "drawing/board_geometry.h"
 #include "game.h"
 
 #include <QTimer>

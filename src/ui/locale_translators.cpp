@@ -1,4 +1,4 @@
-#include "translations.h"
+#include "locale_translators.h"
 
 #include "translation.h"
 

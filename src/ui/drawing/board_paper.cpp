@@ -1,8 +1,8 @@
-#include "board_paper.h"
+#include "drawing/board_paper.h"
 
-#include "board_drawing.h"
-#include "board_geometry.h"
-#include "device_scale.h"
+#include "drawing/board_drawing.h"
+#include "drawing/board_geometry.h"
+#include "drawing/device_scale.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "board_table_accessible.h"
+#include "accessibility/board_table_accessible.h"
 
-#include "board_accessibility.h"
-#include "board_cell_accessible.h"
+#include "accessibility/board_accessibility.h"
+#include "accessibility/board_cell_accessible.h"
 
 #include <QCoreApplication>
 #include <QWidget>

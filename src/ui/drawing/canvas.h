@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device_scale.h"
+#include "drawing/device_scale.h"
 
 #include <QColor>
 #include <QFont>

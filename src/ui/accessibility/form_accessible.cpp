@@ -1,7 +1,7 @@
-#include "form_accessible.h"
+#include "accessibility/form_accessible.h"
 
-#include "board_accessibility.h"
-#include "board_table_accessible.h"
+#include "accessibility/board_accessibility.h"
+#include "accessibility/board_table_accessible.h"
 
 #include <QWidget>
 

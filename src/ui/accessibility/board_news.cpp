@@ -1,6 +1,6 @@
-#include "board_news.h"
+#include "accessibility/board_news.h"
 
-#include "cell_accessible_text.h"
+#include "accessibility/cell_accessible_text.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "cell_accessible_text.h"
+#include "accessibility/cell_accessible_text.h"
 
 #include "grid.h"
 

@@ -1,7 +1,7 @@
-#include "board_cell_accessible.h"
+#include "accessibility/board_cell_accessible.h"
 
-#include "board_accessibility.h"
-#include "cell_accessible_text.h"
+#include "accessibility/board_accessibility.h"
+#include "accessibility/cell_accessible_text.h"
 
 BoardCellAccessible::BoardCellAccessible(
     QAccessibleInterface *table, BoardAccessibility *board, int col, int row)

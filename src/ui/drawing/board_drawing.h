@@ -1,20 +1,18 @@
 #pragma once
 
 #include "board.h"
-#include "highlight.h"
-#include "step_look.h"
+#include "drawing/cell_look.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 
 // Draws the cell at (Col, Row), whose squares are Size pixels wide, into the
-// board's picture as the cell stands: its digit, or its inner grid and
-// candidates, and its edges. The keyboard cursor's cell is drawn on the
-// cursor's tint, a highlighted digit's cells on theirs, and a step shown
-// as its look says. Gives the area drawn, in logical pixels.
-QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere,
-    HighlightTint tint, const StepLook &step = {});
+// board's picture as its look says: its digit, or its inner grid and
+// candidates, and its edges; the keyboard cursor's cell on the cursor's
+// tint, a highlighted digit's cells on theirs, a step shown as its look
+// says. Gives the area drawn, in logical pixels.
+QRect paintCell(QImage &picture, int Col, int Row, int Size, const CellLook &look);
 
 // The whole board as it goes on paper: digits, the pencil marks that are on
 // and edges, on white, with nothing yellow. Into an image at its pixel

@@ -1,4 +1,4 @@
-#include "control_descriptions.h"
+#include "accessibility/control_descriptions.h"
 
 #include <QCoreApplication>
 #include <QWidget>

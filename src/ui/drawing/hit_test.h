@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board_geometry.h"
+#include "drawing/board_geometry.h"
 
 #include <cstdint>
 #include <optional>

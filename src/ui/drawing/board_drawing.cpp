@@ -1,7 +1,7 @@
-#include "board_drawing.h"
+#include "drawing/board_drawing.h"
 
-#include "board_geometry.h"
-#include "canvas.h"
+#include "drawing/board_geometry.h"
+#include "drawing/canvas.h"
 #include "window_style.h"
 
 namespace {
@@ -29,19 +29,29 @@ QRect squareOf(QRect cell, int k)
     return QRect(cell.left() + s * ((k - 1) % BoxSize), cell.top() + s * ((k - 1) / BoxSize), s, s);
 }
 
+// The cell's face. The keyboard cursor's cell and a highlighted digit's are
+// drawn on tints of the highlight colour: they change no edge and no text,
+// and cover nothing. A step's pattern is tinted over both while its box is open.
+QColor faceOf(const CellLook &look)
+{
+    if (look.onPaper)
+        return Paper;
+    return look.step.pattern ? patternFaceColor() : cellFaceColor(look.tint, look.cursorHere);
+}
+
 // An empty cell's inner grid and its pencil marks, black where they are on
 // and yellow where they are off; on paper only the marks that are on. A
 // step shown tints its nodes' squares and draws the marks it strikes in red.
-void drawMarks(TCanvas &canvas, QRect cell, const TCell &marks, bool onPaper, const StepLook &step,
-    const QColor &face)
+void drawMarks(TCanvas &canvas, QRect cell, const CellLook &look, const QColor &face)
 {
+    const StepLook &step = look.step;
     const int s = cell.width() / BoxSize;
     for (int k = 1; k <= DigitCount; ++k)
         if (step.nodes[k] != NodeTint::None) {
             canvas.setBackground(nodeFaceColor(step.nodes[k]));
             canvas.fillRect(squareOf(cell, k));
         }
-    if (!onPaper) {
+    if (!look.onPaper) {
         canvas.pen.color = Yellow;
         canvas.pen.width = 1;
         for (int line = 1; line < BoxSize; ++line) {
@@ -55,8 +65,8 @@ void drawMarks(TCanvas &canvas, QRect cell, const TCell &marks, bool onPaper, co
     }
     canvas.font.size = CandidatePoints;
     for (int k = 1; k <= DigitCount; ++k) {
-        const bool on = marks.Candidates[k] != 0;
-        if (!on && onPaper)
+        const bool on = look.cell.Candidates[k] != 0;
+        if (!on && look.onPaper)
             continue;
         const QColor squareFace
             = step.nodes[k] != NodeTint::None ? nodeFaceColor(step.nodes[k]) : face;
@@ -68,10 +78,13 @@ void drawMarks(TCanvas &canvas, QRect cell, const TCell &marks, bool onPaper, co
     canvas.setBackground(face);
 }
 
-// The cell on face; on paper, without anything yellow.
-void drawCell(TCanvas &canvas, int Col, int Row, int Size, const TCell &cell, bool onPaper,
-    const QColor &face, const StepLook &step = {})
+// The cell as its look says, on its face.
+void drawCell(TCanvas &canvas, int Col, int Row, int Size, const CellLook &look)
 {
+    const QColor face = faceOf(look);
+    canvas.setBackground(face);
+    const TCell &cell = look.cell;
+    const StepLook &step = look.step;
     const int s = Size;
     const int x0 = BoxSize * s * Col;
     const int y0 = BoxSize * s * Row;
@@ -87,7 +100,7 @@ void drawCell(TCanvas &canvas, int Col, int Row, int Size, const TCell &cell, bo
         canvas.textOut(
             x0 + s, y0 + s / 2, QString::number(step.placed != 0 ? step.placed : cell.Value));
     } else {
-        drawMarks(canvas, QRect(x0, y0, x3 - x0, y3 - y0), cell, onPaper, step, face);
+        drawMarks(canvas, QRect(x0, y0, x3 - x0, y3 - y0), look, face);
     }
 
     // The edges come last, so that neither the inner grid, which starts on
@@ -107,20 +120,16 @@ void drawPaperBoard(Surface &surface, const TBoard &board)
     TCanvas canvas(surface, Paper, windowFont());
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
-            drawCell(canvas, col, row, SubCellSize, board[col][row], true, Paper);
+            drawCell(canvas, col, row, SubCellSize,
+                CellLook { .cell = board[col][row], .onPaper = true });
 }
 
 } // namespace
 
-QRect paintCell(QImage &picture, int Col, int Row, int Size, const TCell &cell, bool cursorHere,
-    HighlightTint tint, const StepLook &step)
+QRect paintCell(QImage &picture, int Col, int Row, int Size, const CellLook &look)
 {
-    // The keyboard cursor's cell and a highlighted digit's are drawn on tints
-    // of the highlight colour: they change no edge and no text, and cover
-    // nothing. A step's pattern is tinted over both while its box is open.
-    const QColor face = step.pattern ? patternFaceColor() : cellFaceColor(tint, cursorHere);
-    TCanvas canvas(picture, face, windowFont());
-    drawCell(canvas, Col, Row, Size, cell, false, face, step);
+    TCanvas canvas(picture, faceOf(look), windowFont());
+    drawCell(canvas, Col, Row, Size, look);
     return canvas.changedRect();
 }
 

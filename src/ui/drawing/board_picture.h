@@ -2,8 +2,7 @@
 
 #include "board.h"
 #include "changed_cells.h"
-#include "highlight.h"
-#include "step_look.h"
+#include "drawing/cell_look.h"
 
 #include <QImage>
 #include <QRect>
@@ -21,8 +20,7 @@ public:
     bool allDrawn() const { return drawn_.all(); }
 
     // Gives the area drawn, in logical pixels.
-    QRect draw(int col, int row, int size, const TCell &cell, bool cursorHere, HighlightTint tint,
-        const StepLook &step = {});
+    QRect draw(int col, int row, int size, const CellLook &look);
     // Blank at the pixel ratio; gives the cells drawn so far, to be drawn again.
     ChangedCells renew(qreal pixelRatio);
 
