@@ -89,6 +89,27 @@ TEST_F(GameTest, AnAppliedHintPlacesTheRightDigitAsOneUndoStep)
     EXPECT_TRUE(boardIs(before));
 }
 
+// Without marks on the board the hint reasons from the digits alone, and the
+// placed digit is all the undo step holds.
+TEST_F(GameTest, AnAppliedHintOnABoardWithoutMarksIsOneUndoStepWithItsDigit)
+{
+    game.paste(Puzzle);
+    const TBoard before = Board;
+    const std::optional<solver::Step> step = game.hint().step;
+    ASSERT_TRUE(step && step->placement);
+    const int cell = step->placement->cell;
+    ASSERT_EQ(step->placement->digit, solutionAt(cell));
+    TBoard expected = before;
+    solver::cellOf(expected, cell).Value = std::uint16_t(step->placement->digit);
+
+    game.apply(*step);
+    EXPECT_TRUE(boardIs(expected));
+    game.run(Command::Undo);
+    EXPECT_TRUE(boardIs(before));
+    game.run(Command::Redo);
+    EXPECT_TRUE(boardIs(expected));
+}
+
 TEST_F(GameTest, AnAppliedHintWritesNoMarksWhereTheBoardShowedNone)
 {
     game.paste(Puzzle);

@@ -3,6 +3,7 @@
 #include "generator.h"
 #include "ladder.h"
 #include "rating.h"
+#include "reference_search.h"
 #include "singles_reference.h"
 #include "solution_count.h"
 
@@ -44,7 +45,7 @@ const std::vector<Generated> &generated()
         std::vector<Generated> made;
         for (int seed = 0; seed < puzzleCount(); ++seed) {
             Generated g { std::uint64_t(seed), solver::generateMinimal(std::uint64_t(seed)), {} };
-            solver::countSolutions(g.puzzle, &g.solution);
+            reference::searchSolutions(g.puzzle, &g.solution);
             made.push_back(g);
         }
         return made;
@@ -60,14 +61,14 @@ std::string seedOf(const Generated &g)
 TEST(Generator, PuzzlesHaveOneSolutionAndAreMinimal)
 {
     for (const Generated &g : generated()) {
-        ASSERT_EQ(solver::countSolutions(g.puzzle), SolutionCount::One) << seedOf(g);
+        ASSERT_EQ(reference::searchSolutions(g.puzzle), SolutionCount::One) << seedOf(g);
         ASSERT_TRUE(reference::completes(g.solution, g.puzzle)) << seedOf(g);
         for (int cell = 0; cell < solver::CellCount; ++cell) {
             if (g.puzzle[cell] == 0)
                 continue;
             Grid fewer = g.puzzle;
             fewer[cell] = 0;
-            ASSERT_EQ(solver::countSolutions(fewer), SolutionCount::Many)
+            ASSERT_EQ(reference::searchSolutions(fewer), SolutionCount::Many)
                 << seedOf(g) << " keeps a given it does not need at " << solver::cellName(cell);
         }
     }
@@ -121,11 +122,12 @@ TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
         // Singles alone solve an Easy puzzle and no other.
         EXPECT_EQ(reference::solvesWithSingles(puzzle), GetParam() == Level::Easy)
             << solver::textOf(puzzle);
-        EXPECT_EQ(solver::countSolutions(puzzle), SolutionCount::One);
+        EXPECT_EQ(reference::searchSolutions(puzzle), SolutionCount::One);
         for (int cell = 0; cell < solver::CellCount; ++cell) {
             Grid fewer = puzzle;
             fewer[cell] = 0;
-            EXPECT_TRUE(puzzle[cell] == 0 || solver::countSolutions(fewer) == SolutionCount::Many)
+            EXPECT_TRUE(
+                puzzle[cell] == 0 || reference::searchSolutions(fewer) == SolutionCount::Many)
                 << solver::textOf(puzzle) << " without " << solver::cellName(cell);
         }
         EXPECT_EQ(solver::generate(GetParam(), seed), puzzle);

@@ -1,0 +1,98 @@
+#include "explanation.h"
+#include "ladder.h"
+#include "reference_search.h"
+#include "written_branch.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Forcing chains and nets on the published hard lists, where the ladder needs them most:
+// every digit they place and strike checked against the only solution, found by the
+// reference search, and every step replayed as a reader would.
+namespace {
+
+using solver::Grid;
+
+// Spread evenly over each list; few under the sanitizers, which slow the engine tenfold.
+#ifdef SUDOKU_SANITIZE
+constexpr std::size_t ForcingPuzzlesTaken = 2;
+#else
+constexpr std::size_t ForcingPuzzlesTaken = 12;
+#endif
+
+std::vector<std::string> forcingPuzzlesOf(const std::string &name)
+{
+    std::ifstream file(std::string(SOLVER_DATA_DIR) + "/" + name);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(file, line);) {
+        if (line.size() >= std::size_t(solver::CellCount) && line[0] != '#')
+            all.push_back(line.substr(0, solver::CellCount));
+    }
+    const std::size_t stride = (all.size() + ForcingPuzzlesTaken - 1) / ForcingPuzzlesTaken;
+    std::vector<std::string> taken;
+    for (std::size_t i = 0; i < all.size() && taken.size() < ForcingPuzzlesTaken; i += stride)
+        taken.push_back(all[i]);
+    return taken;
+}
+
+bool isForcing(solver::Technique technique)
+{
+    return technique >= solver::Technique::ContradictionChain;
+}
+
+// The forcing steps of the puzzle's ladder that were checked.
+int checkForcingSteps(const std::string &text)
+{
+    const Grid puzzle = solver::gridFromText(text);
+    Grid solution {};
+    EXPECT_EQ(reference::searchSolutions(puzzle, &solution), solver::SolutionCount::One) << text;
+    Grid digits = puzzle;
+    solver::Candidates marks = solver::candidatesOf(digits);
+    int forcing = 0;
+    while (const auto step = solver::nextStep(digits, marks)) {
+        const std::string said = text + ": " + solver::describe(*step);
+        // Every step, so that an unsound one is told where it is and not by a later step.
+        if (step->placement && step->placement->digit != solution[step->placement->cell]) {
+            ADD_FAILURE() << "places a wrong digit: " << said;
+            return forcing;
+        }
+        for (const solver::Elimination &gone : step->eliminations) {
+            if (gone.digit == solution[gone.cell]) {
+                ADD_FAILURE() << "strikes the solution's digit: " << said;
+                return forcing;
+            }
+        }
+        if (isForcing(step->technique)) {
+            ++forcing;
+            EXPECT_TRUE(written::checks(*step, { digits, marks })) << said;
+        }
+        solver::apply(*step, digits, marks);
+    }
+    EXPECT_EQ(digits, solution) << text << " left unsolved";
+    return forcing;
+}
+
+class ForcingSoundness : public ::testing::TestWithParam<const char *>
+{ };
+
+TEST_P(ForcingSoundness, EveryPlacementAndEliminationFitsTheOnlySolution)
+{
+    const std::vector<std::string> puzzles = forcingPuzzlesOf(GetParam());
+    ASSERT_FALSE(puzzles.empty());
+    int forcing = 0;
+    for (const std::string &puzzle : puzzles)
+        forcing += checkForcingSteps(puzzle);
+    EXPECT_GT(forcing, 0) << "no forcing step to check";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ForcingSoundness,
+    ::testing::Values("top95.txt", "forum_hardest_1106.txt", "magictour_top1465.txt"),
+    [](const auto &info) {
+        std::string name = info.param;
+        return name.substr(0, name.find('.'));
+    });
+
+} // namespace
