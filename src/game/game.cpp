@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "board_file.h"
+#include "board_grid.h"
 #include "candidates.h"
 #include "ladder.h"
 #include "puzzle_file.h"
@@ -88,7 +89,7 @@ Outcome Game::load(const std::string &fileName)
             throw;
         Outcome outcome = replaceBoard(*puzzle);
         outcome.named = BoardChange::Loaded;
-        setGivens(solver::gridOf(*puzzle));
+        setGivens(gridOf(*puzzle));
         return outcome;
     }
 }
@@ -226,7 +227,7 @@ Outcome Game::paste(std::string_view text)
         if (!puzzle)
             throw std::runtime_error(error);
         outcome = replaceBoard(*puzzle);
-        setGivens(solver::gridOf(*puzzle));
+        setGivens(gridOf(*puzzle));
     }
     outcome.named = BoardChange::Pasted;
     return outcome;
@@ -236,20 +237,19 @@ Outcome Game::paste(std::string_view text)
 // cell showed marks already, or where the step strikes one out.
 Outcome Game::apply(const solver::Step &step)
 {
-    solver::Grid digits = solver::gridOf(Board);
-    solver::Candidates marks = solver::pencilMarksOf(Board);
+    solver::Grid digits = gridOf(Board);
+    solver::Candidates marks = pencilMarksOf(Board);
     solver::apply(step, digits, marks);
-    const solver::Candidates flags = solver::flagsOf(Board);
+    const solver::Candidates flags = flagsOf(Board);
     Outcome outcome = change([&] {
         for (int cell = 0; cell < solver::CellCount; ++cell) {
             const bool struck = std::ranges::any_of(
                 step.eliminations, [cell](const solver::Elimination &e) { return e.cell == cell; });
             if (struck || flags[cell] != 0)
-                solver::setFlags(solver::cellOf(Board, cell), marks[cell]);
+                setFlags(cellOf(Board, cell), marks[cell]);
         }
         if (step.placement)
-            solver::cellOf(Board, step.placement->cell).Value
-                = std::uint16_t(step.placement->digit);
+            cellOf(Board, step.placement->cell).Value = std::uint16_t(step.placement->digit);
     });
     outcome.wholeBoard = true;
     const CellPosition at
@@ -261,7 +261,7 @@ Outcome Game::apply(const solver::Step &step)
 Outcome Game::deal(const solver::Grid &puzzle)
 {
     setGivens(puzzle);
-    Outcome outcome = replaceBoard(solver::boardOf(puzzle));
+    Outcome outcome = replaceBoard(boardOf(puzzle));
     outcome.named = BoardChange::NewPuzzle;
     return outcome;
 }

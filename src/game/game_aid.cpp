@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "board_grid.h"
 #include "ladder.h"
 #include "solution_count.h"
 
@@ -21,8 +22,8 @@ bool standsOn(const solver::Grid &givens, const solver::Grid &digits)
 // as, while they still stand, else against its own digits.
 solver::CheckResult Game::check() const
 {
-    const solver::Grid digits = solver::gridOf(Board);
-    const solver::Candidates flags = solver::flagsOf(Board);
+    const solver::Grid digits = gridOf(Board);
+    const solver::Candidates flags = flagsOf(Board);
     return givens_ && standsOn(*givens_, digits) ? solver::check(*givens_, digits, flags)
                                                  : solver::check(digits, flags);
 }
@@ -31,8 +32,7 @@ Hint Game::hint() const
 {
     Hint hint { check(), std::nullopt };
     if (hint.check.kind == solver::CheckKind::NoMistakes)
-        hint.step
-            = solver::nextStep(solver::gridOf(Board), solver::pencilMarksOf(Board), uniqueness());
+        hint.step = solver::nextStep(gridOf(Board), pencilMarksOf(Board), uniqueness());
     return hint;
 }
 
@@ -45,7 +45,7 @@ void Game::setGivens(const solver::Grid &givens)
 
 solver::Uniqueness Game::uniqueness() const
 {
-    const solver::Grid digits = solver::gridOf(Board);
+    const solver::Grid digits = gridOf(Board);
     const bool givensStand = givens_ && givensHaveOneSolution_ && standsOn(*givens_, digits);
     return givensStand || solver::countSolutions(digits) == solver::SolutionCount::One
         ? solver::Uniqueness::Known

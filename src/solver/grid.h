@@ -86,29 +86,6 @@ constexpr int boxOf(int cell)
     return ::boxOf(colOf(cell), rowOf(cell));
 }
 
-// The window's board has the column first: its cell at an engine's index.
-inline TCell &cellOf(TBoard &board, int cell)
-{
-    return board[colOf(cell)][rowOf(cell)];
-}
-inline const TCell &cellOf(const TBoard &board, int cell)
-{
-    return board[colOf(cell)][rowOf(cell)];
-}
-
-// Values outside 1..9 are empty.
-Grid gridOf(const TBoard &board);
-// A grid's digits on an otherwise empty board, every flag off.
-TBoard boardOf(const Grid &grid);
-
-// Per cell, the flags that are on, whatever the cell holds.
-Candidates flagsOf(const TBoard &board);
-// Turns on the cell's flags of the digits in the set, and the others off.
-void setFlags(TCell &cell, DigitSet on);
-// Per empty cell, its flags that are on, or if none is on the digits its
-// column, row and box still allow; filled cells get none.
-Candidates pencilMarksOf(const TBoard &board);
-
 // Per empty cell, the digits its column, row and box still allow.
 Candidates candidatesOf(const Grid &grid);
 

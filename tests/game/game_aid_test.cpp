@@ -1,5 +1,6 @@
 // The game's aid: Check against the puzzle's givens, Hint and applying its
 // step, dealing a puzzle, and LOAD's reading of a puzzle as text.
+#include "board_grid.h"
 #include "game_fixture.h"
 
 #include "temp_dir.h"
@@ -38,8 +39,8 @@ TEST_F(GameTest, ADealtPuzzleHasItsGivensAndNoMarks)
     const solver::Grid puzzle = solver::gridFromText(Puzzle);
     const Outcome outcome = game.deal(puzzle);
     EXPECT_TRUE(outcome.wholeBoard);
-    EXPECT_EQ(solver::gridOf(Board), puzzle);
-    EXPECT_EQ(solver::flagsOf(Board), solver::Candidates {});
+    EXPECT_EQ(gridOf(Board), puzzle);
+    EXPECT_EQ(flagsOf(Board), solver::Candidates {});
     EXPECT_EQ(game.check().kind, CheckKind::NoMistakes);
     game.press(Press::Right, 2, 0, 2);
     EXPECT_EQ(game.check().kind, CheckKind::WrongDigits);
@@ -100,7 +101,7 @@ TEST_F(GameTest, AnAppliedHintOnABoardWithoutMarksIsOneUndoStepWithItsDigit)
     const int cell = step->placement->cell;
     ASSERT_EQ(step->placement->digit, solutionAt(cell));
     TBoard expected = before;
-    solver::cellOf(expected, cell).Value = std::uint16_t(step->placement->digit);
+    cellOf(expected, cell).Value = std::uint16_t(step->placement->digit);
 
     game.apply(*step);
     EXPECT_TRUE(boardIs(expected));
@@ -116,14 +117,14 @@ TEST_F(GameTest, AnAppliedHintWritesNoMarksWhereTheBoardShowedNone)
     const std::optional<solver::Step> step = game.hint().step;
     ASSERT_TRUE(step);
     game.apply(*step);
-    EXPECT_EQ(solver::flagsOf(Board), solver::Candidates {});
+    EXPECT_EQ(flagsOf(Board), solver::Candidates {});
 }
 
 TEST_F(GameTest, LoadReadsAPuzzleAsTextWithItsGivens)
 {
     TempDir dir;
     game.load(dir.write("puzzle.txt", std::string(Puzzle) + "\n"));
-    EXPECT_EQ(solver::textOf(solver::gridOf(Board)), Puzzle);
+    EXPECT_EQ(solver::textOf(gridOf(Board)), Puzzle);
     game.press(Press::Right, 2, 0, 2);
     EXPECT_EQ(game.check().kind, CheckKind::WrongDigits);
 }

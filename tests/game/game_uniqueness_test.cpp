@@ -1,5 +1,6 @@
 // When the game lets the hints rest on the puzzle having one solution: only
 // while that is known, from the givens still standing or from the digits.
+#include "board_grid.h"
 #include "game_fixture.h"
 
 #include "temp_dir.h"
@@ -52,19 +53,18 @@ INSTANTIATE_TEST_SUITE_P(Boards, GameUniqueness,
             },
             Uniqueness::Known },
         UniquenessCase { "TypedWithOneSolution",
-            [](Game &) { Board = solver::boardOf(solver::gridFromText(Puzzle)); },
-            Uniqueness::Known },
+            [](Game &) { Board = boardOf(solver::gridFromText(Puzzle)); }, Uniqueness::Known },
         UniquenessCase { "AGivenGoneButTheDigitsHaveOneSolution",
             [](Game &game) {
                 game.paste(Puzzle);
-                Board = solver::boardOf(solver::gridFromText(Solution));
+                Board = boardOf(solver::gridFromText(Solution));
                 Board[0][0].Value = 0; // r1c1's given
             },
             Uniqueness::Known },
         UniquenessCase { "PastedWithTwoSolutions", [](Game &game) { game.paste(TwoSolutions); },
             Uniqueness::Unknown },
         UniquenessCase { "TypedWithTwoSolutions",
-            [](Game &) { Board = solver::boardOf(solver::gridFromText(TwoSolutions)); },
+            [](Game &) { Board = boardOf(solver::gridFromText(TwoSolutions)); },
             Uniqueness::Unknown },
         UniquenessCase { "GivensClearedAway",
             [](Game &game) {

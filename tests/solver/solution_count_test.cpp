@@ -100,23 +100,4 @@ TEST(SolutionCount, SparseGridWhoseFewGivensAllowNone)
     EXPECT_EQ(solver::countSolutions(crowded), SolutionCount::None);
 }
 
-TEST(SolutionCount, ValuesAboveNineOnTheBoardCountAsEmpty)
-{
-    TBoard board {};
-    const Grid solved = solver::gridFromText(puzzles::Solved);
-    for (int cell = 0; cell < solver::CellCount; ++cell)
-        board[solver::colOf(cell)][solver::rowOf(cell)].Value = solved[cell];
-    board[1][6].Value = 10; // r7c2
-    board[7][6].Value = 65535; // r7c8
-    Grid solution {};
-    EXPECT_EQ(solver::countSolutions(solver::gridOf(board), &solution), SolutionCount::One);
-    EXPECT_EQ(solution, solved);
-    board[4][4].Value = 300; // r5c5 too: still one, as the grid is otherwise full
-    board[5][3].Value = 11; // r4c6 and the deadly pattern's other corners
-    board[8][3].Value = 12;
-    board[5][4].Value = 13;
-    board[8][4].Value = 14;
-    EXPECT_EQ(solver::countSolutions(solver::gridOf(board)), SolutionCount::Many);
-}
-
 } // namespace

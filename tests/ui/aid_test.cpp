@@ -1,3 +1,4 @@
+#include "board_grid.h"
 #include "form_fixture.h"
 #include "modal_watch.h"
 
@@ -127,7 +128,7 @@ TEST_F(AidTest, NewPuzzleDealsAMinimalOneSolutionPuzzleAsOneStep)
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(boardIs(before)) << "the board changed off the interface thread";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boardIs(before); }, DealWaitMs));
-    const solver::Grid puzzle = solver::gridOf(Board);
+    const solver::Grid puzzle = gridOf(Board);
     EXPECT_EQ(solver::countSolutions(puzzle), solver::SolutionCount::One);
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[std::size_t(cell)] == 0)
@@ -167,7 +168,7 @@ TEST_F(AidTest, TheLevelMenuDealsThatLevelAndCtrlNRepeatsIt)
         else
             QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boardIs(before); }, DealWaitMs));
-        EXPECT_EQ(solver::rate(solver::gridOf(Board)), solver::Level::Easy) << deal;
+        EXPECT_EQ(solver::rate(gridOf(Board)), solver::Level::Easy) << deal;
     }
 }
 
