@@ -44,14 +44,14 @@ private:
         std::uint8_t row;
         TCell other;
     };
-    using Step = std::vector<CellSwap>; // column by column
+    using Edit = std::vector<CellSwap>; // the cells one undo step changed, column by column
 
-    Step &step(std::size_t n) { return ring_[(oldest_ + n) % MaxSteps]; }
-    void release(Step &step);
+    Edit &edit(std::size_t n) { return ring_[(oldest_ + n) % MaxSteps]; }
+    void release(Edit &edit);
     void dropOldest();
-    ChangedCells swap(Step &step, TBoard &board);
+    ChangedCells swap(Edit &edit, TBoard &board);
 
-    std::vector<Step> ring_; // reserved for MaxSteps, then reused in a circle
+    std::vector<Edit> ring_; // reserved for MaxSteps, then reused in a circle
     std::size_t oldest_ = 0; // ring index of the oldest step
     std::size_t count_ = 0; // steps held
     std::size_t current_ = 0; // of them, those that can be undone

@@ -33,7 +33,7 @@ void Implications::deduce()
     for (std::size_t next = 0; next < pending_.size() && !contradicted(); ++next) {
         const Fact fact = pending_[next];
         if (digits_[fact.cell] == 0 && (marks_[fact.cell] & digitBit(fact.digit)))
-            place(fact);
+            placeDigitOf(fact);
     }
     pending_.clear();
 }
@@ -86,7 +86,7 @@ Branch Implications::written(const std::vector<int> &facts) const
     return branch;
 }
 
-void Implications::place(const Fact &fact)
+void Implications::placeDigitOf(const Fact &fact)
 {
     const int index = int(facts_.size());
     facts_.push_back(fact);

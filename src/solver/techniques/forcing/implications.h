@@ -50,8 +50,6 @@ public:
     const std::vector<Fact> &facts() const { return facts_; }
     // The facts as a branch of a step, with its contradiction if any.
     Branch written(const std::vector<int> &facts) const;
-    // For a fact with Reason::Nested.
-    const NestedProof &proofOf(int fact) const { return *proofs_.at(fact); }
     const Contradiction &contradiction() const { return contradiction_; }
     bool contradicted() const { return contradiction_.kind != Clash::None; }
     const Grid &digits() const { return digits_; }
@@ -90,7 +88,7 @@ private:
     void deduce();
     bool strikeByNestedBranch(int upTo);
     void recordNested(const Implications &inner, int cell, int digit);
-    void place(const Fact &fact);
+    void placeDigitOf(const Fact &fact);
     void strike(int cell, int digit, int by);
     void lookForSingles(int cell, int digit);
 
