@@ -4,8 +4,8 @@
 // The old search can take seconds to prove that a sparse grid has no solution,
 // so it gives up after a bounded number of positions; the new one must answer
 // every grid within the fuzzer's time limit.
-#include "brute_force.h"
-#include "reference_search.h"
+#include "reference/brute_force.h"
+#include "reference/reference_search.h"
 #include "solution_count.h"
 
 #include <cstdint>

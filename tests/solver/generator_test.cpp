@@ -1,10 +1,10 @@
-#include "brute_force.h"
 #include "explanation.h"
 #include "generator.h"
 #include "ladder.h"
 #include "rating.h"
-#include "reference_search.h"
-#include "singles_reference.h"
+#include "reference/brute_force.h"
+#include "reference/reference_search.h"
+#include "reference/singles_reference.h"
 #include "solution_count.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "explanation.h"
 #include "ladder.h"
+#include "reference/written_chain.h"
+#include "reference/written_sets.h"
 #include "solution_count.h"
-#include "written_chain.h"
-#include "written_sets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "brute_force.h"
 #include "puzzles.h"
+#include "reference/brute_force.h"
 #include "solution_count.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "written_branch.h"
+#include "reference/written_branch.h"
 
 // Checks a chain as a reader would: each link holds on the position, the
 // chain alternates from a strong link to a strong one (or closes with a

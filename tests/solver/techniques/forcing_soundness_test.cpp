@@ -1,7 +1,8 @@
 #include "explanation.h"
 #include "ladder.h"
-#include "reference_search.h"
-#include "written_branch.h"
+#include "reference/reference_search.h"
+#include "reference/written_branch.h"
+#include "solution_count.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,10 @@
 // reference search, and every step replayed as a reader would.
 namespace {
 
+using solver::Chain;
 using solver::Grid;
+using solver::Step;
+using solver::Technique;
 
 // Spread evenly over each list; few under the sanitizers, which slow the engine tenfold.
 #ifdef SUDOKU_SANITIZE
@@ -94,5 +98,29 @@ INSTANTIATE_TEST_SUITE_P(Lists, ForcingSoundness,
         std::string name = info.param;
         return name.substr(0, name.find('.'));
     });
+
+// AI Escargot after its first few steps needs a forcing chain or net: each branch replays
+// on the position as singles and the step agrees with the only solution.
+TEST(ForcingChain, AiEscargotsFirstHardStepReplaysAndIsTrue)
+{
+    const solver::Grid escargot = solver::gridFromText(
+        "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..");
+    solver::Grid solution {};
+    ASSERT_EQ(solver::countSolutions(escargot, &solution), solver::SolutionCount::One);
+    solver::Grid digits = escargot;
+    solver::Candidates marks = solver::candidatesOf(digits);
+    std::optional<Step> step;
+    while ((step = solver::nextStep(digits, marks)) && step->branches.empty())
+        solver::apply(*step, digits, marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_GE(step->technique, Technique::ContradictionChain);
+    EXPECT_TRUE(written::checks(*step, { digits, marks })) << solver::describe(*step);
+    EXPECT_EQ(step->chains.size(), step->branches.size());
+    for (const Chain &chain : step->chains)
+        EXPECT_EQ(chain.links.size() + 1, chain.nodes.size());
+    for (const solver::Elimination &gone : step->eliminations)
+        EXPECT_NE(solution[gone.cell], gone.digit) << solver::describe(*step);
+    EXPECT_NE(solver::notation(*step).find(" => "), std::string::npos);
+}
 
 } // namespace

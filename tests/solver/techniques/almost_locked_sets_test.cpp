@@ -1,5 +1,5 @@
+#include "reference/written_sets.h"
 #include "technique_case.h"
-#include "written_sets.h"
 
 // Almost locked sets, as the solving guides draw them: sets of three-digit cells, so that no
 // cell of two digits makes a wing or a chain of the same step.

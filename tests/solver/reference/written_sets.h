@@ -1,6 +1,6 @@
 #pragma once
 
-#include "written_branch.h"
+#include "reference/written_branch.h"
 
 // Checks a step of almost locked sets as a reader would: were what it strikes
 // true, the sets it names would, locking one after another, leave one of them

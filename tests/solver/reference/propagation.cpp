@@ -1,4 +1,4 @@
-#include "propagation.h"
+#include "reference/propagation.h"
 
 #include "techniques/units.h"
 

@@ -1,6 +1,6 @@
-#include "reference_search.h"
+#include "reference/reference_search.h"
 
-#include "propagation.h"
+#include "reference/propagation.h"
 #include "search/random.h"
 #include "techniques/units.h"
 

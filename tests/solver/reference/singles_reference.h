@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brute_force.h"
+#include "reference/brute_force.h"
 
 // Solving with singles alone, written out as a solver does it by hand: a
 // cell where one digit is allowed gets it, a digit allowed in one cell of a
