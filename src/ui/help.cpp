@@ -2,6 +2,7 @@
 
 #include "command_table.h"
 #include "message_box.h"
+#include "technique.h"
 
 #include <QCoreApplication>
 
@@ -38,6 +39,16 @@ const char *const StepsAndLevels = QT_TRANSLATE_NOOP("TForm1",
     loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.)");
+
+// The paragraph names the techniques of each level: one added to the ladder stops the build
+// here until the paragraph, and its translations, name it too.
+using solver::Level;
+using solver::techniquesAt;
+static_assert(techniquesAt(Level::Easy) == 3, "full house, hidden and naked single");
+static_assert(techniquesAt(Level::Medium) == 4, "pointing, claiming, naked and hidden pairs");
+static_assert(techniquesAt(Level::Hard) == 8, "triples, quads, X-wing, swordfish, XY-, XYZ-wing");
+static_assert(techniquesAt(Level::VeryHard) == 28, "jellyfish to Sue de Coq");
+static_assert(techniquesAt(Level::Extreme) == 5, "forcing chains and forcing nets");
 
 } // namespace
 
