@@ -18,10 +18,10 @@ build_probe(${probe}_broken)
 if(result EQUAL 0)
     message(FATAL_ERROR "${probe} compiles with ${header}: the layers' rule is broken\n${output}")
 endif()
-# As GCC and as Clang say it.
-string(FIND "${output}" "fatal error: ${header}: No such file or directory" gcc)
-string(FIND "${output}" "fatal error: '${header}' file not found" clang)
-if(gcc EQUAL -1 AND clang EQUAL -1)
-    message(FATAL_ERROR "${probe} fails to compile, but not for want of ${header}:\n${output}")
+# Its one error is the header's absence, as GCC or Clang says it.
+string(REGEX MATCHALL "error: [^\n]*" errors "${output}")
+if(NOT errors STREQUAL "error: ${header}: No such file or directory"
+        AND NOT errors STREQUAL "error: '${header}' file not found")
+    message(FATAL_ERROR "${probe} fails to compile, but not only for want of ${header}:\n${output}")
 endif()
 message("${probe} compiles, but not with ${header}")
