@@ -97,7 +97,7 @@ struct Step
     Technique technique;
     // Ascending; for a wing the pivot, then the pincers; for a unique rectangle of type 2 or 4
     // the two corners of only the pair, then the others; for a hidden one see
-    // describe_rectangle.cpp.
+    // explain/describe_uniqueness.cpp.
     std::vector<int> cells;
     // Ascending; for a wing x, y, z with pincers xz and yz; for almost locked sets the
     // restricted common digits (x, or x and y), then the digit z struck.

@@ -4,7 +4,8 @@
 #include "techniques/units.h"
 #include "translation.h"
 
-// The sentences of the almost locked sets: each set named by its cells and group.
+// The sentences of the sets: almost locked sets, each named by its cells and group, and
+// Sue de Coq.
 namespace solver {
 namespace {
 

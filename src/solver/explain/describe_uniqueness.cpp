@@ -4,9 +4,10 @@
 #include "techniques/units.h"
 #include "translation.h"
 
-// The sentences of the unique rectangles beside type 1; the step's cells are
-// the floor, then the roof (for a hidden one: the corner of only the pair,
-// its two neighbours, the opposite corner).
+// The sentences of what only a puzzle with one solution rules out: unique
+// rectangles and BUG+1. Beside type 1 the step's cells are the floor, then the
+// roof (for a hidden one: the corner of only the pair, its two neighbours, the
+// opposite corner).
 namespace solver {
 namespace {
 

@@ -29,12 +29,12 @@ std::optional<Step> findWWing(const Grid &digits, const Candidates &marks);
 std::optional<Step> findWxyzWing(const Grid &digits, const Candidates &marks);
 // Only for a puzzle known to have one solution: unique rectangle type 1, BUG+1.
 std::optional<Step> findUniqueRectangle(const Grid &digits, const Candidates &marks);
-// Type 2 and 4 and the hidden rectangle: see unique_rectangle_types.cpp.
+// Type 2 and 4 and the hidden rectangle: see uniqueness/unique_rectangle_types.cpp.
 std::optional<Step> findUniqueRectangleType2(const Grid &digits, const Candidates &marks);
 std::optional<Step> findUniqueRectangleType4(const Grid &digits, const Candidates &marks);
 std::optional<Step> findHiddenUniqueRectangle(const Grid &digits, const Candidates &marks);
 std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks);
-// Single-digit patterns (two strong links), X-chains, XY-chains, AICs: see chains.h.
+// Single-digit patterns (two strong links), X-chains, XY-chains, AICs: see chains/chains.h.
 std::optional<Step> findSingleDigitPattern(const Grid &digits, const Candidates &marks);
 // A digit held by one row and one column of a box, and a strong link crossing them.
 std::optional<Step> findEmptyRectangle(const Grid &digits, const Candidates &marks);
@@ -44,10 +44,10 @@ std::optional<Step> findXyChain(const Grid &digits, const Candidates &marks);
 std::optional<Step> findAic(const Grid &digits, const Candidates &marks);
 // The same with grouped nodes: a digit's places in a box on one row or column.
 std::optional<Step> findGroupedAic(const Grid &digits, const Candidates &marks);
-// Almost locked sets: see almost_locked_sets.cpp.
+// Almost locked sets: see sets/almost_locked_sets.cpp.
 std::optional<Step> findAlsXz(const Grid &digits, const Candidates &marks);
 std::optional<Step> findAlsXyWing(const Grid &digits, const Candidates &marks);
-// Where a box meets a line, with cells of each beside it: see sue_de_coq.cpp.
+// Where a box meets a line, with cells of each beside it: see sets/sue_de_coq.cpp.
 std::optional<Step> findSueDeCoq(const Grid &digits, const Candidates &marks);
 // Forcing chains and nets, last: what singles show from every case of a premise.
 std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
