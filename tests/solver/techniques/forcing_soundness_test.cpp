@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,14 +21,17 @@ using solver::Grid;
 using solver::Step;
 using solver::Technique;
 
-// Spread evenly over each list; few under the sanitizers, which slow the engine tenfold.
+// Puzzles that need forcing chains or nets, spread over each list; few under the sanitizers,
+// which slow the engine tenfold.
 #ifdef SUDOKU_SANITIZE
-constexpr std::size_t ForcingPuzzlesTaken = 2;
+constexpr int ForcingPuzzlesTaken = 2;
 #else
-constexpr std::size_t ForcingPuzzlesTaken = 12;
+constexpr int ForcingPuzzlesTaken = 12;
 #endif
 
-std::vector<std::string> forcingPuzzlesOf(const std::string &name)
+// The list's puzzles in an order spread over it: every twelfth from the first, then every
+// twelfth from the second, and so on.
+std::vector<std::string> spreadPuzzlesOf(const std::string &name)
 {
     std::ifstream file(std::string(SOLVER_DATA_DIR) + "/" + name);
     std::vector<std::string> all;
@@ -35,11 +39,12 @@ std::vector<std::string> forcingPuzzlesOf(const std::string &name)
         if (line.size() >= std::size_t(solver::CellCount) && line[0] != '#')
             all.push_back(line.substr(0, solver::CellCount));
     }
-    const std::size_t stride = (all.size() + ForcingPuzzlesTaken - 1) / ForcingPuzzlesTaken;
-    std::vector<std::string> taken;
-    for (std::size_t i = 0; i < all.size() && taken.size() < ForcingPuzzlesTaken; i += stride)
-        taken.push_back(all[i]);
-    return taken;
+    const std::size_t stride = std::max<std::size_t>(all.size() / 12, 1);
+    std::vector<std::string> spread;
+    for (std::size_t first = 0; first < stride; ++first)
+        for (std::size_t i = first; i < all.size(); i += stride)
+            spread.push_back(all[i]);
+    return spread;
 }
 
 bool isForcing(solver::Technique technique)
@@ -84,12 +89,12 @@ class ForcingSoundness : public ::testing::TestWithParam<const char *>
 
 TEST_P(ForcingSoundness, EveryPlacementAndEliminationFitsTheOnlySolution)
 {
-    const std::vector<std::string> puzzles = forcingPuzzlesOf(GetParam());
+    const std::vector<std::string> puzzles = spreadPuzzlesOf(GetParam());
     ASSERT_FALSE(puzzles.empty());
-    int forcing = 0;
-    for (const std::string &puzzle : puzzles)
-        forcing += checkForcingSteps(puzzle);
-    EXPECT_GT(forcing, 0) << "no forcing step to check";
+    int checked = 0; // puzzles with a forcing step
+    for (std::size_t i = 0; i < puzzles.size() && checked < ForcingPuzzlesTaken; ++i)
+        checked += checkForcingSteps(puzzles[i]) > 0;
+    EXPECT_EQ(checked, ForcingPuzzlesTaken) << "too few forcing steps to check";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ForcingSoundness,
