@@ -1,5 +1,6 @@
 #include "techniques/combinations.h"
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 #include <algorithm>
@@ -72,9 +73,7 @@ namespace {
         std::vector<std::uint16_t> places; // bit k: the group's k-th cell holds the digit
         const DigitSet placed = placedIn(digits, unit);
         for (int digit = 1; digit <= DigitCount; ++digit) {
-            std::uint16_t where = 0;
-            for (int k = 0; k < BoardSize; ++k)
-                where |= (marks[unitCells[k]] & digitBit(digit)) ? 1u << k : 0;
+            const std::uint16_t where = digitPlaces(marks, unit, digit);
             const int count = std::popcount(unsigned(where));
             if (!(placed & digitBit(digit)) && count >= 2 && count <= size) {
                 candidatesDigits.push_back(digit);
