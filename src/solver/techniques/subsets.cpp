@@ -68,7 +68,6 @@ namespace {
 
     std::optional<Step> hiddenIn(const Grid &digits, const Candidates &marks, int unit, int size)
     {
-        const auto &unitCells = Units.cells[unit];
         std::vector<int> candidatesDigits;
         std::vector<std::uint16_t> places; // bit k: the group's k-th cell holds the digit
         const DigitSet placed = placedIn(digits, unit);
@@ -91,11 +90,8 @@ namespace {
                     set |= digitBit(candidatesDigits[i]);
                     where |= places[i];
                 }
-                std::vector<int> subset;
-                for (int k = 0; k < BoardSize; ++k) {
-                    if (where & (1u << k))
-                        subset.push_back(unitCells[k]);
-                }
+                const GroupCells cells = placeCells(unit, where);
+                const std::vector<int> subset(cells.begin(), cells.end());
                 std::vector<Elimination> gone;
                 strike(marks, subset, DigitSet(AllDigits & ~set), gone);
                 if (!gone.empty())
