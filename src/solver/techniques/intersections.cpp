@@ -1,4 +1,5 @@
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 #include <algorithm>
@@ -8,19 +9,8 @@
 namespace solver {
 namespace {
 
-    // The cells of a group holding the digit.
-    std::vector<int> cellsWith(const Candidates &marks, int unit, int digit)
-    {
-        std::vector<int> cells;
-        for (int cell : Units.cells[unit]) {
-            if (marks[cell] & digitBit(digit))
-                cells.push_back(cell);
-        }
-        return cells;
-    }
-
     // The group of the given kind (0 row, 1 column, 2 box) holding all the cells, or -1.
-    int commonUnit(const std::vector<int> &cells, int kind)
+    int commonUnit(const GroupCells &cells, int kind)
     {
         const int unit = Units.ofCell[cells.front()][kind];
         for (int cell : cells) {
@@ -31,7 +21,7 @@ namespace {
     }
 
     std::vector<Elimination> outside(
-        const Candidates &marks, int unit, int digit, const std::vector<int> &kept)
+        const Candidates &marks, int unit, int digit, const GroupCells &kept)
     {
         std::vector<Elimination> gone;
         for (int cell : Units.cells[unit]) {
@@ -53,7 +43,7 @@ namespace {
                 continue;
             const DigitSet placed = placedIn(digits, unit);
             for (int digit = 1; digit <= DigitCount; ++digit) {
-                const std::vector<int> cells = cellsWith(marks, unit, digit);
+                const GroupCells cells = digitCells(marks, unit, digit);
                 if ((placed & digitBit(digit)) || cells.size() < 2)
                     continue;
                 for (int kind : fromBox ? std::vector<int> { 0, 1 } : std::vector<int> { 2 }) {
@@ -62,8 +52,8 @@ namespace {
                         continue;
                     std::vector<Elimination> gone = outside(marks, other, digit, cells);
                     if (!gone.empty())
-                        return Step { technique, cells, { digit }, { unit, other }, std::nullopt,
-                            std::move(gone) };
+                        return Step { technique, { cells.begin(), cells.end() }, { digit },
+                            { unit, other }, std::nullopt, std::move(gone) };
                 }
             }
         }

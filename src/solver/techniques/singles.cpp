@@ -1,4 +1,5 @@
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 namespace solver {
@@ -44,15 +45,9 @@ std::optional<Step> findHiddenSingle(const Grid &digits, const Candidates &marks
         for (int digit = 1; digit <= DigitCount; ++digit) {
             if (placed & digitBit(digit))
                 continue;
-            int only = -1, count = 0;
-            for (int cell : Units.cells[unit]) {
-                if (marks[cell] & digitBit(digit)) {
-                    only = cell;
-                    ++count;
-                }
-            }
-            if (count == 1)
-                return placementStep(Technique::HiddenSingle, only, digit, { unit });
+            const GroupCells places = digitCells(marks, unit, digit);
+            if (places.size() == 1)
+                return placementStep(Technique::HiddenSingle, places.front(), digit, { unit });
         }
     }
     return std::nullopt;

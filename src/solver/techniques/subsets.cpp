@@ -1,5 +1,6 @@
 #include "techniques/combinations.h"
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 #include <algorithm>
@@ -67,14 +68,11 @@ namespace {
 
     std::optional<Step> hiddenIn(const Grid &digits, const Candidates &marks, int unit, int size)
     {
-        const auto &unitCells = Units.cells[unit];
         std::vector<int> candidatesDigits;
         std::vector<std::uint16_t> places; // bit k: the group's k-th cell holds the digit
         const DigitSet placed = placedIn(digits, unit);
         for (int digit = 1; digit <= DigitCount; ++digit) {
-            std::uint16_t where = 0;
-            for (int k = 0; k < BoardSize; ++k)
-                where |= (marks[unitCells[k]] & digitBit(digit)) ? 1u << k : 0;
+            const std::uint16_t where = digitPlaces(marks, unit, digit);
             const int count = std::popcount(unsigned(where));
             if (!(placed & digitBit(digit)) && count >= 2 && count <= size) {
                 candidatesDigits.push_back(digit);
@@ -92,11 +90,8 @@ namespace {
                     set |= digitBit(candidatesDigits[i]);
                     where |= places[i];
                 }
-                std::vector<int> subset;
-                for (int k = 0; k < BoardSize; ++k) {
-                    if (where & (1u << k))
-                        subset.push_back(unitCells[k]);
-                }
+                const GroupCells cells = placeCells(unit, where);
+                const std::vector<int> subset(cells.begin(), cells.end());
                 std::vector<Elimination> gone;
                 strike(marks, subset, DigitSet(AllDigits & ~set), gone);
                 if (!gone.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "techniques/chains/chains.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 // The nodes of the chain search, a digit in a cell each, and the links
@@ -32,15 +33,9 @@ void forEachStrong(const Candidates &marks, int node, ChainKind kind, Visit &&vi
     if (kind == ChainKind::Bivalue)
         return;
     for (int unit : Units.ofCell[cell]) {
-        int other = -1, count = 0;
-        for (int place : Units.cells[unit]) {
-            if (marks[place] & digitBit(digit)) {
-                ++count;
-                other = place != cell ? place : other;
-            }
-        }
-        if (count == 2)
-            visit(nodeOf(other, digit));
+        const GroupCells places = digitCells(marks, unit, digit);
+        if (places.size() == 2)
+            visit(nodeOf(places[1] != cell ? places[1] : places[0], digit));
     }
 }
 

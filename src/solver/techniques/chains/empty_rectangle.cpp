@@ -1,4 +1,5 @@
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 #include <algorithm>
@@ -31,19 +32,9 @@ namespace {
         int across; // the box's line across it, that meets the link's other line
     };
 
-    std::vector<int> holders(const Candidates &marks, int unit, int digit)
-    {
-        std::vector<int> cells;
-        for (int cell : Units.cells[unit]) {
-            if (marks[cell] & digitBit(digit))
-                cells.push_back(cell);
-        }
-        return cells;
-    }
-
     // The box's places on the line, and those on the line across but off the first.
-    bool splits(const std::vector<int> &inBox, const Frame &frame, const Rectangle &r,
-        ChainNode &onLine, ChainNode &onAcross)
+    bool splits(const GroupCells &inBox, const Frame &frame, const Rectangle &r, ChainNode &onLine,
+        ChainNode &onAcross)
     {
         onLine = { {}, r.digit };
         onAcross = { {}, r.digit };
@@ -66,7 +57,7 @@ namespace {
             if (far / BoxSize == stackStart)
                 continue;
             const int unit = frame.transposed ? far : FirstColumnUnit + far;
-            const std::vector<int> link = holders(marks, unit, r.digit);
+            const GroupCells link = digitCells(marks, unit, r.digit);
             if (link.size() != 2)
                 continue;
             for (int k = 0; k < 2; ++k) {
@@ -93,7 +84,7 @@ namespace {
 
     std::optional<Step> rectangleIn(const Candidates &marks, int digit, int box)
     {
-        const std::vector<int> inBox = holders(marks, FirstBoxUnit + box, digit);
+        const GroupCells inBox = digitCells(marks, FirstBoxUnit + box, digit);
         if (inBox.size() < 2)
             return std::nullopt;
         for (const bool transposed : { false, true }) {

@@ -1,4 +1,5 @@
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 #include <algorithm>
@@ -21,14 +22,6 @@ namespace {
     int crossing(bool baseRows, int line, int cross)
     {
         return baseRows ? cellAt(line, cross) : cellAt(cross, line);
-    }
-
-    std::uint16_t placesIn(const Candidates &marks, const Fish &fish, int line)
-    {
-        std::uint16_t where = 0;
-        for (int k = 0; k < BoardSize; ++k)
-            where |= (marks[crossing(fish.baseRows, line, k)] & digitBit(fish.digit)) ? 1u << k : 0;
-        return where;
     }
 
     Technique techniqueOf(int size, bool sashimi)
@@ -152,7 +145,7 @@ namespace {
         std::vector<int> lines;
         for (int line = 0; line < BoardSize; ++line) {
             const int unit = fish.baseRows ? line : FirstColumnUnit + line;
-            places[line] = placesIn(marks, fish, line);
+            places[line] = digitPlaces(marks, unit, fish.digit);
             if (!(placedIn(digits, unit) & digitBit(fish.digit)) && places[line] != 0)
                 lines.push_back(line);
         }

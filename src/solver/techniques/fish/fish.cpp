@@ -1,5 +1,6 @@
 #include "techniques/combinations.h"
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 #include <algorithm>
@@ -13,12 +14,6 @@ namespace {
     const Technique FishTechniques[]
         = { Technique::XWing, Technique::Swordfish, Technique::Jellyfish };
 
-    // The cell where line `line` of the base kind crosses line `cross` of the other kind.
-    int crossing(bool baseRows, int line, int cross)
-    {
-        return baseRows ? cellAt(line, cross) : cellAt(cross, line);
-    }
-
     std::optional<Step> fishOf(
         const Candidates &marks, const Grid &digits, int digit, int size, bool baseRows)
     {
@@ -27,9 +22,7 @@ namespace {
         std::vector<std::uint16_t> places; // bit k: the line crosses line k of the other kind there
         for (int line = 0; line < BoardSize; ++line) {
             const int unit = baseRows ? line : FirstColumnUnit + line;
-            std::uint16_t where = 0;
-            for (int k = 0; k < BoardSize; ++k)
-                where |= (marks[crossing(baseRows, line, k)] & bit) ? 1u << k : 0;
+            const std::uint16_t where = digitPlaces(marks, unit, digit);
             const int count = std::popcount(unsigned(where));
             if (!(placedIn(digits, unit) & bit) && count >= 2 && count <= size) {
                 lines.push_back(line);

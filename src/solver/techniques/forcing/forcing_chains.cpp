@@ -1,5 +1,6 @@
 #include "techniques/finders.h"
 #include "techniques/forcing/forcing_step.h"
+#include "techniques/group_places.h"
 
 #include <algorithm>
 #include <memory>
@@ -59,10 +60,8 @@ namespace {
         for (int unit : ScanOrder) {
             for (int digit = 1; digit <= DigitCount; ++digit) {
                 Premise premise { Technique::UnitForcingChain, {}, -1, unit, digit };
-                for (int cell : Units.cells[unit]) {
-                    if (marks[cell] & digitBit(digit))
-                        premise.branches.push_back(table.at(cell, digit));
-                }
+                for (int cell : digitCells(marks, unit, digit))
+                    premise.branches.push_back(table.at(cell, digit));
                 if (premise.branches.size() >= 2 && !(placedIn(digits, unit) & digitBit(digit)))
                     premises.push_back(premise);
             }

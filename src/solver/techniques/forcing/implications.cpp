@@ -1,6 +1,7 @@
 #include "techniques/forcing/implications.h"
 
 #include "techniques/forcing/forcing_step.h"
+#include "techniques/group_places.h"
 
 namespace solver {
 
@@ -135,11 +136,9 @@ void Implications::lookForSingles(int cell, int digit)
             contradiction_ = { Clash::NoPlace, 0, unit, digit };
             return;
         }
-        for (int other : Units.cells[unit]) {
-            if (marks_[other] & digitBit(digit))
-                pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
-                    std::uint8_t(unit) });
-        }
+        for (int other : digitCells(marks_, unit, digit))
+            pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
+                std::uint8_t(unit) });
     }
 }
 

@@ -1,9 +1,11 @@
 #include "techniques/finders.h"
+#include "techniques/seen_by_all.h"
 #include "techniques/units.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 
 // Almost locked sets: a few cells of one group that hold one digit more
 // than there are cells. Take one digit away and the rest is locked in them.
@@ -60,16 +62,6 @@ namespace {
         return sets;
     }
 
-    std::vector<int> holding(const Candidates &marks, const Set &set, int digit)
-    {
-        std::vector<int> cells;
-        for (int cell : set.cells) {
-            if (marks[cell] & digitBit(digit))
-                cells.push_back(cell);
-        }
-        return cells;
-    }
-
     bool overlap(const Set &a, const Set &b)
     {
         return std::any_of(a.cells.begin(), a.cells.end(),
@@ -92,17 +84,15 @@ namespace {
     // The marks of z in cells outside the sets that see every z of both.
     std::vector<Elimination> struck(const Candidates &marks, const Set &a, const Set &b, int z)
     {
-        std::vector<int> holders = holding(marks, a, z);
-        const std::vector<int> more = holding(marks, b, z);
-        holders.insert(holders.end(), more.begin(), more.end());
-        std::vector<Elimination> gone;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const bool seesAll = std::all_of(holders.begin(), holders.end(),
-                [&](int holder) { return seesEachOther(cell, holder); });
-            if ((marks[cell] & digitBit(z)) && seesAll)
-                gone.push_back({ cell, z });
+        std::array<int, 2 * MaxSetCells> holders;
+        std::size_t count = 0;
+        for (const Set *set : { &a, &b }) {
+            for (int cell : set->cells) {
+                if (marks[cell] & digitBit(z))
+                    holders[count++] = cell;
+            }
         }
-        return gone;
+        return seenByAll(marks, z, std::span(holders).first(count));
     }
 
     // The first z of both sets, but x and y, that strikes a mark.

@@ -1,4 +1,5 @@
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
 #include "techniques/units.h"
 
 // BUG+1: a board where every empty cell holds two digits and each digit lies
@@ -23,10 +24,7 @@ std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks)
     // The digit the odd cell's row holds three times is the one that breaks the pattern.
     const int row = Units.ofCell[odd][0];
     for (int digit : digitsOf(marks[odd])) {
-        int count = 0;
-        for (int cell : Units.cells[row])
-            count += (marks[cell] & digitBit(digit)) != 0;
-        if (count == 3)
+        if (placeCount(digitPlaces(marks, row, digit)) == 3)
             return Step { Technique::BugPlusOne, { odd }, { digit }, { row },
                 Placement { odd, digit }, {} };
     }

@@ -1,8 +1,10 @@
 #include "techniques/finders.h"
+#include "techniques/seen_by_all.h"
 #include "techniques/uniqueness/rectangles.h"
 #include "techniques/units.h"
 
 #include <algorithm>
+#include <array>
 
 // The unique rectangles beside type 1: two corners (the floor) hold only the
 // pair and the other two (the roof) hold more. Type 2: the roof's one extra
@@ -41,12 +43,8 @@ namespace {
         const DigitSet extra = marks[roof1] & ~pair;
         if (marks[roof1] != marks[roof2] || (marks[roof1] & pair) != pair || digitCount(extra) != 1)
             return std::nullopt;
-        const int x = firstDigit(extra);
-        std::vector<Elimination> gone;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if ((marks[cell] & extra) && seesEachOther(cell, roof1) && seesEachOther(cell, roof2))
-                gone.push_back({ cell, x });
-        }
+        const std::array<int, 2> roof { roof1, roof2 };
+        std::vector<Elimination> gone = seenByAll(marks, firstDigit(extra), roof);
         if (gone.empty())
             return std::nullopt;
         std::vector<int> cells = sorted(c[k], c[(k + 1) % 4]);

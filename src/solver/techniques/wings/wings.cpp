@@ -1,25 +1,16 @@
 #include "techniques/finders.h"
+#include "techniques/group_places.h"
+#include "techniques/seen_by_all.h"
 #include "techniques/units.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 // Wings: a pivot and two pincers it sees, arranged so that one of them must
 // be z; z then goes from every cell that sees all the cells that may hold it.
 namespace solver {
 namespace {
-
-    std::vector<Elimination> seenByAll(
-        const Candidates &marks, int digit, const std::vector<int> &cells)
-    {
-        std::vector<Elimination> gone;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const bool seen = std::all_of(
-                cells.begin(), cells.end(), [cell](int c) { return seesEachOther(cell, c); });
-            if ((marks[cell] & digitBit(digit)) && seen)
-                gone.push_back({ cell, digit });
-        }
-        return gone;
-    }
 
     bool isPair(DigitSet marks)
     {
@@ -54,10 +45,9 @@ namespace {
                     if (b <= a || !forms(marks[pivot], marks[a], marks[b]))
                         continue;
                     const int z = firstDigit(marks[a] & marks[b]);
-                    std::vector<int> holders = { a, b };
-                    if (pivotHoldsZ)
-                        holders.push_back(pivot);
-                    std::vector<Elimination> gone = seenByAll(marks, z, holders);
+                    const std::array<int, 3> holders { a, b, pivot };
+                    std::vector<Elimination> gone
+                        = seenByAll(marks, z, std::span(holders).first(pivotHoldsZ ? 3 : 2));
                     if (!gone.empty())
                         return Step { technique, { pivot, a, b },
                             { firstDigit(marks[a] & ~marks[b]), firstDigit(marks[b] & ~marks[a]),
@@ -91,11 +81,7 @@ namespace {
         const Candidates &marks, int digit, int a, int b, int &unitFound)
     {
         for (int unit = 0; unit < UnitCount; ++unit) {
-            std::vector<int> places;
-            for (int cell : Units.cells[unit]) {
-                if (marks[cell] & digitBit(digit))
-                    places.push_back(cell);
-            }
+            const GroupCells places = digitCells(marks, unit, digit);
             if (places.size() != 2 || std::find(places.begin(), places.end(), a) != places.end()
                 || std::find(places.begin(), places.end(), b) != places.end())
                 continue;
@@ -122,8 +108,9 @@ std::optional<Step> findWWing(const Grid &, const Candidates &marks)
                 const int x = firstDigit(marks[a] & ~digitBit(y));
                 int unit = 0;
                 const auto link = linkBetween(marks, y, a, b, unit);
+                const std::array<int, 2> ends { a, b };
                 std::vector<Elimination> gone
-                    = link ? seenByAll(marks, x, { a, b }) : std::vector<Elimination> {};
+                    = link ? seenByAll(marks, x, ends) : std::vector<Elimination> {};
                 if (gone.empty())
                     continue;
                 const auto [c, d] = *link;

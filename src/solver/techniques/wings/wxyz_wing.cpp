@@ -1,7 +1,9 @@
 #include "techniques/finders.h"
+#include "techniques/seen_by_all.h"
 #include "techniques/units.h"
 
 #include <algorithm>
+#include <span>
 
 // WXYZ-wing: four cells, a pivot and three it sees, that hold four digits
 // between them. Each digit but one (z) lies only in cells that all see each
@@ -48,18 +50,14 @@ namespace {
         const int z = digitCount(digits) == 4 ? freeDigit(marks, cells, digits) : 0;
         if (z == 0)
             return std::nullopt;
-        std::vector<int> holders;
+        std::array<int, 4> holders;
+        int holderCount = 0;
         for (int cell : cells) {
             if (marks[cell] & digitBit(z))
-                holders.push_back(cell);
+                holders[holderCount++] = cell;
         }
-        std::vector<Elimination> gone;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const bool seesAll = std::all_of(
-                holders.begin(), holders.end(), [&](int h) { return seesEachOther(cell, h); });
-            if (seesAll && (marks[cell] & digitBit(z)))
-                gone.push_back({ cell, z });
-        }
+        std::vector<Elimination> gone
+            = seenByAll(marks, z, std::span(holders).first(std::size_t(holderCount)));
         if (gone.empty())
             return std::nullopt;
         std::vector<int> pattern(cells.begin(), cells.end());
