@@ -757,6 +757,18 @@ The nudge names only the technique and where to look.</source>
   Extrémní: vynucovací řetězce a vynucovací sítě.
 Malá nápověda uvede jen techniku a kde hledat.</translation>
     </message>
+    <message>
+        <source>Strike a placed digit from its peers&apos; pencil marks</source>
+        <translation>Škrtnout vloženou číslici z kandidátů v jejím řádku, sloupci a čtverci</translation>
+    </message>
+    <message>
+        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
+        <translation>Nabídka, „Škrtnout vloženou číslici z kandidátů v jejím řádku, sloupci a čtverci“</translation>
+    </message>
+    <message>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <translation>zapnuto: číslice vložená pravým tlačítkem nebo klávesou škrtne i svého kandidáta z řádku, sloupce a čtverce políčka, v tomtéž kroku zpět, jako to dělá Použít u nápovědy; po spuštění programu vypnuto</translation>
+    </message>
 </context>
 <context>
     <name>Technique</name>

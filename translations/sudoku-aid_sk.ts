@@ -757,6 +757,18 @@ The nudge names only the technique and where to look.</source>
   Extrémna: vynucujúce reťazce a vynucujúce siete.
 Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
     </message>
+    <message>
+        <source>Strike a placed digit from its peers&apos; pencil marks</source>
+        <translation>Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci</translation>
+    </message>
+    <message>
+        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
+        <translation>Ponuka, „Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci“</translation>
+    </message>
+    <message>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri nápovede; po spustení programu vypnuté</translation>
+    </message>
 </context>
 <context>
     <name>Technique</name>

@@ -31,4 +31,5 @@ enum class Command {
     HighlightOff,
     Print,
     ExportPicture,
+    StrikeFromPeers, // turns on or off the striking of a placed digit from its peers' marks
 };

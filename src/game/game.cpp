@@ -4,6 +4,7 @@
 #include "board_grid.h"
 #include "candidates.h"
 #include "ladder.h"
+#include "peer_marks.h"
 #include "puzzle_file.h"
 #include "puzzle_text.h"
 
@@ -52,9 +53,15 @@ Outcome Game::press(Press button, int col, int row, int digit)
         outcome = change([&] { ToggleCandidate(col, row, std::uint16_t(digit)); });
     } else if (button == Press::Right) {
         echo += 'R';
-        outcome = change([&] { SetCellValue(col, row, std::uint16_t(digit)); });
+        outcome = change([&] {
+            SetCellValue(col, row, std::uint16_t(digit));
+            if (strikesFromPeers_)
+                strikeFromPeers(Board, col, row, digit);
+        });
     }
-    outcome.redraw = { { col, row } }; // drawn again even when nothing changed
+    // Drawn again even when nothing changed, with the peers whose mark went.
+    if (std::ranges::find(outcome.redraw, CellPosition { col, row }) == outcome.redraw.end())
+        outcome.redraw.push_back({ col, row });
     outcome.echo = std::move(echo);
     return outcome;
 }
@@ -126,6 +133,9 @@ Outcome Game::run(Command command, int digit)
         return highlight(digit == highlighted_ ? 0 : digit);
     case Command::HighlightOff:
         return highlight(0);
+    case Command::StrikeFromPeers:
+        strikesFromPeers_ = !strikesFromPeers_;
+        return {};
     // The window's own commands: it runs them itself, with Qt.
     case Command::None:
     case Command::Copy:

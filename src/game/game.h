@@ -74,6 +74,13 @@ public:
     solver::Level level() const { return level_; }
     void setLevel(solver::Level level) { level_ = level; }
 
+    // Whether a right press or a digit key, placing a digit, also strikes its
+    // pencil mark from the cell's column, row and box in the same undo step,
+    // as applying a step does. Off at start; StrikeFromPeers turns it over.
+    bool strikesFromPeers() const { return strikesFromPeers_; }
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+
     CellPosition cursor() const { return cursor_; }
     bool cursorShown() const { return cursorShown_; }
 
@@ -97,6 +104,7 @@ private:
     CellPosition cursor_ { 0, 0 };
     bool cursorShown_ = false; // from the first key on the board on
     int highlighted_ = 0;
+    bool strikesFromPeers_ = false;
     std::optional<solver::Grid> givens_;
     bool givensHaveOneSolution_ = false;
     std::optional<solver::Step> shownStep_;

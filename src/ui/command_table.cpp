@@ -41,6 +41,13 @@ const QList<CommandEntry> Table = {
         QT_TRANSLATE_NOOP("TForm1",
             "paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board "
             "file)") },
+    { C::StrikeFromPeers, "", S::Edit,
+        QT_TRANSLATE_NOOP("TForm1", "Strike a placed digit from its peers' pencil marks"),
+        QT_TRANSLATE_NOOP("TForm1", "Menu, \"Strike a placed digit from its peers' pencil marks\""),
+        QT_TRANSLATE_NOOP("TForm1",
+            "on, a digit placed by a right press or a key also strikes its pencil mark from the "
+            "cell's row, column and box, in the same undo step, as Apply of a hint does; off "
+            "when the program starts") },
     { C::Check, "Ctrl+E", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Check"), "Ctrl+E",
         QT_TRANSLATE_NOOP("TForm1", "check the board against its solution") },
     { C::Hint, "Ctrl+H", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Hint"), "Ctrl+H",

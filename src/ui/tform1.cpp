@@ -238,6 +238,7 @@ void TForm1::runCommand(Command command, int digit)
     case Command::Redo:
     case Command::Highlight:
     case Command::HighlightOff:
+    case Command::StrikeFromPeers:
         return showOutcome(game_.run(command, digit));
     }
 }
@@ -256,6 +257,8 @@ void TForm1::showOutcome(const Outcome &outcome)
         accessibility_->announce(*outcome.named);
     if (outcome.cursorMoved)
         accessibility_->cursorMoved();
+    if (contextMenu_)
+        updateContextMenu(contextMenu_, game_);
 }
 
 void TForm1::newPuzzle(solver::Level level)
@@ -278,6 +281,7 @@ void TForm1::showContextMenu(QPoint at)
             this,
             [this](Command command, int digit) { guarded([&] { runCommand(command, digit); }); },
             [this](solver::Level level) { guarded([&] { newPuzzle(level); }); });
+    updateContextMenu(contextMenu_, game_);
     contextMenu_->popup(mapToGlobal(at));
 }
 

@@ -27,6 +27,7 @@ void addEntry(
     action->setShortcut(menuShortcut(entry, digit));
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setData(int(entry.command));
+    action->setCheckable(entry.command == Command::StrikeFromPeers); // a choice, on or off
     const Command command = entry.command;
     QObject::connect(
         action, &QAction::triggered, menu, [run, command, digit] { run(command, digit); });
@@ -67,4 +68,17 @@ QMenu *makeContextMenu(
     menu->addSeparator();
     addSection(menu, MenuSection::Window, run);
     return menu;
+}
+
+void updateContextMenu(QMenu *menu, const Game &game)
+{
+    for (QAction *action : menu->actions()) {
+        const Command command = Command(action->data().toInt());
+        if (command == Command::Undo)
+            action->setEnabled(game.canUndo());
+        else if (command == Command::Redo)
+            action->setEnabled(game.canRedo());
+        else if (command == Command::StrikeFromPeers)
+            action->setChecked(game.strikesFromPeers());
+    }
 }

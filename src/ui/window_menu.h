@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command.h"
+#include "game.h"
 #include "rating.h"
 
 #include <functional>
@@ -14,3 +15,7 @@ class QWidget;
 // command and its digit.
 QMenu *makeContextMenu(QWidget *parent, const std::function<void(Command, int)> &run,
     const std::function<void(solver::Level)> &newPuzzle);
+
+// Undo and Redo enabled only when the game has a step to take back or
+// forward, and the game's choices checked as they stand.
+void updateContextMenu(QMenu *menu, const Game &game);

@@ -61,6 +61,10 @@ TEST_F(MenuTest, EveryShortcutShownIsAKeyForItsEntrysCommand)
     for (const QAction *entry : menu->actions()) {
         if (entry->isSeparator() || entry->menu())
             continue;
+        if (entry->isCheckable()) { // a choice that only the menu turns on or off
+            EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->text().toStdString();
+            continue;
+        }
         ASSERT_EQ(entry->shortcut().count(), 1) << entry->text().toStdString();
         const QKeyCombination key = entry->shortcut()[0];
         EXPECT_EQ(
