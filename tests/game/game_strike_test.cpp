@@ -45,6 +45,11 @@ bool peers(int col, int row, int c, int r)
     });
 }
 
+void PrintTo(const StrikeCase &strike, std::ostream *out)
+{
+    *out << strike.name;
+}
+
 class GameStrike : public GameTest, public ::testing::WithParamInterface<StrikeCase>
 {
 protected:
