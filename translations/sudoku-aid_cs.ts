@@ -115,22 +115,6 @@
 <context>
     <name>Check</name>
     <message>
-        <source>%1 appears twice %2</source>
-        <translation>číslice %1 se vyskytuje dvakrát %2</translation>
-    </message>
-    <message>
-        <source>%1 appears three times %2</source>
-        <translation>číslice %1 se vyskytuje třikrát %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 appears %n times %2</source>
-        <translation>
-            <numerusform>číslice %1 se vyskytuje %nkrát %2</numerusform>
-            <numerusform>číslice %1 se vyskytuje %nkrát %2</numerusform>
-            <numerusform>číslice %1 se vyskytuje %nkrát %2</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>This board has no solution.</source>
         <translation>Úloha na hrací ploše nemá žádné řešení.</translation>
     </message>
@@ -170,6 +154,22 @@
         <source>Solved! Every digit is right.</source>
         <translation>Vyřešeno! Všechny číslice jsou správně.</translation>
     </message>
+    <message>
+        <source>%1 appears twice %2.</source>
+        <translation>Číslice %1 se vyskytuje dvakrát %2.</translation>
+    </message>
+    <message>
+        <source>%1 appears three times %2.</source>
+        <translation>Číslice %1 se vyskytuje třikrát %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 appears %n times %2.</source>
+        <translation>
+            <numerusform>Číslice %1 se vyskytuje %nkrát %2.</numerusform>
+            <numerusform>Číslice %1 se vyskytuje %nkrát %2.</numerusform>
+            <numerusform>Číslice %1 se vyskytuje %nkrát %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Nudge</name>
@@ -204,6 +204,11 @@
     <message>
         <source>Look for %1 %2</source>
         <translation>Zkuste %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two groups</comment>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
@@ -736,28 +741,6 @@ Klávesy, když žádné textové pole nemá fokus:
         <translation>Ukázat krok</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
-  Easy: full house, hidden and naked single.
-  Medium: pointing, claiming, naked and hidden pairs.
-  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, skyscraper, two-string kite, turbot fish,
-    empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to
-    have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice
-    loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extreme: forcing chains and forcing nets.
-The nudge names only the technique and where to look.</source>
-        <translation>Kroky nápovědy od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
-  Lehká: poslední volné políčko, skrytý a nahý singl.
-  Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
-  Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, finned a sashimi fish, Skyscraper, Two-string kite, Turbot fish,
-    prázdný obdélník, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo,
-    že má jediné řešení), X-chain, XY-chain, vzdálené dvojice, řetězce střídavých vazeb a nice
-    loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extrémní: vynucovací řetězce a vynucovací sítě.
-Malá nápověda uvede jen techniku a kde hledat.</translation>
-    </message>
-    <message>
         <source>Strike a placed digit from its peers&apos; pencil marks</source>
         <translation>Škrtnout vloženou číslici z kandidátů v jejím řádku, sloupci a čtverci</translation>
     </message>
@@ -768,6 +751,36 @@ Malá nápověda uvede jen techniku a kde hledat.</translation>
     <message>
         <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuto: číslice vložená pravým tlačítkem nebo klávesou škrtne i svého kandidáta z řádku, sloupce a čtverce políčka, v tomtéž kroku zpět, jako to dělá Použít u nápovědy; po spuštění programu vypnuto</translation>
+    </message>
+    <message>
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+  Easy: full house, hidden and naked single.
+  Medium: pointing, claiming, naked and hidden pairs.
+  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
+  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish,
+    empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to
+    have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice
+    loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extreme: forcing chains and forcing nets.
+The nudge names only the technique and where to look.</source>
+        <translation>Kroky nápovědy od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
+  Lehká: poslední volné políčko, skrytý a nahý singl.
+  Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
+  Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
+  Velmi těžká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish,
+    prázdný obdélník, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo,
+    že má jediné řešení), X-chain, XY-chain, vzdálené dvojice, řetězce střídavých vazeb a nice
+    loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extrémní: vynucovací řetězce a vynucovací sítě.
+Malá nápověda uvede jen techniku a kde hledat.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obrázek PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Obrázek SVG (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -963,6 +976,246 @@ Malá nápověda uvede jen techniku a kde hledat.</translation>
     <message>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <comment>inside a sentence</comment>
+        <translation>poslední volné políčko</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytý singl</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <comment>inside a sentence</comment>
+        <translation>nahý singl</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <comment>inside a sentence</comment>
+        <translation>ukazující dvojice/trojice</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <comment>inside a sentence</comment>
+        <translation>redukce řádek/sloupec–čtverec</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <comment>inside a sentence</comment>
+        <translation>nahá dvojice</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytá dvojice</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <comment>inside a sentence</comment>
+        <translation>nahá trojice</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytá trojice</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <comment>inside a sentence</comment>
+        <translation>nahá čtveřice</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytá čtveřice</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>X-wing</translation>
+    </message>
+    <message>
+        <source>swordfish</source>
+        <comment>inside a sentence</comment>
+        <translation>swordfish</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>XY-wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>XYZ-wing</translation>
+    </message>
+    <message>
+        <source>jellyfish</source>
+        <comment>inside a sentence</comment>
+        <translation>jellyfish</translation>
+    </message>
+    <message>
+        <source>finned X-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>finned X-wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>sashimi X-wing</translation>
+    </message>
+    <message>
+        <source>finned swordfish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned swordfish</translation>
+    </message>
+    <message>
+        <source>sashimi swordfish</source>
+        <comment>inside a sentence</comment>
+        <translation>sashimi swordfish</translation>
+    </message>
+    <message>
+        <source>finned jellyfish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned jellyfish</translation>
+    </message>
+    <message>
+        <source>sashimi jellyfish</source>
+        <comment>inside a sentence</comment>
+        <translation>sashimi jellyfish</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <comment>inside a sentence</comment>
+        <translation>skyscraper</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <comment>inside a sentence</comment>
+        <translation>two-string kite</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <comment>inside a sentence</comment>
+        <translation>turbot fish</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <comment>inside a sentence</comment>
+        <translation>prázdný obdélník</translation>
+    </message>
+    <message>
+        <source>W-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>W-wing</translation>
+    </message>
+    <message>
+        <source>WXYZ-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>WXYZ-wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <comment>inside a sentence</comment>
+        <translation>unikátní obdélník</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <comment>inside a sentence</comment>
+        <translation>unikátní obdélník typu 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <comment>inside a sentence</comment>
+        <translation>unikátní obdélník typu 4</translation>
+    </message>
+    <message>
+        <source>hidden unique rectangle</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytý unikátní obdélník</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <comment>inside a sentence</comment>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <comment>inside a sentence</comment>
+        <translation>X-chain</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <comment>inside a sentence</comment>
+        <translation>XY-chain</translation>
+    </message>
+    <message>
+        <source>remote pairs</source>
+        <comment>inside a sentence</comment>
+        <translation>vzdálené dvojice</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <comment>inside a sentence</comment>
+        <translation>řetězec střídavých vazeb</translation>
+    </message>
+    <message>
+        <source>continuous nice loop</source>
+        <comment>inside a sentence</comment>
+        <translation>continuous nice loop</translation>
+    </message>
+    <message>
+        <source>grouped alternating inference chain</source>
+        <comment>inside a sentence</comment>
+        <translation>seskupený řetězec střídavých vazeb</translation>
+    </message>
+    <message>
+        <source>grouped continuous nice loop</source>
+        <comment>inside a sentence</comment>
+        <translation>grouped continuous nice loop</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <comment>inside a sentence</comment>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>ALS-XY-wing</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <comment>inside a sentence</comment>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>contradiction chain</source>
+        <comment>inside a sentence</comment>
+        <translation>řetězec vedoucí ke sporu</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <comment>inside a sentence</comment>
+        <translation>vynucovací řetězec z políčka</translation>
+    </message>
+    <message>
+        <source>group forcing chain</source>
+        <comment>inside a sentence</comment>
+        <translation>vynucovací řetězec ze skupiny</translation>
+    </message>
+    <message>
+        <source>forcing net</source>
+        <comment>inside a sentence</comment>
+        <translation>vynucovací síť</translation>
+    </message>
+    <message>
+        <source>nested forcing net</source>
+        <comment>inside a sentence</comment>
+        <translation>vnořená vynucovací síť</translation>
     </message>
 </context>
 <context>

@@ -115,22 +115,6 @@
 <context>
     <name>Check</name>
     <message>
-        <source>%1 appears twice %2</source>
-        <translation>%1 sa %2 vyskytuje dvakrát</translation>
-    </message>
-    <message>
-        <source>%1 appears three times %2</source>
-        <translation>%1 sa %2 vyskytuje trikrát</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 appears %n times %2</source>
-        <translation>
-            <numerusform>%1 sa %2 vyskytuje %n-krát</numerusform>
-            <numerusform>%1 sa %2 vyskytuje %n-krát</numerusform>
-            <numerusform>%1 sa %2 vyskytuje %n-krát</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>This board has no solution.</source>
         <translation>Sudoku na hracej ploche nemá riešenie.</translation>
     </message>
@@ -170,6 +154,22 @@
         <source>Solved! Every digit is right.</source>
         <translation>Vyriešené! Všetky číslice sú správne.</translation>
     </message>
+    <message>
+        <source>%1 appears twice %2.</source>
+        <translation>%1 sa %2 vyskytuje dvakrát.</translation>
+    </message>
+    <message>
+        <source>%1 appears three times %2.</source>
+        <translation>%1 sa %2 vyskytuje trikrát.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 appears %n times %2.</source>
+        <translation>
+            <numerusform>%1 sa %2 vyskytuje %n-krát.</numerusform>
+            <numerusform>%1 sa %2 vyskytuje %n-krát.</numerusform>
+            <numerusform>%1 sa %2 vyskytuje %n-krát.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Nudge</name>
@@ -204,6 +204,11 @@
     <message>
         <source>Look for %1 %2</source>
         <translation>Hľadajte %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two groups</comment>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
@@ -736,28 +741,6 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>Ukázať krok</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
-  Easy: full house, hidden and naked single.
-  Medium: pointing, claiming, naked and hidden pairs.
-  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, skyscraper, two-string kite, turbot fish,
-    empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to
-    have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice
-    loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extreme: forcing chains and forcing nets.
-The nudge names only the technique and where to look.</source>
-        <translation>Kroky nápovedy od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
-  Ľahká: posledné voľné políčko, skrytý a nahý singel.
-  Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
-  Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, finned a sashimi fish, Skyscraper, Two-string kite, Turbot fish,
-    prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je
-    známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými
-    väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extrémna: vynucujúce reťazce a vynucujúce siete.
-Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
-    </message>
-    <message>
         <source>Strike a placed digit from its peers&apos; pencil marks</source>
         <translation>Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci</translation>
     </message>
@@ -768,6 +751,36 @@ Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
     <message>
         <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri nápovede; po spustení programu vypnuté</translation>
+    </message>
+    <message>
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+  Easy: full house, hidden and naked single.
+  Medium: pointing, claiming, naked and hidden pairs.
+  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
+  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish,
+    empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to
+    have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice
+    loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extreme: forcing chains and forcing nets.
+The nudge names only the technique and where to look.</source>
+        <translation>Kroky nápovedy od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
+  Ľahká: posledné voľné políčko, skrytý a nahý singel.
+  Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
+  Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
+  Veľmi ťažká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish,
+    prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je
+    známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými
+    väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extrémna: vynucujúce reťazce a vynucujúce siete.
+Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obrázok PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Obrázok SVG (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -963,6 +976,246 @@ Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
     <message>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <comment>inside a sentence</comment>
+        <translation>posledné voľné políčko</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytý singel</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <comment>inside a sentence</comment>
+        <translation>nahý singel</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <comment>inside a sentence</comment>
+        <translation>ukazujúci kandidáti</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <comment>inside a sentence</comment>
+        <translation>nárokujúci kandidáti</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <comment>inside a sentence</comment>
+        <translation>nahá dvojica</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytá dvojica</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <comment>inside a sentence</comment>
+        <translation>nahá trojica</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytá trojica</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <comment>inside a sentence</comment>
+        <translation>nahá štvorica</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytá štvorica</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>X-wing</translation>
+    </message>
+    <message>
+        <source>swordfish</source>
+        <comment>inside a sentence</comment>
+        <translation>swordfish</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>XY-wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>XYZ-wing</translation>
+    </message>
+    <message>
+        <source>jellyfish</source>
+        <comment>inside a sentence</comment>
+        <translation>jellyfish</translation>
+    </message>
+    <message>
+        <source>finned X-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>finned X-wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>sashimi X-wing</translation>
+    </message>
+    <message>
+        <source>finned swordfish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned swordfish</translation>
+    </message>
+    <message>
+        <source>sashimi swordfish</source>
+        <comment>inside a sentence</comment>
+        <translation>sashimi swordfish</translation>
+    </message>
+    <message>
+        <source>finned jellyfish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned jellyfish</translation>
+    </message>
+    <message>
+        <source>sashimi jellyfish</source>
+        <comment>inside a sentence</comment>
+        <translation>sashimi jellyfish</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <comment>inside a sentence</comment>
+        <translation>skyscraper</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <comment>inside a sentence</comment>
+        <translation>two-string kite</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <comment>inside a sentence</comment>
+        <translation>turbot fish</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <comment>inside a sentence</comment>
+        <translation>prázdny obdĺžnik</translation>
+    </message>
+    <message>
+        <source>W-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>W-wing</translation>
+    </message>
+    <message>
+        <source>WXYZ-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>WXYZ-wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <comment>inside a sentence</comment>
+        <translation>jedinečný obdĺžnik</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <comment>inside a sentence</comment>
+        <translation>jedinečný obdĺžnik typu 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <comment>inside a sentence</comment>
+        <translation>jedinečný obdĺžnik typu 4</translation>
+    </message>
+    <message>
+        <source>hidden unique rectangle</source>
+        <comment>inside a sentence</comment>
+        <translation>skrytý jedinečný obdĺžnik</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <comment>inside a sentence</comment>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <comment>inside a sentence</comment>
+        <translation>X-chain</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <comment>inside a sentence</comment>
+        <translation>XY-chain</translation>
+    </message>
+    <message>
+        <source>remote pairs</source>
+        <comment>inside a sentence</comment>
+        <translation>vzdialené dvojice</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <comment>inside a sentence</comment>
+        <translation>reťazec so striedavými väzbami</translation>
+    </message>
+    <message>
+        <source>continuous nice loop</source>
+        <comment>inside a sentence</comment>
+        <translation>continuous nice loop</translation>
+    </message>
+    <message>
+        <source>grouped alternating inference chain</source>
+        <comment>inside a sentence</comment>
+        <translation>zoskupený reťazec so striedavými väzbami</translation>
+    </message>
+    <message>
+        <source>grouped continuous nice loop</source>
+        <comment>inside a sentence</comment>
+        <translation>grouped continuous nice loop</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <comment>inside a sentence</comment>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <comment>inside a sentence</comment>
+        <translation>ALS-XY-wing</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <comment>inside a sentence</comment>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>contradiction chain</source>
+        <comment>inside a sentence</comment>
+        <translation>reťazec vedúci k sporu</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <comment>inside a sentence</comment>
+        <translation>vynucujúci reťazec z políčka</translation>
+    </message>
+    <message>
+        <source>group forcing chain</source>
+        <comment>inside a sentence</comment>
+        <translation>vynucujúci reťazec zo skupiny</translation>
+    </message>
+    <message>
+        <source>forcing net</source>
+        <comment>inside a sentence</comment>
+        <translation>vynucujúca sieť</translation>
+    </message>
+    <message>
+        <source>nested forcing net</source>
+        <comment>inside a sentence</comment>
+        <translation>vnorená vynucujúca sieť</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ enum class Needs { AnyPuzzle, OneSolution };
 
 // In the ladder's order, simplest first: the logical solver tries them in this order.
 enum class Technique {
-#define LADDER_ROW(technique, level, needs, finder, name) technique,
+#define LADDER_ROW(technique, level, needs, finder, name, inSentence) technique,
 #include "ladder_rows.h"
 #undef LADDER_ROW
 };
@@ -29,7 +29,7 @@ namespace ladder {
     };
 
     inline constexpr Row Rows[] = {
-#define LADDER_ROW(technique, level, needs, finder, name)                                          \
+#define LADDER_ROW(technique, level, needs, finder, name, inSentence)                              \
     { Technique::technique, Level::level, Needs::needs },
 #include "ladder_rows.h"
 #undef LADDER_ROW
@@ -82,5 +82,8 @@ constexpr bool restsOnUniqueness(Technique technique)
 
 // "Hidden single", "X-wing", ... in the user's language.
 std::string techniqueName(Technique technique);
+
+// The name inside a sentence, as its language lowers it: "finned X-wing", "Sue de Coq".
+std::string techniqueNameInSentence(Technique technique);
 
 } // namespace solver

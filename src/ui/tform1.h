@@ -29,7 +29,7 @@ class TForm1 : public QWidget
 public:
     explicit TForm1(std::unique_ptr<FileDialog> openDialog = QtFileDialog::ForOpening(),
         std::unique_ptr<FileDialog> saveDialog = QtFileDialog::ForSaving(),
-        std::unique_ptr<FileDialog> pictureDialog = QtFileDialog::ForSaving());
+        std::unique_ptr<FileDialog> pictureDialog = QtFileDialog::ForPictures());
     ~TForm1() override;
 
     // Draw into the retained picture of the board and have it repainted.

@@ -67,7 +67,7 @@ TEST_F(AidTest, CheckNamesARepeatAndGoesToItsFirstCell)
     Board[7][3].Value = 8; // row 4 already holds an 8 in column 1
     const auto seen = keyAndAnswer(Qt::Key_E, "Go to r4c1");
     ASSERT_TRUE(seen.has_value());
-    EXPECT_EQ(seen->text, "8 appears twice in row 4");
+    EXPECT_EQ(seen->text, "8 appears twice in row 4.");
     EXPECT_TRUE(form->game().cursorShown());
     EXPECT_EQ(cursorCell(), QPoint(0, 3));
 }
@@ -116,7 +116,7 @@ TEST_F(AidTest, HintSaysTheMistakeFirst)
     const TBoard before = Board;
     const auto seen = keyAndAnswer(Qt::Key_H);
     ASSERT_TRUE(seen.has_value());
-    EXPECT_EQ(seen->text, "5 appears twice in row 1");
+    EXPECT_EQ(seen->text, "5 appears twice in row 1.");
     EXPECT_FALSE(seen->buttons.contains("Apply"));
     EXPECT_TRUE(boardIs(before));
 }

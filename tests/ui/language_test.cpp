@@ -2,6 +2,7 @@
 // language the build lists, of C and of a language without a translation
 // (TEST_LANGUAGE names which texts to expect), with the translations the build
 // made. The window's fixed texts stay as they are in every language.
+#include "explanation.h"
 #include "form_fixture.h"
 #include "locale_translators.h"
 #include "modal_watch.h"
@@ -24,6 +25,10 @@ struct LanguageTexts
     QString firstHint; // Hint on that puzzle, its first sentence
     QString notAPuzzle; // the refusal of prose pasted
     QString qtLookIn; // a text of Qt's own, from its file dialog
+    // the nudges of a contradiction chain struck in box 2 and of a finned X-wing on the 4s,
+    // their names lowered inside the sentence
+    QString chainNudge;
+    QString finnedNudge;
 };
 
 const std::map<std::string, LanguageTexts> Expected = {
@@ -33,20 +38,23 @@ const std::map<std::string, LanguageTexts> Expected = {
             "The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . for an empty "
             "cell), or a pencil-mark grid of 9 rows of 9 cells; found the character 'D' on line "
             "1.",
-            "Look in:" } },
+            "Look in:", "Look for a contradiction chain in box 2",
+            "Look for a finned X-wing on the 4s" } },
     { "sk",
         { "Späť\tCtrl+Z", "Ctrl+Z: vrátiť posledný krok späť", "Zatiaľ bez chýb.",
             "Skrytý singel: vo štvorci 2 môže byť 8 iba v políčku r1c6",
             "Text nie je sudoku: očakáva sa 81 políčok (číslice 1-9, 0 alebo . pre prázdne "
             "políčko) alebo mriežka kandidátov s 9 riadkami po 9 políčok; na riadku 1 sa našiel "
             "znak 'D'.",
-            "Hľadať v:" } },
+            "Hľadať v:", "Hľadajte techniku „reťazec vedúci k sporu“ vo štvorci 2",
+            "Hľadajte techniku „finned X-wing“ pre číslicu 4" } },
     { "cs",
         { "Zpět\tCtrl+Z", "Ctrl+Z: vrátit zpět", "Zatím žádné chyby.",
             "Skrytý singl: ve čtverci 2 může být číslice 8 jen v r1c6",
             "Text není sudoku: očekává se 81 políček (číslice 1–9, prázdné políčko jako 0 nebo .) "
             "nebo mřížka s kandidáty o 9 řádcích po 9 políčkách; na řádku 1 byl nalezen znak 'D'.",
-            "Hledat v:" } },
+            "Hledat v:", "Zkuste techniku „řetězec vedoucí ke sporu“ ve čtverci 2",
+            "Zkuste techniku „finned X-wing“ pro číslici 4" } },
 };
 
 // The translations are installed before the window is made, as the program does.
@@ -103,6 +111,17 @@ TEST_F(Language, CheckHintAndPasteSpeakIt)
     const auto refusal = keyBox(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->text, texts.notAPuzzle);
+}
+
+TEST_F(Language, NudgesLowerTheNamesAsTheLanguageDoes)
+{
+    using solver::Technique;
+    const solver::Step chain { Technique::ContradictionChain, {}, { 7 }, {}, std::nullopt,
+        { { 14, 7 } }, {}, { { { { 14, 7 } } } } }; // r2c6
+    const solver::Step finned { Technique::FinnedXWing, {}, { 4 }, { 1, 6 }, std::nullopt,
+        { { 19, 4 } } }; // r3c2
+    EXPECT_EQ(QString::fromStdString(solver::nudge(chain)), texts.chainNudge);
+    EXPECT_EQ(QString::fromStdString(solver::nudge(finned)), texts.finnedNudge);
 }
 
 TEST_F(Language, TheWindowsOwnTextsStayAsTheyAre)

@@ -11,10 +11,10 @@ std::string repeatedDigit(int digit, int times, const std::string &inUnit)
 {
     const std::string number = std::to_string(digit);
     if (times == 2)
-        return fill(translate("Check", "%1 appears twice %2"), { number, inUnit });
+        return fill(translate("Check", "%1 appears twice %2."), { number, inUnit });
     if (times == 3)
-        return fill(translate("Check", "%1 appears three times %2"), { number, inUnit });
-    return fill(translate("Check", "%1 appears %n times %2", nullptr, times), { number, inUnit });
+        return fill(translate("Check", "%1 appears three times %2."), { number, inUnit });
+    return fill(translate("Check", "%1 appears %n times %2.", nullptr, times), { number, inUnit });
 }
 
 std::string noSolution()

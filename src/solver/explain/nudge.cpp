@@ -5,7 +5,9 @@
 #include "techniques/units.h"
 #include "translation.h"
 
-#include <cctype>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 // The nudge before a hint: the technique and where to look, nothing more.
 namespace solver {
@@ -14,27 +16,58 @@ namespace {
     using translation::fill;
     using translation::translate;
 
-    // "a hidden single", "an X-wing", "a unique rectangle", "a Sue de Coq": names keep their
-    // capitals but for the first word's, which a name after a person keeps too.
+    // "a hidden single", "an X-wing", "a unique rectangle", "a Sue de Coq".
     std::string withArticle(const std::string &name)
     {
-        std::string lower = name;
-        bool afterAPerson = false; // a later word with a capital: "Sue de Coq"
-        for (std::size_t i = 1; i < name.size(); ++i)
-            afterAPerson = afterAPerson
-                || (name[i - 1] == ' ' && std::isupper(static_cast<unsigned char>(name[i])));
-        if (lower.size() > 1 && std::islower(static_cast<unsigned char>(lower[1])) && !afterAPerson)
-            lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
         // "unique" is said with a consonant first
-        const bool vowelSound = std::string("AEIOXaeio").find(lower[0]) != std::string::npos;
+        const bool vowelSound = std::string("AEIOXaeio").find(name[0]) != std::string::npos;
         return fill(
-            vowelSound ? translate("Nudge", "an %1") : translate("Nudge", "a %1"), { lower });
+            vowelSound ? translate("Nudge", "an %1") : translate("Nudge", "a %1"), { name });
     }
 
     // "in box 5"
     std::string boxOfCell(int cell)
     {
         return unitName(FirstBoxUnit + boxOf(cell), UnitForm::WithIn);
+    }
+
+    bool holdsAll(const std::vector<int> &cells, int first, int second)
+    {
+        for (int cell : cells) {
+            const auto &units = Units.ofCell[cell];
+            if (std::find(units.begin(), units.end(), first) == units.end()
+                && std::find(units.begin(), units.end(), second) == units.end())
+                return false;
+        }
+        return true;
+    }
+
+    // "in box 5", "in row 1 and in column 3": the group that holds the whole pattern, else the
+    // two that hold it with the most cells in them, else the one that holds the most; the first
+    // cell's box may hold one cell of nine. Ties go to the boxes, then the rows.
+    std::string patternPlace(const std::vector<int> &cells)
+    {
+        std::array<int, UnitCount> counts {};
+        for (int cell : cells)
+            for (int unit : Units.ofCell[cell])
+                ++counts[unit];
+        int best = ScanOrder[0];
+        for (int unit : ScanOrder)
+            best = counts[unit] > counts[best] ? unit : best;
+        if (counts[best] == int(cells.size()))
+            return unitName(best, UnitForm::WithIn);
+        int first = -1, second = -1;
+        for (std::size_t i = 0; i < ScanOrder.size(); ++i)
+            for (std::size_t j = i + 1; j < ScanOrder.size(); ++j) {
+                const int a = ScanOrder[i], b = ScanOrder[j];
+                if (holdsAll(cells, a, b)
+                    && (first < 0 || counts[a] + counts[b] > counts[first] + counts[second]))
+                    first = a, second = b;
+            }
+        if (first < 0)
+            return unitName(best, UnitForm::WithIn);
+        return fill(translate("Nudge", "%1 and %2", "two groups"),
+            { unitName(first, UnitForm::WithIn), unitName(second, UnitForm::WithIn) });
     }
 
     // "on the 5s"
@@ -60,6 +93,8 @@ namespace {
             return step.units.empty() ? boxOfCell(step.cells.front())
                                       : unitName(step.units.front(), UnitForm::WithIn);
         case Technique::NakedSingle:
+        case Technique::BugPlusOne: // one cell
+            return boxOfCell(step.cells.front());
         case Technique::XyWing:
         case Technique::XyzWing:
         case Technique::WxyzWing:
@@ -67,11 +102,10 @@ namespace {
         case Technique::UniqueRectangleType2:
         case Technique::UniqueRectangleType4:
         case Technique::HiddenUniqueRectangle:
-        case Technique::BugPlusOne:
         case Technique::AlsXz:
         case Technique::AlsXyWing:
         case Technique::SueDeCoq:
-            return boxOfCell(step.cells.front());
+            return patternPlace(step.cells);
         case Technique::XWing:
         case Technique::Swordfish:
         case Technique::Jellyfish:
@@ -121,10 +155,9 @@ std::string nudge(const Step &step)
 {
     const bool locked
         = step.technique == Technique::Pointing || step.technique == Technique::Claiming;
-    const std::string name = techniqueName(step.technique);
-    const std::string what = locked ? fill(translate("Nudge", "%1 candidates"),
-                                 { std::string(1, char(std::tolower(name[0]))) + name.substr(1) })
-                                    : withArticle(name);
+    const std::string name = techniqueNameInSentence(step.technique);
+    const std::string what
+        = locked ? fill(translate("Nudge", "%1 candidates"), { name }) : withArticle(name);
     return fill(translate("Nudge", "Look for %1 %2"), { what, whereToLook(step) });
 }
 

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, NudgeTable,
         NudgeCase { "XyWing",
             { Technique::XyWing, { rc(5, 5), rc(2, 5), rc(5, 1) }, { 2, 1, 3 }, {}, std::nullopt,
                 { { rc(2, 1), 3 } } },
-            "Look for an XY-wing in box 5" },
+            // the pincers lie outside the pivot's box 5; row 5 and column 5 hold all three
+            "Look for an XY-wing in row 5 and in column 5" },
         NudgeCase { "EmptyRectangle",
             { Technique::EmptyRectangle, { rc(1, 8), rc(4, 5), rc(5, 4) }, { 5 }, { 22 },
                 std::nullopt, { { rc(1, 5), 5 } } },
@@ -55,11 +56,49 @@ INSTANTIATE_TEST_SUITE_P(Steps, NudgeTable,
         NudgeCase { "UniqueRectangleType2",
             { Technique::UniqueRectangleType2, { rc(1, 1), rc(1, 4), rc(2, 1), rc(2, 4) }, { 3, 7 },
                 {}, std::nullopt, { { rc(2, 2), 9 } } },
-            "Look for a unique rectangle type 2 in box 1" },
+            // box 1 holds only two corners
+            "Look for a unique rectangle type 2 in box 1 and in box 2" },
         NudgeCase { "SueDeCoq",
             { Technique::SueDeCoq, { rc(1, 1), rc(1, 2), rc(1, 5), rc(2, 1) }, { 1, 2, 3, 4 },
                 { 0, 18 }, std::nullopt, { { rc(1, 7), 1 } } },
-            "Look for a Sue de Coq in box 1" }),
+            // r1c5 lies outside box 1
+            "Look for a Sue de Coq in box 1 and in row 1" },
+        // Box 1 holds r1c1 to r1c3, column 3 r1c3 and r2c3 to r6c3: together all six; so do
+        // row 1 and column 3, and the box comes first.
+        NudgeCase { "AlsXz",
+            { Technique::AlsXz, { rc(1, 1), rc(1, 2), rc(1, 3), rc(2, 3), rc(5, 3), rc(6, 3) },
+                { 2, 1 }, { 18, 11 }, std::nullopt, { { rc(3, 3), 1 } } },
+            "Look for an ALS-XZ in box 1 and in column 3" },
+        // No two groups hold all eight; column 2 holds four (r1c2, r6c2, r8c2, r9c2), box 1, box
+        // 4, row 1 and column 1 three each.
+        NudgeCase { "AlsXyWing",
+            { Technique::AlsXyWing,
+                { rc(1, 1), rc(1, 2), rc(1, 3), rc(4, 1), rc(5, 1), rc(6, 2), rc(8, 2), rc(9, 2) },
+                { 3, 5, 1 }, { 18, 10, 21 }, std::nullopt, { { rc(2, 2), 1 } } },
+            "Look for an ALS-XY-wing in column 2" },
+        // Nine cells, the first two in box 4, five in row 6; row 6 and any other group leave
+        // out at least two of r4c3, r8c9, r9c5 and r9c9.
+        NudgeCase { "AlsXyWingMostlyInARow",
+            { Technique::AlsXyWing,
+                { rc(4, 3), rc(6, 3), rc(6, 5), rc(6, 6), rc(6, 8), rc(6, 9), rc(8, 9), rc(9, 5),
+                    rc(9, 9) },
+                { 2, 6, 9 }, { 3, 5, 26 }, std::nullopt, { { rc(5, 9), 9 } } },
+            "Look for an ALS-XY-wing in row 6" },
+        NudgeCase { "FinnedXWing",
+            { Technique::FinnedXWing, {}, { 4 }, { 1, 6 }, std::nullopt, { { rc(3, 2), 4 } } },
+            "Look for a finned X-wing on the 4s" },
+        NudgeCase { "FinnedSwordfish",
+            { Technique::FinnedSwordfish, {}, { 8 }, { 0, 3, 7 }, std::nullopt,
+                { { rc(5, 2), 8 } } },
+            "Look for a finned swordfish on the 8s" },
+        NudgeCase { "SashimiJellyfish",
+            { Technique::SashimiJellyfish, {}, { 2 }, { 0, 2, 4, 6 }, std::nullopt,
+                { { rc(9, 9), 2 } } },
+            "Look for a sashimi jellyfish on the 2s" },
+        NudgeCase { "ContradictionChain",
+            { Technique::ContradictionChain, {}, { 7 }, {}, std::nullopt, { { rc(2, 6), 7 } }, {},
+                { { { { rc(2, 6), 7 } } } } },
+            "Look for a contradiction chain in box 2" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
