@@ -111,6 +111,10 @@
         <source>highlighted %1</source>
         <translation>zvýrazněno: %1</translation>
     </message>
+    <message>
+        <source>given %1</source>
+        <translation>zadaná číslice %1</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -756,6 +760,10 @@ The nudge names only the technique and where to look.</source>
     loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
   Extrémní: vynucovací řetězce a vynucovací sítě.
 Malá nápověda uvede jen techniku a kde hledat.</translation>
+    </message>
+    <message>
+        <source>This digit is given by the puzzle and cannot be changed.</source>
+        <translation>Tuto číslici dává zadání, nelze ji změnit.</translation>
     </message>
 </context>
 <context>

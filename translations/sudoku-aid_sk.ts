@@ -111,6 +111,10 @@
         <source>highlighted %1</source>
         <translation>zvýraznená číslica %1</translation>
     </message>
+    <message>
+        <source>given %1</source>
+        <translation>zadaná číslica %1</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -756,6 +760,10 @@ The nudge names only the technique and where to look.</source>
     väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
   Extrémna: vynucujúce reťazce a vynucujúce siete.
 Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
+    </message>
+    <message>
+        <source>This digit is given by the puzzle and cannot be changed.</source>
+        <translation>Túto číslicu dáva zadanie, nedá sa zmeniť.</translation>
     </message>
 </context>
 <context>
