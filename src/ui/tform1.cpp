@@ -327,8 +327,7 @@ void TForm1::DrawCell(int Col, int Row, int Size)
     const CellLook look { .cell = Board[Col][Row],
         .cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row },
         .tint = game_.tintAt(Col, Row),
-        .step = game_.stepLookAt(Col, Row),
-        .given = game_.givenAt(Col, Row) };
+        .step = game_.stepLookAt(Col, Row) };
     update(picture_.draw(Col, Row, Size, look));
 }
 

@@ -1,7 +1,6 @@
 // A pasted puzzle's givens in the real window: drawn in their own ink, told
 // as givens, and left as they are by every edit; a board file's digits as ever.
 #include "form_fixture.h"
-#include "step_faces.h"
 #include "temp_dir.h"
 
 #include <QClipboard>
@@ -98,30 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Edits, GivenEdits,
         WindowEdit { "Delete", [](const GivenTest &t) { t.key(Qt::Key_Delete); }, nullptr },
         WindowEdit { "Backspace", [](const GivenTest &t) { t.key(Qt::Key_Backspace); }, nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
-
-// The ink of the givens, worked out from the rules of the look: blue, a
-// tenth darker at a time until it reaches 4.5:1 on the cell's face.
-std::string givenInkMismatches(const QImage &image, const CellFaces &faces)
-{
-    const LayoutExpectation::TextInks inks = [&](int col, int row, int) -> std::optional<QRgb> {
-        if (Puzzle[row * BoardSize + col] == '.')
-            return std::nullopt;
-        return step_faces::readableOn(qRgb(0, 0, 200), faces(col, row));
-    };
-    const LayoutExpectation expected(Board, image.devicePixelRatio(), inks);
-    return layoutMismatches(image, expected,
-        [&](int x, int y) { return faces(expected.cellOf(x), expected.cellOf(y)); });
-}
-
-TEST_F(GivenTest, GivensAreDrawnInTheirOwnReadableInk)
-{
-    toStandingCell();
-    const CellFaces faces = highlight_faces::facesOf(0, QPoint(StandingCol, StandingRow));
-    EXPECT_EQ(givenInkMismatches(form->boardImage(), faces), "");
-    const QRgb ink = step_faces::readableOn(qRgb(0, 0, 200), boardFaceColor().rgb());
-    EXPECT_GE(step_faces::contrast(ink, boardFaceColor().rgb()), 4.5);
-    EXPECT_NE(ink, qRgb(0, 0, 0)) << "a given looks like the user's digit";
-}
 
 // The same digits from a board file are the user's own, drawn as they always were.
 TEST_F(GivenTest, ABoardFilesDigitsLookAsEver)

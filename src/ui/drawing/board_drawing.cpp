@@ -96,9 +96,7 @@ void drawCell(TCanvas &canvas, int Col, int Row, int Size, const CellLook &look)
     if (cell.Value != 0 || step.placed != 0) {
         // Whatever the cell holds is shown, even a number from a file wider than the cell.
         canvas.font.size = LargeDigitPoints;
-        canvas.font.color = step.placed != 0 ? placedInkColor(face)
-            : look.given                     ? givenInkColor(face)
-                                             : Black;
+        canvas.font.color = step.placed != 0 ? placedInkColor(face) : Black;
         canvas.textOut(
             x0 + s, y0 + s / 2, QString::number(step.placed != 0 ? step.placed : cell.Value));
     } else {

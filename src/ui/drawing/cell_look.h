@@ -13,9 +13,6 @@ struct CellLook
     bool cursorHere = false; // the keyboard cursor's cell
     HighlightTint tint = HighlightTint::None; // under a highlighted digit
     StepLook step {}; // what a step shown does to it
-    // A digit of the puzzle dealt, pasted or loaded as text, in its own ink;
-    // a board file's digits are never givens.
-    bool given = false;
     // On paper and in picture files: on white, only the marks that are on,
     // nothing yellow and no tint.
     bool onPaper = false;
