@@ -111,6 +111,10 @@
         <source>highlighted %1</source>
         <translation>zvýrazněno: %1</translation>
     </message>
+    <message>
+        <source>given %1</source>
+        <translation>zadaná číslice %1</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -781,6 +785,10 @@ Malá nápověda uvede jen techniku a kde hledat.</translation>
     <message>
         <source>SVG picture (*.svg)</source>
         <translation>Obrázek SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>This digit is given by the puzzle and cannot be changed.</source>
+        <translation>Tuto číslici dává zadání, nelze ji změnit.</translation>
     </message>
 </context>
 <context>

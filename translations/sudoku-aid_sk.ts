@@ -111,6 +111,10 @@
         <source>highlighted %1</source>
         <translation>zvýraznená číslica %1</translation>
     </message>
+    <message>
+        <source>given %1</source>
+        <translation>zadaná číslica %1</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -781,6 +785,10 @@ Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
     <message>
         <source>SVG picture (*.svg)</source>
         <translation>Obrázok SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>This digit is given by the puzzle and cannot be changed.</source>
+        <translation>Túto číslicu dáva zadanie, nedá sa zmeniť.</translation>
     </message>
 </context>
 <context>

@@ -47,18 +47,19 @@ Outcome Game::press(Press button, int col, int row, int digit)
 {
     std::string echo
         = std::to_string(col) + ' ' + std::to_string(row) + ' ' + std::to_string(digit) + ' ';
+    if (button != Press::Middle)
+        echo += button == Press::Left ? 'L' : 'R';
     Outcome outcome;
-    if (button == Press::Left) {
-        echo += 'L';
+    if (button != Press::Middle && givenAt(col, row))
+        outcome.givenKept = CellPosition { col, row };
+    else if (button == Press::Left)
         outcome = change([&] { ToggleCandidate(col, row, std::uint16_t(digit)); });
-    } else if (button == Press::Right) {
-        echo += 'R';
+    else if (button == Press::Right)
         outcome = change([&] {
             SetCellValue(col, row, std::uint16_t(digit));
             if (strikesFromPeers_)
                 strikeFromPeers(Board, col, row, digit);
         });
-    }
     // Drawn again even when nothing changed, with the peers whose mark went.
     if (std::ranges::find(outcome.redraw, CellPosition { col, row }) == outcome.redraw.end())
         outcome.redraw.push_back({ col, row });
@@ -69,6 +70,7 @@ Outcome Game::press(Press button, int col, int row, int digit)
 Outcome Game::clear()
 {
     Outcome outcome = change(ClearBoard);
+    givens_.reset(); // the board is the user's own from now on
     outcome.wholeBoard = true;
     outcome.named = BoardChange::Cleared;
     return outcome;
@@ -86,6 +88,7 @@ Outcome Game::load(const std::string &fileName)
 {
     try {
         Outcome outcome = change([&] { LoadBoard(fileName); });
+        givens_.reset(); // a board file tells no givens
         outcome.wholeBoard = true;
         outcome.named = BoardChange::Loaded;
         return outcome;
@@ -174,7 +177,10 @@ Outcome Game::editAtCursor(Command command, int digit)
 {
     Outcome outcome = cursorShown_ ? Outcome {} : moveCursor(cursor_.col, cursor_.row);
     const int col = cursor_.col, row = cursor_.row;
-    if (command == Command::Empty) {
+    if (command == Command::Empty && givenAt(col, row)) {
+        outcome.givenKept = cursor_;
+        outcome.redraw.push_back(cursor_);
+    } else if (command == Command::Empty) {
         Outcome emptied = change([&] { SetCellValue(col, row, 0); });
         emptied.redraw = { cursor_ };
         outcome.add(std::move(emptied));
@@ -231,6 +237,7 @@ Outcome Game::paste(std::string_view text)
     Outcome outcome;
     if (const std::optional<TBoard> board = boardFileText(text)) {
         outcome = replaceBoard(*board);
+        givens_.reset();
     } else {
         std::string error;
         const std::optional<TBoard> puzzle = parsePuzzleText(text, &error);

@@ -89,6 +89,9 @@ public:
     int highlighted() const { return highlighted_; }
     HighlightTint tintAt(int col, int row) const { return tintOf(Board[col][row], highlighted_); }
     StepLook stepLookAt(int col, int row) const;
+    // A digit of the puzzle dealt, pasted or loaded as text, still in its
+    // cell: no press or key changes it.
+    bool givenAt(int col, int row) const;
 
 private:
     template<typename Edit>

@@ -52,6 +52,14 @@ solver::Uniqueness Game::uniqueness() const
         : solver::Uniqueness::Unknown;
 }
 
+bool Game::givenAt(int col, int row) const
+{
+    if (!givens_)
+        return false;
+    const int given = (*givens_)[solver::cellAt(row, col)];
+    return given != 0 && Board[col][row].Value == given;
+}
+
 StepLook Game::stepLookAt(int col, int row) const
 {
     return shownStep_ ? stepLookOf(*shownStep_, solver::cellAt(row, col)) : StepLook {};

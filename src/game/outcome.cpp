@@ -20,6 +20,8 @@ void Outcome::add(Outcome next)
     wholeBoard |= next.wholeBoard;
     showBoard |= next.showBoard;
     cursorMoved |= next.cursorMoved;
+    if (next.givenKept)
+        givenKept = next.givenKept;
     if (next.echo)
         echo = std::move(next.echo);
     if (next.named)

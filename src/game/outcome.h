@@ -20,6 +20,7 @@ struct Outcome
     bool cursorMoved = false; // the cursor moved or appeared
     std::optional<std::string> echo; // what the box under LOAD shows of a press
     std::optional<BoardChange> named; // the command's name for its change, if it has one
+    std::optional<CellPosition> givenKept; // a given an edit left as it was: the window says why
 
     // Another outcome that follows this one.
     void add(Outcome next);

@@ -12,8 +12,9 @@ namespace solver {
 namespace {
 
     // The first group, rows then columns then boxes, where a digit repeats;
-    // of its repeated digits the lowest.
-    std::optional<CheckResult> repeatedDigit(const Grid &digits)
+    // of its repeated digits the lowest. The user's digits come before the
+    // givens, since the mistake to go to is the user's.
+    std::optional<CheckResult> repeatedDigit(const Grid &givens, const Grid &digits)
     {
         for (int unit = 0; unit < UnitCount; ++unit) {
             RepeatTally tally;
@@ -23,9 +24,10 @@ namespace {
                 continue;
             const int digit = firstDigit(tally.repeated);
             std::vector<int> cells;
-            for (int cell : Units.cells[unit])
-                if (digits[cell] == digit)
-                    cells.push_back(cell);
+            for (const bool given : { false, true })
+                for (int cell : Units.cells[unit])
+                    if (digits[cell] == digit && (givens[cell] == digit) == given)
+                        cells.push_back(cell);
             return CheckResult { CheckKind::RepeatedDigit,
                 messages::repeatedDigit(digit, int(cells.size()), unitName(unit, UnitForm::WithIn)),
                 cells };
@@ -63,7 +65,7 @@ CheckResult check(const Grid &digits, const Candidates &marksOn)
 
 CheckResult check(const Grid &givens, const Grid &digits, const Candidates &marksOn)
 {
-    if (auto repeated = repeatedDigit(digits))
+    if (auto repeated = repeatedDigit(givens, digits))
         return *repeated;
     Grid solution {};
     switch (countSolutions(givens, &solution)) {

@@ -9,7 +9,7 @@ namespace solver {
 
 // In the order the check looks for them; the first found is the result.
 enum class CheckKind {
-    RepeatedDigit, // cells: the repeated cells of the first group with a repeat
+    RepeatedDigit, // cells: the repeated cells of the first group with a repeat, givens last
     NoSolution,
     ManySolutions,
     WrongDigits, // cells: the placed digits that differ from the only solution

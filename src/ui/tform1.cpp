@@ -24,7 +24,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtMath>
+
+#include <utility>
 
 namespace {
 
@@ -259,6 +262,27 @@ void TForm1::showOutcome(const Outcome &outcome)
         accessibility_->cursorMoved();
     if (contextMenu_)
         updateContextMenu(contextMenu_, game_);
+    // A tooltip goes when the mouse button is let go: a press's waits for that.
+    if (outcome.givenKept && QGuiApplication::mouseButtons() != Qt::NoButton)
+        givenToExplain_ = outcome.givenKept;
+    else if (outcome.givenKept)
+        sayGivenStands(*outcome.givenKept);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (const std::optional<CellPosition> given = std::exchange(givenToExplain_, std::nullopt))
+        sayGivenStands(*given);
+    QWidget::mouseReleaseEvent(event);
+}
+
+// Over the board, at the given's cell, so that nothing in the window moves.
+void TForm1::sayGivenStands(CellPosition cell)
+{
+    const QString why = tr("This digit is given by the puzzle and cannot be changed.");
+    const QRect square(QPoint(cell.col, cell.row) * CellPixels, QSize(CellPixels, CellPixels));
+    QToolTip::showText(mapToGlobal(square.center()), why, this, square);
+    accessibility_->say(why);
 }
 
 void TForm1::newPuzzle(solver::Level level)

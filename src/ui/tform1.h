@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 class BoardAccessibility;
 class PuzzleDealer;
@@ -44,6 +45,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // The board's keys reach it from a focused button too.
@@ -72,6 +74,8 @@ private:
     void runCommand(Command command, int digit = 0);
     // Draws what a command changed and tells the screen reader.
     void showOutcome(const Outcome &outcome);
+    // Why an edit of a given changed nothing.
+    void sayGivenStands(CellPosition cell);
     void showContextMenu(QPoint at);
     void newPuzzle(solver::Level level);
     void exportPicture();
@@ -88,6 +92,7 @@ private:
     PuzzleDealer *dealer_;
     BoardPicture picture_;
     QMenu *contextMenu_ = nullptr; // made when first opened
+    std::optional<CellPosition> givenToExplain_; // once the press that left it is over
 };
 
 template<typename Handler>

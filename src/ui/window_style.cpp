@@ -132,3 +132,8 @@ QColor placedInkColor(const QColor &face)
 {
     return readableInk(QColor(0, 130, 0), face);
 }
+
+QColor givenInkColor(const QColor &face)
+{
+    return readableInk(QColor(0, 0, 200), face);
+}

@@ -38,3 +38,6 @@ QColor nodeFaceColor(NodeTint tint);
 // (green), darkened as far as it takes to reach a contrast of 4.5:1 on face.
 QColor struckInkColor(const QColor &face);
 QColor placedInkColor(const QColor &face);
+// The ink of a given of a puzzle dealt, pasted or loaded as text (blue),
+// darkened in the same way.
+QColor givenInkColor(const QColor &face);

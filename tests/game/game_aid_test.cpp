@@ -26,9 +26,14 @@ TEST_F(GameTest, CheckFindsAWrongDigitAgainstTheGivensWhileTheyStand)
 
 TEST_F(GameTest, CheckGoesByTheBoardsOwnDigitsOnceAGivenIsGone)
 {
+    // No edit empties a given: Undo past the puzzle brings back one without r1c1's 5.
+    std::string withoutR1C1 = Puzzle;
+    withoutR1C1[0] = '.';
+    game.paste(withoutR1C1);
     game.paste(Puzzle);
+    game.run(Command::Undo);
+    ASSERT_EQ(Board[0][0].Value, 0);
     game.press(Press::Right, 2, 0, 2);
-    game.press(Press::Left, 0, 0, 1); // r1c1's given 5 emptied
     // The digits left, the wrong 2 among them, have no solution; the givens
     // would have found the 2 wrong instead.
     EXPECT_EQ(game.check().kind, CheckKind::NoSolution);

@@ -1,10 +1,13 @@
 // A given overwritten with another digit no longer stands: Check and the
 // hints go by the board's own digits, whose solutions the test counts itself.
+// No edit overwrites a given; Undo past the puzzle brings back a board that
+// differs from it in one given.
 #include "game_fixture.h"
 
 #include "reference_rules.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -72,9 +75,13 @@ void pastePuzzle(Game &game)
 TEST_P(GameOverwrittenGiven, CheckAndHintGoByTheBoardsOwnDigits)
 {
     const OverwrittenCase &c = GetParam();
+    std::string overwritten = Puzzle;
+    const std::size_t given = std::size_t((c.row - 1) * BoardSize + c.col - 1);
+    ASSERT_NE(overwritten[given], '.');
+    overwritten[given] = char('0' + c.digit);
+    game.paste(overwritten);
     c.start(game);
-    ASSERT_NE(Board[c.col - 1][c.row - 1].Value, 0);
-    game.press(Press::Right, c.col - 1, c.row - 1, c.digit);
+    game.run(Command::Undo);
     ASSERT_EQ(Board[c.col - 1][c.row - 1].Value, c.digit);
     ASSERT_EQ(referenceSolutionCount(Board), c.solutions);
 

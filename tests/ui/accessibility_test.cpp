@@ -1,4 +1,8 @@
 #include "accessibility_fixture.h"
+#include "board_file.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <functional>
 #include <string>
@@ -70,6 +74,27 @@ TEST_F(AccessibilityTest, CellsLieWhereTheyAreDrawn)
     EXPECT_EQ(table()->childAt(inside.x(), inside.y()), cell(2, 7));
     const QPoint kresli = form->mapToGlobal(QPoint(600, 30));
     EXPECT_EQ(window()->childAt(kresli.x(), kresli.y())->object()->objectName(), "Button1");
+}
+
+// A pasted puzzle's digits are told as givens, and why an edit leaves one;
+// the same digits from a board file are the user's.
+TEST_F(AccessibilityTest, GivensAreToldAsGivens)
+{
+    listen();
+    QGuiApplication::clipboard()->setText(Puzzle);
+    type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(nameOf(1, 6), "row 7, column 2: given 6");
+    EXPECT_EQ(nameOf(0, 6), "row 7, column 1: empty");
+    type(Qt::Key_Home, Qt::ControlModifier);
+    type(Qt::Key_Delete);
+    forget();
+    type(Qt::Key_7);
+    EXPECT_EQ(newsTold(),
+        std::vector<QString> { "This digit is given by the puzzle and cannot be changed." });
+
+    QGuiApplication::clipboard()->setText(QString::fromStdString(formatBoardFile(Board)));
+    type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(nameOf(1, 6), "row 7, column 2: 6");
 }
 
 struct NameCase

@@ -107,6 +107,17 @@ int BoardAccessibility::highlightOn(int col, int row) const
     return game_.tintAt(col, row) == HighlightTint::None ? 0 : game_.highlighted();
 }
 
+bool BoardAccessibility::givenAt(int col, int row) const
+{
+    return game_.givenAt(col, row);
+}
+
+void BoardAccessibility::say(const QString &sentence)
+{
+    if (QAccessible::isActive())
+        tellNews(sentence);
+}
+
 void BoardAccessibility::cellsChanged(const ChangedCells &cells)
 {
     if (!QAccessible::isActive())

@@ -33,6 +33,7 @@ public:
     QRect cellRect(int col, int row) const;
     // The digit whose highlight tints the cell, else 0.
     int highlightOn(int col, int row) const;
+    bool givenAt(int col, int row) const;
 
     // Each cell is renamed, and the news says what became of the board
     // (board_news.h).
@@ -42,6 +43,8 @@ public:
     void announce(BoardChange change);
     // The cursor's cell takes the focus, even when a move stopped at the edge.
     void cursorMoved() const;
+    // A sentence of the window's own, told as the news.
+    void say(const QString &sentence);
 
     // The status bar that holds the news, and the notification that is it.
     QAccessibleInterface *newsBar() const;

@@ -30,7 +30,7 @@ QString BoardCellAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return cellAccessibleName(col_, row_, Board[col_][row_]);
+        return cellAccessibleName(col_, row_, Board[col_][row_], board_->givenAt(col_, row_));
     case QAccessible::Description:
         return cellAccessibleDescription(board_->highlightOn(col_, row_));
     default:

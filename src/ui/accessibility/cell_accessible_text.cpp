@@ -28,10 +28,13 @@ QString cellAccessibleValue(const TCell &cell)
 
 } // namespace
 
-QString cellAccessibleName(int col, int row, const TCell &cell)
+QString cellAccessibleName(int col, int row, const TCell &cell, bool given)
 {
+    const QString value = given ? QCoreApplication::translate("BoardAccessibility", "given %1")
+                                      .arg(QString::number(cell.Value))
+                                : cellAccessibleValue(cell);
     return QCoreApplication::translate("BoardAccessibility", "row %1, column %2: %3")
-        .arg(QString::number(row + 1), QString::number(col + 1), cellAccessibleValue(cell));
+        .arg(QString::number(row + 1), QString::number(col + 1), value);
 }
 
 QString cellAccessibleDescription(int highlighted)
