@@ -162,7 +162,7 @@ TEST_F(HighlightTest, FollowsAnAppliedHintWithTheCursorOnItsCell)
     answerModalDialog([&] { key(Qt::Key_H, Qt::ControlModifier); },
         [](QWidget *dialog) {
             for (QAbstractButton *button : qobject_cast<QMessageBox *>(dialog)->buttons())
-                if (button->text() == "Apply")
+                if (button->text() == "&Apply")
                     button->click();
         });
     ASSERT_FALSE(boardIs(before));
