@@ -673,16 +673,8 @@ Klávesy, když žádné textové pole nemá fokus:
         <translation>Políčka se označují řádkem a sloupcem počítanými od 1: r4c3 je řádek 4, sloupec 3.</translation>
     </message>
     <message>
-        <source>Go to %1</source>
-        <translation>Přejít na %1</translation>
-    </message>
-    <message>
         <source>No step that this program knows leads on from here.</source>
         <translation>Odtud nevede dál žádný krok, který by tento program znal.</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Použít</translation>
     </message>
     <message>
         <source>Kresli: draw the board</source>
@@ -741,10 +733,6 @@ Klávesy, když žádné textové pole nemá fokus:
         <translation>malá nápověda: technika dalšího kroku a kde ho hledat, a pak na požádání celý krok</translation>
     </message>
     <message>
-        <source>Show the step</source>
-        <translation>Ukázat krok</translation>
-    </message>
-    <message>
         <source>Strike a placed digit from its peers&apos; pencil marks</source>
         <translation>Škrtnout vloženou číslici z kandidátů v jejím řádku, sloupci a čtverci</translation>
     </message>
@@ -757,28 +745,6 @@ Klávesy, když žádné textové pole nemá fokus:
         <translation>zapnuto: číslice vložená pravým tlačítkem nebo klávesou škrtne i svého kandidáta z řádku, sloupce a čtverce políčka, v tomtéž kroku zpět, jako to dělá Použít u nápovědy; po spuštění programu vypnuto</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
-  Easy: full house, hidden and naked single.
-  Medium: pointing, claiming, naked and hidden pairs.
-  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish,
-    empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to
-    have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice
-    loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extreme: forcing chains and forcing nets.
-The nudge names only the technique and where to look.</source>
-        <translation>Kroky nápovědy od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
-  Lehká: poslední volné políčko, skrytý a nahý singl.
-  Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
-  Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish,
-    prázdný obdélník, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo,
-    že má jediné řešení), X-chain, XY-chain, vzdálené dvojice, řetězce střídavých vazeb a nice
-    loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extrémní: vynucovací řetězce a vynucovací sítě.
-Malá nápověda uvede jen techniku a kde hledat.</translation>
-    </message>
-    <message>
         <source>PNG picture (*.png)</source>
         <translation>Obrázek PNG (*.png)</translation>
     </message>
@@ -789,6 +755,38 @@ Malá nápověda uvede jen techniku a kde hledat.</translation>
     <message>
         <source>This digit is given by the puzzle and cannot be changed.</source>
         <translation>Tuto číslici dává zadání, nelze ji změnit.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Go to %1</source>
+        <translation>&amp;Přejít na %1</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Použít</translation>
+    </message>
+    <message>
+        <source>&amp;Show the step</source>
+        <translation>&amp;Ukázat krok</translation>
+    </message>
+    <message>
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+  Easy: full house, hidden and naked single.
+  Medium: pointing, claiming, naked and hidden pairs.
+  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
+  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extreme: forcing chains and forcing nets.
+The nudge names only the technique and where to look.</source>
+        <translation>Kroky nápovědy od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
+  Lehká: poslední volné políčko, skrytý a nahý singl.
+  Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
+  Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
+  Velmi těžká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdný obdélník, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, vzdálené dvojice, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extrémní: vynucovací řetězce a vynucovací sítě.
+Malá nápověda uvede jen techniku a kde hledat.</translation>
     </message>
 </context>
 <context>

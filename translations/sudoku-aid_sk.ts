@@ -673,16 +673,8 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>Políčka sú pomenované podľa riadku a stĺpca, počítaných od 1: r4c3 je riadok 4, stĺpec 3.</translation>
     </message>
     <message>
-        <source>Go to %1</source>
-        <translation>Prejsť na %1</translation>
-    </message>
-    <message>
         <source>No step that this program knows leads on from here.</source>
         <translation>Odtiaľto nevedie ďalej žiadny krok, ktorý tento program pozná.</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Použiť</translation>
     </message>
     <message>
         <source>Kresli: draw the board</source>
@@ -741,10 +733,6 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>malá nápoveda: technika ďalšieho kroku a kde ho hľadať, a potom na požiadanie celý krok</translation>
     </message>
     <message>
-        <source>Show the step</source>
-        <translation>Ukázať krok</translation>
-    </message>
-    <message>
         <source>Strike a placed digit from its peers&apos; pencil marks</source>
         <translation>Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci</translation>
     </message>
@@ -757,28 +745,6 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri nápovede; po spustení programu vypnuté</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
-  Easy: full house, hidden and naked single.
-  Medium: pointing, claiming, naked and hidden pairs.
-  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish,
-    empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to
-    have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice
-    loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extreme: forcing chains and forcing nets.
-The nudge names only the technique and where to look.</source>
-        <translation>Kroky nápovedy od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
-  Ľahká: posledné voľné políčko, skrytý a nahý singel.
-  Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
-  Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish,
-    prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je
-    známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými
-    väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extrémna: vynucujúce reťazce a vynucujúce siete.
-Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
-    </message>
-    <message>
         <source>PNG picture (*.png)</source>
         <translation>Obrázok PNG (*.png)</translation>
     </message>
@@ -789,6 +755,38 @@ Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
     <message>
         <source>This digit is given by the puzzle and cannot be changed.</source>
         <translation>Túto číslicu dáva zadanie, nedá sa zmeniť.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavrieť</translation>
+    </message>
+    <message>
+        <source>&amp;Go to %1</source>
+        <translation>&amp;Prejsť na %1</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Použiť</translation>
+    </message>
+    <message>
+        <source>&amp;Show the step</source>
+        <translation>&amp;Ukázať krok</translation>
+    </message>
+    <message>
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+  Easy: full house, hidden and naked single.
+  Medium: pointing, claiming, naked and hidden pairs.
+  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
+  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extreme: forcing chains and forcing nets.
+The nudge names only the technique and where to look.</source>
+        <translation>Kroky nápovedy od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
+  Ľahká: posledné voľné políčko, skrytý a nahý singel.
+  Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
+  Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
+  Veľmi ťažká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Extrémna: vynucujúce reťazce a vynucujúce siete.
+Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,17 @@
 #include "help.h"
 
 #include "command_table.h"
-#include "message_box.h"
 #include "technique.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,10 +40,7 @@ const char *const StepsAndLevels = QT_TRANSLATE_NOOP("TForm1",
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish,
-    empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to
-    have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice
-    loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
+  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.)");
 
@@ -52,10 +56,45 @@ static_assert(techniquesAt(Level::Extreme) == 5, "forcing chains and forcing net
 
 } // namespace
 
+namespace {
+
+QString helpText()
+{
+    return QCoreApplication::translate("TForm1", PressesAndButtons) + keysHelp() + QLatin1Char('\n')
+        + QCoreApplication::translate("TForm1", CellNames) + QLatin1String("\n\n")
+        + QCoreApplication::translate("TForm1", StepsAndLevels);
+}
+
+// Wide enough for a list item's line on most screens, and never beyond the
+// screen's free area (a 1366x768 laptop's included), centred in it.
+QRect helpGeometry(const QScreen *screen)
+{
+    const QRect free = screen->availableGeometry();
+    QRect frame(0, 0, std::min(720, free.width() * 9 / 10), std::min(760, free.height() * 9 / 10));
+    frame.moveCenter(free.center());
+    return frame;
+}
+
+} // namespace
+
 void showHelp(QWidget *parent)
 {
-    showMessage(parent, QMessageBox::Information,
-        QCoreApplication::translate("TForm1", PressesAndButtons) + keysHelp() + QLatin1Char('\n')
-            + QCoreApplication::translate("TForm1", CellNames) + QLatin1String("\n\n")
-            + QCoreApplication::translate("TForm1", StepsAndLevels));
+    QDialog window(parent);
+    window.setObjectName(QStringLiteral("HelpWindow"));
+    window.setWindowTitle(QCoreApplication::applicationName());
+    // Plain text, read as it is; its paragraphs wrap to the window's width.
+    auto *text = new QPlainTextEdit(helpText(), &window);
+    text->setObjectName(QStringLiteral("HelpText"));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+    buttons->button(QDialogButtonBox::Close)
+        ->setText(QCoreApplication::translate("TForm1", "&Close"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    window.setGeometry(helpGeometry(parent->screen()));
+    text->setFocus();
+    window.exec();
 }

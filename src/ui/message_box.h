@@ -11,5 +11,6 @@ class QWidget;
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text);
 
 // The same with a button for an action beside OK; true when it was chosen.
+// Escape presses OK; the action's text names its key with an '&'.
 bool askMessage(
     QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &action);

@@ -6,29 +6,40 @@
 
 #include <QCoreApplication>
 
-Outcome checkBoard(QWidget *parent, Game &game)
+namespace {
+
+// A mistake found, in a box whose "Go to" moves the cursor to its first cell.
+Outcome reportMistake(QWidget *parent, Game &game, const solver::CheckResult &result)
 {
-    const solver::CheckResult result = game.check();
     const QString message = QString::fromStdString(result.message);
     if (result.cells.empty()) {
         showMessage(parent, QMessageBox::Information, message);
         return {};
     }
     const int first = result.cells.front();
-    const QString go = QCoreApplication::translate("TForm1", "Go to %1")
+    const QString go = QCoreApplication::translate("TForm1", "&Go to %1")
                            .arg(QString::fromStdString(solver::cellName(first)));
     if (!askMessage(parent, QMessageBox::Warning, message, go))
         return {};
     return game.moveCursor(solver::colOf(first), solver::rowOf(first));
 }
 
+} // namespace
+
+Outcome checkBoard(QWidget *parent, Game &game)
+{
+    return reportMistake(parent, game, game.check());
+}
+
 namespace {
 
-// The step the hint would show, else nothing, after the box that says why.
-std::optional<solver::Step> stepOrWhyNot(QWidget *parent, const Hint &hint)
+// The step the hint would show, else nothing, after the box that says why;
+// a mistake's box may move the cursor, which goes to why.
+std::optional<solver::Step> stepOrWhyNot(QWidget *parent, Game &game, Outcome &why)
 {
+    const Hint hint = game.hint();
     if (hint.check.kind != solver::CheckKind::NoMistakes) {
-        showMessage(parent, QMessageBox::Information, QString::fromStdString(hint.check.message));
+        why = reportMistake(parent, game, hint.check);
         return std::nullopt;
     }
     if (!hint.step)
@@ -43,7 +54,7 @@ Outcome showStepBox(QWidget *parent, Game &game, const solver::Step &step, const
     show(game.showStep(step));
     const bool apply = askMessage(parent, QMessageBox::Information,
         QString::fromStdString(solver::describe(step)),
-        QCoreApplication::translate("TForm1", "Apply"));
+        QCoreApplication::translate("TForm1", "&Apply"));
     const bool stillShown = game.showingStep(); // no puzzle dealt while the box was open
     Outcome outcome = game.hideStep();
     if (apply && stillShown)
@@ -55,17 +66,19 @@ Outcome showStepBox(QWidget *parent, Game &game, const solver::Step &step, const
 
 Outcome showHint(QWidget *parent, Game &game, const ShowOutcome &show)
 {
-    const std::optional<solver::Step> step = stepOrWhyNot(parent, game.hint());
-    return step ? showStepBox(parent, game, *step, show) : Outcome {};
+    Outcome why;
+    const std::optional<solver::Step> step = stepOrWhyNot(parent, game, why);
+    return step ? showStepBox(parent, game, *step, show) : why;
 }
 
 Outcome showNudge(QWidget *parent, Game &game, const ShowOutcome &show)
 {
-    const std::optional<solver::Step> step = stepOrWhyNot(parent, game.hint());
+    Outcome why;
+    const std::optional<solver::Step> step = stepOrWhyNot(parent, game, why);
     if (!step)
-        return {};
+        return why;
     if (!askMessage(parent, QMessageBox::Information, QString::fromStdString(solver::nudge(*step)),
-            QCoreApplication::translate("TForm1", "Show the step")))
+            QCoreApplication::translate("TForm1", "&Show the step")))
         return {};
     return showStepBox(parent, game, *step, show);
 }

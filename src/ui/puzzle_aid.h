@@ -7,8 +7,8 @@
 class QWidget;
 
 // Check and Hint in message boxes. Each gives what the user's answer did to
-// the game: "Go to" moves the cursor to the first cell named, "Apply" makes
-// the step.
+// the game: "Go to" (of Check's mistake, and of Hint's, which comes first)
+// moves the cursor to the first cell named, "Apply" makes the step.
 Outcome checkBoard(QWidget *parent, Game &game);
 
 // Draws what the game changed while a box is open.

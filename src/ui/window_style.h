@@ -18,7 +18,8 @@ QColor buttonFaceColor();
 QColor boardFaceColor();
 
 // The face of the keyboard cursor's cell: the board's, tinted with the
-// system's highlight colour.
+// system's highlight colour turned to its opposite hue, so that it stands
+// apart from the highlight's and the step's tints.
 QColor cursorFaceColor();
 
 // The face of a cell under a highlighted digit: the board's, tinted with the
@@ -27,10 +28,11 @@ QColor cursorFaceColor();
 // it falls below a contrast of 4.5:1.
 QColor cellFaceColor(HighlightTint tint, bool cursorHere);
 
-// The faces of a step shown on the board: its pattern's cells tinted with
-// the highlight colour, its chains' nodes' squares with the theme's link
-// colours (strong links) and visited-link colour (weak); black stays
-// readable on each, as on the highlight's.
+// The faces of a step shown on the board: its pattern's cells and its
+// chains' nodes' squares (strong links, weak) tinted with the highlight
+// colour turned to three hues of their own, since a theme's link colours
+// may be its highlight's; black stays readable on each, as on the
+// highlight's.
 QColor patternFaceColor();
 QColor nodeFaceColor(NodeTint tint);
 

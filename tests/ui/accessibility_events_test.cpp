@@ -224,7 +224,7 @@ TEST_F(AccessibilityTest, AHintAppliedIsToldOnceByItsCell)
             auto *box = qobject_cast<QMessageBox *>(dialog);
             ASSERT_NE(box, nullptr);
             for (QAbstractButton *button : box->buttons())
-                if (button->text() == "Apply")
+                if (button->text() == "&Apply")
                     button->click();
         });
     ASSERT_EQ(Board[2][7].Value, 7);

@@ -65,7 +65,7 @@ TEST_F(AidTest, CheckNamesARepeatAndGoesToItsFirstCell)
 {
     Board = boardFromRows(Puzzle);
     Board[7][3].Value = 8; // row 4 already holds an 8 in column 1
-    const auto seen = keyAndAnswer(Qt::Key_E, "Go to r4c1");
+    const auto seen = keyAndAnswer(Qt::Key_E, "&Go to r4c1");
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->text, "8 appears twice in row 4.");
     EXPECT_TRUE(form->game().cursorShown());
@@ -90,9 +90,9 @@ TEST_F(AidTest, HintNamesAStepAndApplyMakesItAsOneStep)
     Board = boardFromRows(Puzzle);
     click("Button1");
     const TBoard before = Board;
-    const auto seen = keyAndAnswer(Qt::Key_H, "Apply");
+    const auto seen = keyAndAnswer(Qt::Key_H, "&Apply");
     ASSERT_TRUE(seen.has_value());
-    EXPECT_TRUE(seen->buttons.contains("Apply"));
+    EXPECT_TRUE(seen->buttons.contains("&Apply"));
     // One digit placed, the solution's, where the cursor now is and the hint said.
     int placed = 0;
     for (int col = 0; col < 9; ++col)
@@ -117,7 +117,7 @@ TEST_F(AidTest, HintSaysTheMistakeFirst)
     const auto seen = keyAndAnswer(Qt::Key_H);
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->text, "5 appears twice in row 1.");
-    EXPECT_FALSE(seen->buttons.contains("Apply"));
+    EXPECT_FALSE(seen->buttons.contains("&Apply"));
     EXPECT_TRUE(boardIs(before));
 }
 

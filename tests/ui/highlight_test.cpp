@@ -162,7 +162,7 @@ TEST_F(HighlightTest, FollowsAnAppliedHintWithTheCursorOnItsCell)
     answerModalDialog([&] { key(Qt::Key_H, Qt::ControlModifier); },
         [](QWidget *dialog) {
             for (QAbstractButton *button : qobject_cast<QMessageBox *>(dialog)->buttons())
-                if (button->text() == "Apply")
+                if (button->text() == "&Apply")
                     button->click();
         });
     ASSERT_FALSE(boardIs(before));
@@ -223,7 +223,8 @@ class HighlightContrast : public ::testing::TestWithParam<QColor>
 { };
 
 // Whatever the theme's highlight colour, black on every tinted face keeps
-// 4.5:1, and each face lies between the board's face and that colour.
+// 4.5:1, and each face lies between the board's face and that colour (the
+// cursor's between that face and the colour's opposite hue).
 TEST_P(HighlightContrast, EveryTintKeepsBlackReadable)
 {
     const ThemePalette theme(darkTheme(GetParam()));
@@ -235,9 +236,13 @@ TEST_P(HighlightContrast, EveryTintKeepsBlackReadable)
             const auto between = [](int value, int a, int b) {
                 return value >= std::min(a, b) && value <= std::max(a, b);
             };
-            EXPECT_TRUE(between(tinted.red(), face.red(), GetParam().red())
-                && between(tinted.green(), face.green(), GetParam().green())
-                && between(tinted.blue(), face.blue(), GetParam().blue()))
+            // The cursor's goes on from the highlighted face towards the opposite hue.
+            const QColor from = cursorHere ? cellFaceColor(tint, false) : face;
+            const QColor to
+                = cursorHere ? QColor(highlight_faces::highlightTurned(180)) : GetParam();
+            EXPECT_TRUE(between(tinted.red(), from.red(), to.red())
+                && between(tinted.green(), from.green(), to.green())
+                && between(tinted.blue(), from.blue(), to.blue()))
                 << tinted.name().toStdString();
         }
 }

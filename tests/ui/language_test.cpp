@@ -4,6 +4,7 @@
 // made. The window's fixed texts stay as they are in every language.
 #include "explanation.h"
 #include "form_fixture.h"
+#include "help_window.h"
 #include "locale_translators.h"
 #include "modal_watch.h"
 #include "temp_dir.h"
@@ -91,9 +92,13 @@ protected:
 TEST_F(Language, TheMenuAndTheHelpSpeakIt)
 {
     EXPECT_TRUE(menuEntries().contains(texts.undoEntry)) << menuEntries().join(" | ").toStdString();
-    const auto help = keyBox(Qt::Key_F1);
+    const auto help = watchForHelpWindow([&] { QTest::keyClick(form.get(), Qt::Key_F1); });
     ASSERT_TRUE(help.has_value());
-    EXPECT_TRUE(help->text.contains(texts.undoHelp)) << help->text.toStdString();
+    EXPECT_TRUE(help->contains(texts.undoHelp)) << help->toStdString();
+    // Its paragraphs unbroken, as in English: every line ends a sentence or a heading.
+    for (const QString &line : help->split('\n'))
+        EXPECT_TRUE(line.isEmpty() || line.endsWith('.') || line.endsWith(':'))
+            << line.toStdString();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), texts.qtLookIn);
 }
 

@@ -111,7 +111,7 @@ TEST_F(ShownStepTest, AnEliminationShowsItsPatternAndStrikesItsMarksInRed)
         EXPECT_EQ(
             box->text(), "Pointing: in box 3, 7 lies only in row 2, so it goes from r2c1, r2c3");
         EXPECT_EQ(mismatches(Pointing), "");
-        return QStringLiteral("Apply");
+        return QStringLiteral("&Apply");
     } });
     EXPECT_EQ(Board[0][1].Candidates[7], 0);
     EXPECT_EQ(Board[2][1].Candidates[7], 0);
@@ -161,7 +161,7 @@ TEST_F(ShownStepTest, TheNudgeNamesTheTechniqueAloneThenShowsTheStep)
         { [&](QMessageBox *box) {
              EXPECT_EQ(box->text(), "Look for pointing candidates in box 3");
              EXPECT_EQ(form->boardImage(), before) << "nothing shown yet";
-             return QStringLiteral("Show the step");
+             return QStringLiteral("&Show the step");
          },
             [&](QMessageBox *box) {
                 EXPECT_TRUE(box->text().startsWith("Pointing: in box 3"))
@@ -171,7 +171,7 @@ TEST_F(ShownStepTest, TheNudgeNamesTheTechniqueAloneThenShowsTheStep)
                     buttons << button->text();
                 return QStringLiteral("OK");
             } });
-    EXPECT_TRUE(buttons.contains("Apply"));
+    EXPECT_TRUE(buttons.contains("&Apply"));
     EXPECT_EQ(form->boardImage(), before);
 }
 

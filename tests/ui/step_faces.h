@@ -36,14 +36,18 @@ inline double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The rules of the look: the pattern 30 % of the way from the board's face
-// to the highlight colour, a node's square 40 % of the way to the link
-// colour (reached by a strong link) or the visited link's (the first node,
-// and one reached by a weak link); struck marks in red and a placed digit
-// in green, a tenth darker at a time until they reach 4.5:1 on their face.
-inline QRgb towards(QPalette::ColorRole role, double amount)
+// The rules of the look: the pattern 35 % of the way from the board's face
+// to the highlight colour turned a quarter round (90 degrees of hue), a
+// node's square 45 % of the way to it turned back a quarter (reached by a
+// strong link) or back 150 degrees (the first node, and one reached by a
+// weak link); struck marks in red and a placed digit in green, a tenth
+// darker at a time until they reach 4.5:1 on their face.
+constexpr int PatternTurn = 90;
+constexpr int StrongTurn = -90;
+constexpr int WeakTurn = -150;
+inline QRgb towards(int turn, double amount)
 {
-    return mixed(boardFaceColor().rgb(), QGuiApplication::palette().color(role).rgb(), amount);
+    return mixed(boardFaceColor().rgb(), highlight_faces::highlightTurned(turn), amount);
 }
 
 inline QRgb readableOn(QRgb ink, QRgb face)
@@ -76,7 +80,7 @@ inline std::string stepMismatches(const QImage &image, const ShownStep &step)
         shown[step.placed->first.x()][step.placed->first.y()].Value
             = std::uint16_t(step.placed->second);
     const QRgb board = boardFaceColor().rgb();
-    const QRgb pattern = towards(QPalette::Highlight, 0.3);
+    const QRgb pattern = towards(PatternTurn, 0.35);
     const auto cellFace = [&](QPoint cell) {
         return std::find(step.pattern.begin(), step.pattern.end(), cell) != step.pattern.end()
             ? pattern
@@ -84,9 +88,9 @@ inline std::string stepMismatches(const QImage &image, const ShownStep &step)
     };
     const auto squareFace = [&](QPoint cell, int digit) {
         if (among(step.strongNodes, cell, digit))
-            return towards(QPalette::Link, 0.4);
+            return towards(StrongTurn, 0.45);
         if (among(step.weakNodes, cell, digit))
-            return towards(QPalette::LinkVisited, 0.4);
+            return towards(WeakTurn, 0.45);
         return cellFace(cell);
     };
     const LayoutExpectation::TextInks inks
