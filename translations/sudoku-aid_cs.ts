@@ -235,11 +235,11 @@
     </message>
     <message>
         <source>found %1 rows of cells.</source>
-        <translation>nalezený počet řádků s políčky: %1.</translation>
+        <translation>nalezeno řádků s políčky: %1.</translation>
     </message>
     <message>
         <source>found %1 cells.</source>
-        <translation>nalezený počet políček: %1.</translation>
+        <translation>nalezeno políček: %1.</translation>
     </message>
     <message>
         <source>found the character &apos;%1&apos; on line %2.</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>%1; so %2 or %3: %4</source>
-        <translation>%1; takže %2 nebo %3: %4</translation>
+        <translation>%1; tedy %2 nebo %3: %4</translation>
     </message>
     <message>
         <source>%1 cannot be %2 (for then %3)</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>%1%2; so %3 in every case</source>
-        <translation>%1%2; takže v každém případě %3</translation>
+        <translation>%1%2; tedy v každém případě %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
-        <translation>%1, kde se setkávají %2 a %3, %4 z linie a %5 ze čtverce obsahují jen %6, tolik číslic jako políček, a obě strany nemají žádnou společnou; proto lze číslice z %4 vyškrtnout ze zbytku linie, číslice z %5 ze zbytku čtverce a ostatní z obou (%7)</translation>
+        <translation>%1, kde se setkávají %2 a %3, %4 z linie a %5 ze čtverce obsahují jen %6, tolik číslic, kolik je políček, a obě strany nemají žádnou společnou číslici; proto lze číslice z %4 vyškrtnout ze zbytku linie, číslice z %5 ze zbytku čtverce a ostatní z obou (%7)</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>place the digit</source>
-        <translation>vložit číslici</translation>
+        <translation>zapsat číslici</translation>
     </message>
     <message>
         <source>flip that pencil mark</source>
@@ -530,11 +530,11 @@
     </message>
     <message>
         <source>Hint</source>
-        <translation>Nápověda</translation>
+        <translation>Rada</translation>
     </message>
     <message>
         <source>a hint: the next logical step, which you may apply</source>
-        <translation>nápověda: další logický krok, který můžete použít</translation>
+        <translation>rada: další logický krok, který můžete použít</translation>
     </message>
     <message>
         <source>New puzzle</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>print the board, without the yellow marks</source>
-        <translation>vytisknout hrací plochu bez žlutého zvýraznění</translation>
+        <translation>vytisknout hrací plochu bez žlutých značek</translation>
     </message>
     <message>
         <source>Save as picture...</source>
@@ -582,11 +582,11 @@
     </message>
     <message>
         <source>Keys to the board</source>
-        <translation>Klávesy pro hrací plochu</translation>
+        <translation>Ovládat plochu klávesnicí</translation>
     </message>
     <message>
         <source>the keys to the board, with the cursor shown</source>
-        <translation>klávesy pro hrací plochu se zobrazeným kurzorem</translation>
+        <translation>ovládání hrací plochy klávesnicí se zobrazeným kurzorem</translation>
     </message>
     <message>
         <source>Keyboard and mouse help</source>
@@ -653,7 +653,7 @@ Buttons:
 Keys, while no edit box has the focus:
 </source>
         <translation>Myš na políčku (každý z jeho devíti čtverečků představuje svou číslici, 1 2 3 / 4 5 6 / 7 8 9):
-  Pravé tlačítko: vložit tuto číslici.
+  Pravé tlačítko: zapsat tuto číslici.
   Levé tlačítko: vyprázdnit políčko a přepnout tohoto kandidáta.
   Prostřední tlačítko: ukázat místo stisku v poli pod LOAD.
   Pravé tlačítko vedle hrací plochy: nabídka tohoto programu.
@@ -722,27 +722,27 @@ Klávesy, když žádné textové pole nemá fokus:
     </message>
     <message>
         <source>New puzzle of level</source>
-        <translation>Nová úloha obtížnosti</translation>
+        <translation>Nová úloha s obtížností</translation>
     </message>
     <message>
         <source>Nudge</source>
-        <translation>Malá nápověda</translation>
+        <translation>Náznak</translation>
     </message>
     <message>
         <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
-        <translation>malá nápověda: technika dalšího kroku a kde ho hledat, a pak na požádání celý krok</translation>
+        <translation>náznak: technika dalšího kroku a kde ho hledat, a pak na požádání celý krok</translation>
     </message>
     <message>
         <source>Strike a placed digit from its peers&apos; pencil marks</source>
-        <translation>Škrtnout vloženou číslici z kandidátů v jejím řádku, sloupci a čtverci</translation>
+        <translation>Škrtnout zapsanou číslici z kandidátů v jejím řádku, sloupci a čtverci</translation>
     </message>
     <message>
         <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
-        <translation>Nabídka, „Škrtnout vloženou číslici z kandidátů v jejím řádku, sloupci a čtverci“</translation>
+        <translation>Nabídka, „Škrtnout zapsanou číslici z kandidátů v jejím řádku, sloupci a čtverci“</translation>
     </message>
     <message>
         <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
-        <translation>zapnuto: číslice vložená pravým tlačítkem nebo klávesou škrtne i svého kandidáta z řádku, sloupce a čtverce políčka, v tomtéž kroku zpět, jako to dělá Použít u nápovědy; po spuštění programu vypnuto</translation>
+        <translation>zapnuto: číslice zapsaná pravým tlačítkem nebo klávesou škrtne i svého kandidáta z řádku, sloupce a čtverce políčka, v tomtéž kroku zpět, jako to dělá Použít u rady; po spuštění programu vypnuto</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
@@ -780,13 +780,21 @@ Klávesy, když žádné textové pole nemá fokus:
   Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
-        <translation>Kroky nápovědy od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
+        <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
   Lehká: poslední volné políčko, skrytý a nahý singl.
   Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
   Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
   Velmi těžká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdný obdélník, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, vzdálené dvojice, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
   Extrémní: vynucovací řetězce a vynucovací sítě.
-Malá nápověda uvede jen techniku a kde hledat.</translation>
+Náznak uvede jen techniku a kde hledat.</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Klávesa Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>F6, from an edit box too</source>
+        <translation>F6, i z textového pole</translation>
     </message>
 </context>
 <context>

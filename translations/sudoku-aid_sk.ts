@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>every empty cell but %1 holds two digits; were it not %2, the one of its digits that %3 holds three times, each digit would lie twice in each group and the puzzle would not have one solution, so %1 is %2</source>
-        <translation>každé prázdne políčko okrem %1 má dvoch kandidátov; keby v ňom nebola číslica %2 (jeho kandidát, ktorý %3 obsahuje trikrát), každý kandidát by bol v každom riadku, stĺpci a štvorci práve dvakrát a úloha by nemala jediné riešenie, takže %1 je %2</translation>
+        <translation>každé prázdne políčko okrem %1 má dvoch kandidátov; keby v ňom nebola číslica %2 (jeho kandidát, ktorý %3 obsahuje trikrát), každý kandidát by bol v každom riadku, stĺpci a štvorci práve dvakrát a sudoku by nemalo jediné riešenie, takže %1 je %2</translation>
     </message>
     <message>
         <source>%1 hold only %2; were %3 %4 too, the four cells could swap them and the puzzle would have two solutions, so %2 go from %3</source>
-        <translation>%1 majú iba kandidátov %2; keby aj políčko %3 malo iba %4, tieto štyri políčka by si ich mohli vymeniť a úloha by mala dve riešenia, preto sa %2 vyškrtnú z %3</translation>
+        <translation>%1 majú iba kandidátov %2; keby aj políčko %3 malo iba %4, tieto štyri políčka by si ich mohli vymeniť a sudoku by malo dve riešenia, preto sa %2 vyškrtnú z %3</translation>
     </message>
     <message>
         <source>%1 hold only %2, and each digit but %3 lies only in cells that see each other, so one of them is %3, and %3 goes from %4</source>
@@ -387,11 +387,11 @@
     </message>
     <message>
         <source>%1 and %2 each hold one digit more than cells; every %3 of the first sees every %3 of the second, so one set holds no %3 and is locked, and %4 lies in one of them: %4 goes from %5</source>
-        <translation>%1 a %2 majú každá o jednu číslicu viac než políčok; každá číslica %3 prvej sady vidí každú číslicu %3 druhej, takže jedna sada neobsahuje %3 a je uzamknutá, a číslica %4 je v jednej z nich: %4 sa vyškrtne z %5</translation>
+        <translation>%1 a %2 sú takmer uzamknuté sady: každá má o jednu číslicu viac, než má políčok; každá číslica %3 prvej sady vidí každú číslicu %3 druhej, takže jedna sada neobsahuje %3 a je uzamknutá, a číslica %4 je v jednej z nich: %4 sa vyškrtne z %5</translation>
     </message>
     <message>
         <source>%1, %2 and %3 each hold one digit more than cells; every %4 of the first sees every %4 of the third, and every %5 of the second every %5 of the third; were %6 in neither the first nor the second, the first would hold %4, the third %5, and the second would lack a digit: %6 goes from %7</source>
-        <translation>%1, %2 a %3 majú každá o jednu číslicu viac než políčok; každá číslica %4 prvej sady vidí každú číslicu %4 tretej a každá číslica %5 druhej každú číslicu %5 tretej; keby %6 nebola ani v prvej, ani v druhej, prvá by obsahovala %4, tretia %5 a druhej by chýbala číslica: %6 sa vyškrtne z %7</translation>
+        <translation>%1, %2 a %3 sú takmer uzamknuté sady: každá má o jednu číslicu viac, než má políčok; každá číslica %4 prvej sady vidí každú číslicu %4 tretej a každá číslica %5 druhej každú číslicu %5 tretej; keby %6 nebola ani v prvej, ani v druhej, prvá by obsahovala %4, tretia %5 a druhej by chýbala číslica: %6 sa vyškrtne z %7</translation>
     </message>
     <message>
         <source>none of %1 is %2</source>
@@ -403,11 +403,11 @@
     </message>
     <message>
         <source>%1 hold only %2, and %3 hold only %4; were neither %5, the four cells could swap %2 and the puzzle would have two solutions, so one of them is %5, and %5 goes from %6</source>
-        <translation>%1 majú iba kandidátov %2 a %3 majú iba kandidátov %4; keby ani jedno z nich nebolo %5, tieto štyri políčka by si mohli vymeniť %2 a úloha by mala dve riešenia, takže jedno z nich je %5 a %5 sa vyškrtne z %6</translation>
+        <translation>%1 majú iba kandidátov %2 a %3 majú iba kandidátov %4; keby ani jedno z nich nebolo %5, tieto štyri políčka by si mohli vymeniť %2 a sudoku by malo dve riešenia, takže jedno z nich je %5 a %5 sa vyškrtne z %6</translation>
     </message>
     <message>
         <source>%1 hold only %2, and %3, %4 fits only in %5; were one of these %6, the other would be %4 and the four cells could swap them, so the puzzle would have two solutions, and %6 goes from %7</source>
-        <translation>%1 majú iba kandidátov %2 a %3 môže byť %4 iba v %5; keby jedno z nich bolo %6, druhé by bolo %4 a tieto štyri políčka by si ich mohli vymeniť, takže úloha by mala dve riešenia, a %6 sa vyškrtne z %7</translation>
+        <translation>%1 majú iba kandidátov %2 a %3 môže byť %4 iba v %5; keby jedno z nich bolo %6, druhé by bolo %4 a tieto štyri políčka by si ich mohli vymeniť, takže sudoku by malo dve riešenia, a %6 sa vyškrtne z %7</translation>
     </message>
     <message>
         <source>%1 holds only %2, and %3 fits only in %4 and %5 %6 and only in %7 and %5 %8</source>
@@ -415,11 +415,11 @@
     </message>
     <message>
         <source>%1; were %2 %3, %4 would be %5, %6 %3, and the four cells could swap them, so the puzzle would have two solutions, and %3 goes from %2</source>
-        <translation>%1; keby %2 bolo %3, %4 by boli %5, %6 by bolo %3 a tieto štyri políčka by si ich mohli vymeniť, takže úloha by mala dve riešenia, a %3 sa vyškrtne z %2</translation>
+        <translation>%1; keby %2 bolo %3, %4 by boli %5, %6 by bolo %3 a tieto štyri políčka by si ich mohli vymeniť, takže sudoku by malo dve riešenia, a %3 sa vyškrtne z %2</translation>
     </message>
     <message>
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
-        <translation>%1, kde sa stretávajú %2 a %3, %4 z línie a %5 zo štvorca majú iba kandidátov %6, toľko číslic ako políčok, a obe strany nemajú žiadnu spoločnú; preto sa číslice z %4 vyškrtnú zo zvyšku línie, číslice z %5 zo zvyšku štvorca a ostatné z oboch (%7)</translation>
+        <translation>%1, kde sa stretávajú %2 a %3, %4 z línie a %5 zo štvorca majú iba kandidátov %6, toľko číslic, koľko je políčok, a obe strany nemajú žiadnu spoločnú číslicu; preto sa číslice z %4 vyškrtnú zo zvyšku línie, číslice z %5 zo zvyšku štvorca a ostatné z oboch (%7)</translation>
     </message>
 </context>
 <context>
@@ -530,11 +530,11 @@
     </message>
     <message>
         <source>Hint</source>
-        <translation>Nápoveda</translation>
+        <translation>Rada</translation>
     </message>
     <message>
         <source>a hint: the next logical step, which you may apply</source>
-        <translation>nápoveda: ďalší logický krok, ktorý môžete použiť</translation>
+        <translation>rada: ďalší logický krok, ktorý môžete použiť</translation>
     </message>
     <message>
         <source>New puzzle</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>highlight that digit where it is placed and, more lightly, where its pencil mark is on; the same key again turns it off</source>
-        <translation>zvýrazniť túto číslicu tam, kde je zapísaná, a slabšie tam, kde je zapnutý jej kandidát; tá istá klávesa zvýraznenie znova vypne</translation>
+        <translation>zvýrazniť túto číslicu tam, kde je zapísaná, a slabšie tam, kde je zapnutý jej kandidát; ten istý kláves zvýraznenie znova vypne</translation>
     </message>
     <message>
         <source>None</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>no digit highlighted</source>
-        <translation>bez zvýraznenia číslice</translation>
+        <translation>zrušiť zvýraznenie číslice</translation>
     </message>
     <message>
         <source>Print...</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Keys to the board</source>
-        <translation>Klávesy hracej plochy</translation>
+        <translation>Ovládať plochu klávesnicou</translation>
     </message>
     <message>
         <source>the keys to the board, with the cursor shown</source>
@@ -722,15 +722,15 @@ Klávesy, keď nie je aktívne žiadne textové pole:
     </message>
     <message>
         <source>New puzzle of level</source>
-        <translation>Nové sudoku úrovne</translation>
+        <translation>Nové sudoku s obťažnosťou</translation>
     </message>
     <message>
         <source>Nudge</source>
-        <translation>Malá nápoveda</translation>
+        <translation>Náznak</translation>
     </message>
     <message>
         <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
-        <translation>malá nápoveda: technika ďalšieho kroku a kde ho hľadať, a potom na požiadanie celý krok</translation>
+        <translation>náznak: technika ďalšieho kroku a kde ho hľadať, a potom na požiadanie celý krok</translation>
     </message>
     <message>
         <source>Strike a placed digit from its peers&apos; pencil marks</source>
@@ -742,7 +742,7 @@ Klávesy, keď nie je aktívne žiadne textové pole:
     </message>
     <message>
         <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
-        <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri nápovede; po spustení programu vypnuté</translation>
+        <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri rade; po spustení programu vypnuté</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
@@ -780,13 +780,21 @@ Klávesy, keď nie je aktívne žiadne textové pole:
   Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
-        <translation>Kroky nápovedy od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
+        <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
   Ľahká: posledné voľné políčko, skrytý a nahý singel.
   Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
   Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
   Veľmi ťažká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
   Extrémna: vynucujúce reťazce a vynucujúce siete.
-Malá nápoveda uvedie iba techniku a kde hľadať.</translation>
+Náznak uvedie iba techniku a kde hľadať.</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Kláves Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>F6, from an edit box too</source>
+        <translation>F6, aj z textového poľa</translation>
     </message>
 </context>
 <context>
