@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>%1 is not %2, for if it were, %3</source>
-        <translation>v %1 není %2, protože kdyby tam byla, %3</translation>
+        <translation>v %1 není %2: předpokládejme, že tam je; pak %3</translation>
     </message>
     <message>
         <source>%1, %2 is in %3</source>

@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>%1 is not %2, for if it were, %3</source>
-        <translation>%1 nie je %2, lebo v opačnom prípade %3</translation>
+        <translation>%1 nie je %2: predpokladajme, že je; potom %3</translation>
     </message>
     <message>
         <source>%1, %2 is in %3</source>
