@@ -66,10 +66,15 @@ protected:
             BoxAnswered answered { box->text(), {}, false };
             for (QAbstractButton *button : box->buttons())
                 answered.buttons << button->text();
-            if (seen.size() < keys.size())
-                QTest::keyClick(box, keys[seen.size()].key, keys[seen.size()].modifiers);
-            // A button's key clicks it as a click is shown: on a timer.
-            answered.closedByKey = QTest::qWaitFor([box] { return !box->isVisible(); });
+            // A button's letter is a shortcut, which takes effect once the box is
+            // active; on a loaded machine the first key can come too early, so it is
+            // given a few times. A button's key clicks it as a click is shown: on a timer.
+            for (int tries = 0; seen.size() < keys.size() && tries < 3 && box->isVisible();
+                 ++tries) {
+                if (QTest::qWaitForWindowActive(box))
+                    QTest::keyClick(box, keys[seen.size()].key, keys[seen.size()].modifiers);
+                answered.closedByKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
+            }
             seen.push_back(answered);
             if (box->isVisible())
                 box->button(QMessageBox::Ok)->click();

@@ -69,9 +69,12 @@ TEST_P(HelpWindowCloses, ByItsKeyAndTheBoardStaysAsItWas)
     const TBoard before = Board;
     bool closed = false;
     openHelp([&](QDialog *window) {
-        QTest::keyClick(window->focusWidget(), GetParam().key, GetParam().modifiers);
-        // A button's key clicks it as a click is shown: on a timer.
-        closed = QTest::qWaitFor([window] { return !window->isVisible(); });
+        // A button's key clicks it as a click is shown: on a timer. On a loaded machine
+        // the first key can come before its shortcut takes effect, so it is given a few times.
+        for (int tries = 0; tries < 3 && window->isVisible(); ++tries) {
+            QTest::keyClick(window->focusWidget(), GetParam().key, GetParam().modifiers);
+            closed = QTest::qWaitFor([window] { return !window->isVisible(); }, 1000);
+        }
     });
     EXPECT_TRUE(closed);
     EXPECT_TRUE(boardIs(before));
