@@ -142,6 +142,7 @@ TEST_F(AidTest, NewPuzzleDealsAMinimalOneSolutionPuzzleAsOneStep)
         for (const TCell &cell : column)
             for (int d = 1; d <= 9; ++d)
                 EXPECT_EQ(cell.Candidates[d], 0);
+    givens = given_ink::ofBoard(Board); // every digit dealt
     EXPECT_EQ(pictureMismatches(), "");
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(boardIs(before));

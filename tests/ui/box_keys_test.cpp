@@ -35,6 +35,7 @@ protected:
         QGuiApplication::clipboard()->setText(QString::fromLatin1(Puzzle));
         form->setFocus();
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        givens = given_ink::ofPuzzle(Puzzle);
         // The cursor shown away from every cell the boxes name: r8c6.
         QTest::keyClick(form.get(), Qt::Key_Home, Qt::ControlModifier);
         for (int move = 0; move < 5; ++move)

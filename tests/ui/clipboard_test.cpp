@@ -63,6 +63,7 @@ TEST_F(ClipboardTest, PasteOfTheLineReplacesTheBoardAndDrawsIt)
     EXPECT_TRUE(boardIs(puzzleBoard()));
     EXPECT_EQ(Board[1][0].Value, 3);
     EXPECT_EQ(Board[0][1].Value, 6);
+    givens = given_ink::ofPuzzle(Puzzle);
     EXPECT_EQ(pictureMismatches(), "");
 }
 
@@ -175,6 +176,7 @@ TEST_F(ClipboardTest, LoadReadsAPuzzleTextFileWhenItIsNoBoardFile)
         = QString::fromStdString(dir.write("puzzle.txt", std::string(Puzzle) + "\n"));
     EXPECT_FALSE(watchForMessageBox([&] { click("Button4"); }).has_value());
     EXPECT_TRUE(boardIs(puzzleBoard()));
+    givens = given_ink::ofPuzzle(Puzzle);
     EXPECT_EQ(pictureMismatches(), "");
 }
 

@@ -4,6 +4,7 @@
 #include "layout_expectation.h"
 #include "window_style.h"
 
+#include <QClipboard>
 #include <QPalette>
 
 #include <cmath>
@@ -85,6 +86,19 @@ TEST_F(DarkPaletteTest, TheBoardsBackgroundDigitsAndLinesReachTheContrast)
     EXPECT_GE(contrast(background, DarkFace.rgb()), 4.5) << "the board still looks dark";
     // Every edge, digit and mark black on that background, where the layout puts them.
     EXPECT_EQ(layoutMismatches(form->boardImage(), Board, background), "");
+}
+
+// On the light stand-in a pasted puzzle's givens keep their readable blue.
+TEST_F(DarkPaletteTest, APastedPuzzlesGivensKeepTheirInk)
+{
+    form->setFocus();
+    QGuiApplication::clipboard()->setText(Puzzle);
+    QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+    givens = given_ink::ofPuzzle(Puzzle);
+    EXPECT_EQ(pictureMismatches(), "");
+    const QRgb background = boardBackground();
+    EXPECT_NE(given_ink::on(background), qRgb(0, 0, 0));
+    EXPECT_GE(contrast(given_ink::on(background), background), 4.5);
 }
 
 TEST_F(DarkPaletteTest, TheControlsKeepTheTheme)

@@ -3,6 +3,7 @@
 #include "board.h"
 #include "drawing/board_geometry.h"
 #include "file_dialog.h"
+#include "given_ink.h"
 #include "highlight_faces.h"
 #include "layout_expectation.h"
 #include "tform1.h"
@@ -127,12 +128,22 @@ protected:
     // it stands, worked out without the drawing: each cell on the board's
     // face or the highlighted digit's tint, the keyboard cursor's, once shown,
     // on the cursor's. Only the cells judged are looked at, all when none is given.
+    // The givens the test pasted or dealt, in their ink.
     std::string pictureMismatches(const JudgedCells &judged = {}) const
     {
         const std::optional<QPoint> cursor
             = form->game().cursorShown() ? std::optional(cursorCell()) : std::nullopt;
-        return layoutMismatches(form->boardImage(), Board,
-            highlight_faces::facesOf(form->game().highlighted(), cursor), judged);
+        return mismatchesOn(highlight_faces::facesOf(form->game().highlighted(), cursor), judged);
+    }
+    // The same with each cell on the face given, the givens in their ink on it.
+    std::string mismatchesOn(const CellFaces &faces, const JudgedCells &judged = {}) const
+    {
+        const QImage &image = form->boardImage();
+        const LayoutExpectation expected(
+            Board, image.devicePixelRatio(), given_ink::inksOf(givens, faces));
+        return layoutMismatches(
+            image, expected,
+            [&](int x, int y) { return faces(expected.cellOf(x), expected.cellOf(y)); }, judged);
     }
     // The same for one cell: a picture where only it has been drawn.
     std::string cellMismatches(int col, int row) const
@@ -147,6 +158,8 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
 
+    // The givens of the puzzle the test last pasted or dealt; none for a board of the user's own.
+    given_ink::Givens givens {};
     std::unique_ptr<TForm1> form;
     StubFileDialog *openDialog = nullptr;
     StubFileDialog *saveDialog = nullptr;

@@ -98,12 +98,33 @@ INSTANTIATE_TEST_SUITE_P(Edits, GivenEdits,
         WindowEdit { "Backspace", [](const GivenTest &t) { t.key(Qt::Key_Backspace); }, nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The givens in their blue, the user's digit black, each readable on every
+// face a cell can have: the board's, the cursor's and a highlighted digit's.
+TEST_F(GivenTest, GivensShowInTheirInkAndTheUsersDigitsInBlack)
+{
+    givens = given_ink::ofPuzzle(Puzzle);
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_4); // r1c3, empty in the puzzle
+    ASSERT_EQ(Board[2][0].Value, 4);
+    EXPECT_EQ(pictureMismatches(), "");
+    key(Qt::Key_5, Qt::ControlModifier); // the givens' 5s highlighted, r1c1 among them
+    EXPECT_EQ(pictureMismatches(), "");
+    const QRgb board = boardFaceColor().rgb();
+    EXPECT_NE(given_ink::on(board), qRgb(0, 0, 0));
+    for (const QRgb face : { board, highlight_faces::facesOf(0, QPoint(0, 0))(0, 0),
+             highlight_faces::facesOf(5)(0, 0), highlight_faces::facesOf(5, QPoint(0, 0))(0, 0) })
+        EXPECT_GE(readable_ink::contrast(given_ink::on(face), face), 4.5) << std::hex << face;
+}
+
 // The same digits from a board file are the user's own, drawn as they always were.
 TEST_F(GivenTest, ABoardFilesDigitsLookAsEver)
 {
     const std::string boardFile = saved("board.txt");
     openDialog->answer = QString::fromStdString(dir.file("board.txt"));
     click("Button4");
+    givens = {}; // a board file tells no givens
     EXPECT_EQ(pictureMismatches(), "");
     key(Qt::Key_Home, Qt::ControlModifier);
     key(Qt::Key_9);

@@ -64,10 +64,7 @@ protected:
     {
         QTest::keyClick(form.get(), key, modifiers);
     }
-    std::string mismatches(const CellFaces &faces) const
-    {
-        return layoutMismatches(form->boardImage(), Board, faces);
-    }
+    std::string mismatches(const CellFaces &faces) const { return mismatchesOn(faces); }
 };
 
 TEST_F(HighlightTest, CtrlDigitTintsWhereItIsPlacedAndWhereItsMarkIsOn)
@@ -146,6 +143,7 @@ TEST_F(HighlightTest, FollowsAPaste)
     key(Qt::Key_5, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(Puzzle);
     key(Qt::Key_V, Qt::ControlModifier);
+    givens = given_ink::ofPuzzle(Puzzle);
     ASSERT_EQ(Board[0][0].Value, 5);
     EXPECT_EQ(mismatches(facesOf(5)), "");
     click("Button5"); // Moznosti: marks on where a 5 is still possible
@@ -157,6 +155,7 @@ TEST_F(HighlightTest, FollowsAnAppliedHintWithTheCursorOnItsCell)
 {
     QGuiApplication::clipboard()->setText(Puzzle);
     key(Qt::Key_V, Qt::ControlModifier);
+    givens = given_ink::ofPuzzle(Puzzle);
     key(Qt::Key_5, Qt::ControlModifier);
     const TBoard before = Board;
     answerModalDialog([&] { key(Qt::Key_H, Qt::ControlModifier); },

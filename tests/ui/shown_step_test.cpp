@@ -33,10 +33,12 @@ protected:
         form->setFocus();
         click("Button1");
     }
-    void paste(const char *text) const
+    // Every digit a puzzle's text puts on the board is a given.
+    void paste(const char *text)
     {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        givens = given_ink::ofBoard(Board);
     }
     // Presses the key and answers each message box it opens in turn: the
     // answer looks at the box and the board, and names the button to press.
@@ -63,7 +65,7 @@ protected:
     }
     std::string mismatches(const ShownStep &step) const
     {
-        return step_faces::stepMismatches(form->boardImage(), step);
+        return step_faces::stepMismatches(form->boardImage(), step, givens);
     }
 };
 
@@ -115,8 +117,7 @@ TEST_F(ShownStepTest, AnEliminationShowsItsPatternAndStrikesItsMarksInRed)
     } });
     EXPECT_EQ(Board[0][1].Candidates[7], 0);
     EXPECT_EQ(Board[2][1].Candidates[7], 0);
-    EXPECT_EQ(
-        layoutMismatches(form->boardImage(), Board, highlight_faces::facesOf(0, cursorCell())), "")
+    EXPECT_EQ(mismatchesOn(highlight_faces::facesOf(0, cursorCell())), "")
         << "the step is no longer shown, the cursor on its first cell";
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(boardIs(before)) << "one undo step";

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "board.h"
+#include "given_ink.h"
 #include "highlight_faces.h"
 #include "layout_expectation.h"
+#include "readable_ink.h"
 #include "window_style.h"
 
 #include <QGuiApplication>
@@ -20,41 +22,21 @@ namespace step_faces {
 
 using highlight_faces::mixed;
 
-// WCAG 2's contrast ratio, worked out here on its own.
-inline double contrast(QRgb a, QRgb b)
-{
-    const auto luminance = [](QRgb colour) {
-        const auto linear = [](int channel) {
-            const double c = channel / 255.0;
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour))
-            + 0.0722 * linear(qBlue(colour));
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using readable_ink::contrast;
+using readable_ink::readableOn;
 
 // The rules of the look: the pattern 35 % of the way from the board's face
 // to the highlight colour turned a quarter round (90 degrees of hue), a
 // node's square 45 % of the way to it turned back a quarter (reached by a
 // strong link) or back 150 degrees (the first node, and one reached by a
-// weak link); struck marks in red and a placed digit in green, a tenth
-// darker at a time until they reach 4.5:1 on their face.
+// weak link); struck marks in red and a placed digit in green, made
+// readable on their face. A given keeps its ink on the pattern's face.
 constexpr int PatternTurn = 90;
 constexpr int StrongTurn = -90;
 constexpr int WeakTurn = -150;
 inline QRgb towards(int turn, double amount)
 {
     return mixed(boardFaceColor().rgb(), highlight_faces::highlightTurned(turn), amount);
-}
-
-inline QRgb readableOn(QRgb ink, QRgb face)
-{
-    while (contrast(ink, face) < 4.5 && ink != qRgb(0, 0, 0))
-        ink = qRgb(qRed(ink) * 9 / 10, qGreen(ink) * 9 / 10, qBlue(ink) * 9 / 10);
-    return ink;
 }
 
 // What a step shows, written out by hand for each position.
@@ -72,8 +54,9 @@ inline bool among(const std::vector<std::pair<QPoint, int>> &list, QPoint cell, 
     return std::find(list.begin(), list.end(), std::pair(cell, digit)) != list.end();
 }
 
-// The picture's mismatches with the board showing the step.
-inline std::string stepMismatches(const QImage &image, const ShownStep &step)
+// The picture's mismatches with the board showing the step, the puzzle's givens in their ink.
+inline std::string stepMismatches(
+    const QImage &image, const ShownStep &step, const given_ink::Givens &givens = {})
 {
     TBoard shown = Board;
     if (step.placed)
@@ -100,7 +83,8 @@ inline std::string stepMismatches(const QImage &image, const ShownStep &step)
             return readableOn(qRgb(0, 130, 0), cellFace(cell));
         if (among(step.struck, cell, digit))
             return readableOn(qRgb(210, 0, 0), squareFace(cell, digit));
-        return std::nullopt;
+        return given_ink::inksOf(givens, [&](int c, int r) { return cellFace(QPoint(c, r)); })(
+            col, row, digit);
     };
     const LayoutExpectation expected(shown, image.devicePixelRatio(), inks);
     return layoutMismatches(image, expected, [&](int x, int y) {

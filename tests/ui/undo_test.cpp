@@ -17,6 +17,7 @@ class UndoTest : public FormTest
 public:
     using FormTest::click;
     using FormTest::form;
+    using FormTest::givens;
     using FormTest::openDialog;
     using FormTest::press;
 
@@ -74,8 +75,10 @@ const std::vector<StepCase> &changes()
             } },
         { "Paste",
             [](UndoTest &t) {
-                QGuiApplication::clipboard()->setText(QString(80, '.') + "7");
+                const std::string puzzle = std::string(80, '.') + "7";
+                QGuiApplication::clipboard()->setText(QString::fromStdString(puzzle));
                 QTest::keyClick(t.form.get(), Qt::Key_V, Qt::ControlModifier);
+                t.givens = given_ink::ofPuzzle(puzzle);
             } },
     };
     return steps;

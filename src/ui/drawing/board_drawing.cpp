@@ -78,6 +78,15 @@ void drawMarks(TCanvas &canvas, QRect cell, const CellLook &look, const QColor &
     canvas.setBackground(face);
 }
 
+// A placed digit's ink: green for a step's, blue for a given on the screen,
+// black for the user's own and for everything on paper.
+QColor digitInk(const CellLook &look, const QColor &face)
+{
+    if (look.step.placed != 0)
+        return placedInkColor(face);
+    return look.given && !look.onPaper ? givenInkColor(face) : Black;
+}
+
 // The cell as its look says, on its face.
 void drawCell(TCanvas &canvas, int Col, int Row, int Size, const CellLook &look)
 {
@@ -96,7 +105,7 @@ void drawCell(TCanvas &canvas, int Col, int Row, int Size, const CellLook &look)
     if (cell.Value != 0 || step.placed != 0) {
         // Whatever the cell holds is shown, even a number from a file wider than the cell.
         canvas.font.size = LargeDigitPoints;
-        canvas.font.color = step.placed != 0 ? placedInkColor(face) : Black;
+        canvas.font.color = digitInk(look, face);
         canvas.textOut(
             x0 + s, y0 + s / 2, QString::number(step.placed != 0 ? step.placed : cell.Value));
     } else {

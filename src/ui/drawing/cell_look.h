@@ -10,6 +10,7 @@
 struct CellLook
 {
     TCell cell {}; // its digit, or its pencil marks
+    bool given = false; // a given of the puzzle dealt, pasted or loaded as text
     bool cursorHere = false; // the keyboard cursor's cell
     HighlightTint tint = HighlightTint::None; // under a highlighted digit
     StepLook step {}; // what a step shown does to it
