@@ -145,7 +145,7 @@ TEST(PaperPicture, AnSvgIsSmallTitledInAKnownFontWithoutARectanglePerMark)
     saveBoardPicture(name, Board, 1);
     Board = TBoard {};
     const std::string svg = readBytes(name.toStdString());
-    EXPECT_LT(svg.size(), 150'000u); // a rectangle behind each mark made 499 KB
+    EXPECT_LT(svg.size(), 60'000u); // a rectangle behind each mark made 499 KB
     EXPECT_NE(svg.find("<title>sudoku-aid</title>"), std::string::npos);
     EXPECT_LT(count(svg, "<rect"), BoardSize * BoardSize);
     const QRegularExpression family(R"re(font-family="([^"]*)")re");

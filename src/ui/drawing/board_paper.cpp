@@ -3,6 +3,7 @@
 #include "drawing/board_drawing.h"
 #include "drawing/board_geometry.h"
 #include "drawing/device_scale.h"
+#include "drawing/svg_picture.h"
 #include "puzzle_text.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <stdexcept>
@@ -51,14 +51,9 @@ void writePicture(QSaveFile &file, const TBoard &board, qreal pixelRatio, bool s
         paperPicture(board, pixelRatio).save(&file, "PNG");
         return;
     }
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setTitle(QStringLiteral("sudoku-aid"));
-    generator.setDescription(QString::fromStdString(formatPuzzleLine(board)));
-    generator.setResolution(96); // the board's logical pixels at 96 per inch
-    generator.setSize(QSize(BoardImagePixels, BoardImagePixels));
-    generator.setViewBox(QRect(0, 0, BoardImagePixels, BoardImagePixels));
-    QPainter painter(&generator);
+    SvgPicture picture(file, BoardImagePixels, QStringLiteral("sudoku-aid"),
+        QString::fromStdString(formatPuzzleLine(board)));
+    QPainter painter(&picture);
     painter.fillRect(QRect(0, 0, BoardImagePixels, BoardImagePixels), Qt::white); // the page, once
     paintPaperBoard(painter, board);
 }
