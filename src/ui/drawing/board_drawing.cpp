@@ -4,6 +4,8 @@
 #include "drawing/canvas.h"
 #include "window_style.h"
 
+#include <QFontInfo>
+
 namespace {
 
 const QColor Black(0, 0, 0);
@@ -87,8 +89,8 @@ QColor digitInk(const CellLook &look, const QColor &face)
     return look.given && !look.onPaper ? givenInkColor(face) : Black;
 }
 
-// The cell as its look says, on its face.
-void drawCell(TCanvas &canvas, int Col, int Row, int Size, const CellLook &look)
+// The cell as its look says, on its face; its edges unless the board's lines come apart.
+void drawCell(TCanvas &canvas, int Col, int Row, int Size, const CellLook &look, bool edges = true)
 {
     const QColor face = faceOf(look);
     canvas.setBackground(face);
@@ -116,6 +118,8 @@ void drawCell(TCanvas &canvas, int Col, int Row, int Size, const CellLook &look)
     // them, nor a text box taller than its square covers them: every cell
     // that shares an edge redraws it whole, and the picture is the same
     // whichever cell was drawn last.
+    if (!edges)
+        return;
     canvas.pen.color = Black;
     drawEdge(canvas, Row, { x0, y0 }, { x3, y0 }); // top
     drawEdge(canvas, Row + 1, { x0, y3 }, { x3, y3 }); // bottom
@@ -123,14 +127,20 @@ void drawCell(TCanvas &canvas, int Col, int Row, int Size, const CellLook &look)
     drawEdge(canvas, Col + 1, { x3, y0 }, { x3, y3 }); // right
 }
 
-template<typename Surface>
-void drawPaperBoard(Surface &surface, const TBoard &board)
+void drawPaperCells(TCanvas &canvas, const TBoard &board, bool edges)
 {
-    TCanvas canvas(surface, Paper, windowFont());
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row)
             drawCell(canvas, col, row, SubCellSize,
-                CellLook { .cell = board[col][row], .onPaper = true });
+                CellLook { .cell = board[col][row], .onPaper = true }, edges);
+}
+
+// The window's font by the family it resolves to, which a picture can name.
+QFont resolvedWindowFont()
+{
+    QFont face = windowFont();
+    face.setFamilies({ QFontInfo(face).family() });
+    return face;
 }
 
 } // namespace
@@ -144,10 +154,18 @@ QRect paintCell(QImage &picture, int Col, int Row, int Size, const CellLook &loo
 
 void paintPaperBoard(QImage &picture, const TBoard &board)
 {
-    drawPaperBoard(picture, board);
+    TCanvas canvas(picture, Paper, windowFont());
+    drawPaperCells(canvas, board, true);
 }
 
 void paintPaperBoard(QPainter &painter, const TBoard &board)
 {
-    drawPaperBoard(painter, board);
+    // Each grid line once, over the cells, as every cell's edges would end.
+    TCanvas canvas(painter, Paper, resolvedWindowFont());
+    drawPaperCells(canvas, board, false);
+    canvas.pen.color = Black;
+    for (int b = 0; b <= BoardSize; ++b) {
+        drawEdge(canvas, b, { b * CellPixels, 0 }, { b * CellPixels, BoardPixels });
+        drawEdge(canvas, b, { 0, b * CellPixels }, { BoardPixels, b * CellPixels });
+    }
 }

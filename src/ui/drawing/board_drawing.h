@@ -17,6 +17,7 @@ QRect paintCell(QImage &picture, int Col, int Row, int Size, const CellLook &loo
 // The whole board as it goes on paper: digits, the pencil marks that are on
 // and edges, on white, with nothing yellow. Into an image at its pixel
 // ratio, or through a painter whose transform maps the board's logical
-// pixels onto its device.
+// pixels onto its white device: there only the ink is drawn, each grid line
+// once, in the family the window's font resolves to.
 void paintPaperBoard(QImage &picture, const TBoard &board);
 void paintPaperBoard(QPainter &painter, const TBoard &board);

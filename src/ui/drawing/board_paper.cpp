@@ -3,18 +3,29 @@
 #include "drawing/board_drawing.h"
 #include "drawing/board_geometry.h"
 #include "drawing/device_scale.h"
+#include "drawing/svg_picture.h"
+#include "puzzle_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
+
+// Many printers cannot print nearer the paper's edges.
+constexpr qreal LeastMarginMillimetres = 15;
+constexpr qreal MillimetresPerInch = 25.4;
+// The puzzle's line under the grid, smaller when the grid is too narrow for it.
+constexpr qreal LinePoints = 11;
+// The grid's ink, from the outer edges' pixel past the board's left and top.
+constexpr int InkPixels = BoardImagePixels + ThickEdgeWidth / 2;
 
 [[noreturn]] void fail(const char *what, const QString &reason)
 {
@@ -40,13 +51,35 @@ void writePicture(QSaveFile &file, const TBoard &board, qreal pixelRatio, bool s
         paperPicture(board, pixelRatio).save(&file, "PNG");
         return;
     }
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setResolution(96); // the board's logical pixels at 96 per inch
-    generator.setSize(QSize(BoardImagePixels, BoardImagePixels));
-    generator.setViewBox(QRect(0, 0, BoardImagePixels, BoardImagePixels));
-    QPainter painter(&generator);
+    SvgPicture picture(file, BoardImagePixels, QStringLiteral("sudoku-aid"),
+        QString::fromStdString(formatPuzzleLine(board)));
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 0, BoardImagePixels, BoardImagePixels), Qt::white); // the page, once
     paintPaperBoard(painter, board);
+}
+
+// The paper's part that the grid and its line may use, in the paper's
+// device pixels: within the page's margins and at least 15 mm from each edge.
+QRectF usableArea(const QPrinter &printer)
+{
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const qreal least = LeastMarginMillimetres / MillimetresPerInch * printer.resolution();
+    const QRectF inside = paper.adjusted(least, least, -least, -least);
+    return QRectF(QPointF(std::max(page.left(), inside.left()), std::max(page.top(), inside.top())),
+        QPointF(std::min(page.right(), inside.right()), std::min(page.bottom(), inside.bottom())))
+        .translated(-paper.topLeft());
+}
+
+// The puzzle line's font, as wide as the grid at most.
+QFont lineFont(QPrinter &printer, const QString &line, qreal width)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(LinePoints);
+    const qreal advance = QFontMetricsF(font, &printer).horizontalAdvance(line);
+    if (advance > width)
+        font.setPointSizeF(LinePoints * width / advance);
+    return font;
 }
 
 } // namespace
@@ -57,12 +90,23 @@ void printBoard(QPrinter &printer, const TBoard &board)
     if (!painter.begin(&printer))
         fail(QT_TRANSLATE_NOOP("TForm1", "Cannot print: %1"), printerFailure(printer));
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel); // within the margins
-    const qreal scale = page.width() / BoardImagePixels;
-    const qreal side = scale * BoardImagePixels;
-    // Centred on the paper; the painter starts at the page's corner.
-    painter.translate((paper.width() - side) / 2 - page.left() + paper.left(),
-        (paper.height() - side) / 2 - page.top() + paper.top());
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const QRectF area = usableArea(printer);
+    const QString line = QString::fromStdString(formatPuzzleLine(board));
+    painter.setFont(lineFont(printer, line, area.width()));
+    const qreal lineHeight = painter.fontMetrics().height();
+    // The grid as wide as the area, or as tall as leaves room for its line.
+    const qreal side = std::min(area.width(), area.height() - 2 * lineHeight);
+    const qreal scale = side / InkPixels;
+    // Centred on the paper where the line below it still fits.
+    const qreal left = area.left() + (area.width() - side) / 2;
+    const qreal top = std::clamp(
+        (paper.height() - side) / 2, area.top(), area.bottom() - 2 * lineHeight - side);
+    painter.translate(
+        paper.left() - page.left(), paper.top() - page.top()); // from the page's corner
+    painter.drawText(QRectF(left, top + side + lineHeight, side, lineHeight),
+        Qt::AlignHCenter | Qt::AlignTop, line);
+    painter.translate(left + scale * (ThickEdgeWidth / 2), top + scale * (ThickEdgeWidth / 2));
     painter.scale(scale, scale);
     paintPaperBoard(painter, board);
 }
@@ -70,6 +114,9 @@ void printBoard(QPrinter &printer, const TBoard &board)
 void printBoardWithDialog(QWidget *parent, const TBoard &board)
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageMargins(QMarginsF(LeastMarginMillimetres, LeastMarginMillimetres,
+                               LeastMarginMillimetres, LeastMarginMillimetres),
+        QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted)
         printBoard(printer, board);

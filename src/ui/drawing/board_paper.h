@@ -17,10 +17,13 @@ class QWidget;
 // The picture at a screen's pixel ratio, as the window's picture is made.
 QImage paperPicture(const TBoard &board, qreal pixelRatio);
 
-// On the printer's first page, centred, the grid as wide as the page.
+// On the printer's first page, at least 15 mm from every edge of the paper,
+// the grid as wide as the page, centred, and under it the puzzle's line as
+// Copy gives it.
 void printBoard(QPrinter &printer, const TBoard &board);
 // Through the system's print dialog, unless the user cancels it.
 void printBoardWithDialog(QWidget *parent, const TBoard &board);
 
-// An SVG picture, its digits as text, when the name ends in ".svg"; else a PNG.
+// An SVG picture, its digits as text in the font the window's resolves to,
+// titled by the program, when the name ends in ".svg"; else a PNG.
 void saveBoardPicture(const QString &fileName, const TBoard &board, qreal pixelRatio);

@@ -35,6 +35,7 @@ TCanvas::TCanvas(QPainter &painter, const QColor &background, const QFont &face)
     : scale_(1.0)
     , painter_(painter)
     , background_(background)
+    , blank_(background)
     , face_(face)
 { }
 
@@ -46,6 +47,8 @@ QRect TCanvas::deviceRect(const QRect &rect) const
 
 void TCanvas::fillDevice(const QRect &rect, const QColor &colour)
 {
+    if (blank_ == colour)
+        return; // a picture's every mark would carry a rectangle
     painter_.fillRect(rect, colour);
     changed_ |= rect;
 }

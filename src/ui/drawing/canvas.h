@@ -36,7 +36,8 @@ public:
     // face is the font family and style; its size comes from font.size.
     TCanvas(QImage &image, const QColor &background, const QFont &face);
     // Paints through a painter whose transform maps the board's logical
-    // pixels onto its device: a page, an SVG picture.
+    // pixels onto its device: a page, an SVG picture, already of the colour
+    // background, where fills and text boxes of that colour are left out.
     TCanvas(QPainter &painter, const QColor &background, const QFont &face);
 
     // Fills rect with the background colour.
@@ -66,6 +67,7 @@ private:
     QPainter ownPainter_; // on pixels_, when painting on an image
     QPainter &painter_;
     QColor background_;
+    std::optional<QColor> blank_; // the device's own colour
     QFont face_;
     // Of the size last set on the painter, at scale 1 and on the device.
     std::optional<QFontMetrics> metrics_;
