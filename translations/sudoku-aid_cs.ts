@@ -796,6 +796,10 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <source>F6, from an edit box too</source>
         <translation>F6, i z textového pole</translation>
     </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Obtížnost: %1</translation>
+    </message>
 </context>
 <context>
     <name>Technique</name>

@@ -796,6 +796,10 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <source>F6, from an edit box too</source>
         <translation>F6, aj z textového poľa</translation>
     </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Obťažnosť: %1</translation>
+    </message>
 </context>
 <context>
     <name>Technique</name>

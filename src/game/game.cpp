@@ -275,9 +275,10 @@ Outcome Game::apply(const solver::Step &step)
     return outcome;
 }
 
-Outcome Game::deal(const solver::Grid &puzzle)
+Outcome Game::deal(const solver::Grid &puzzle, std::optional<solver::Level> level)
 {
     setGivens(puzzle);
+    dealtLevel_ = level;
     Outcome outcome = replaceBoard(boardOf(puzzle));
     outcome.named = BoardChange::NewPuzzle;
     return outcome;

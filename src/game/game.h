@@ -70,7 +70,10 @@ public:
     bool showingStep() const { return shownStep_.has_value(); } // until a new board
     // One undo step, and the cursor on the step's cell.
     Outcome apply(const solver::Step &step);
-    Outcome deal(const solver::Grid &puzzle);
+    // A new puzzle on the board, its digits the givens, dealt for the level if one is given.
+    Outcome deal(const solver::Grid &puzzle, std::optional<solver::Level> level = std::nullopt);
+    // The level the puzzle on the board was dealt for, while its givens stand for it.
+    std::optional<solver::Level> dealtLevel() const { return givens_ ? dealtLevel_ : std::nullopt; }
     solver::Level level() const { return level_; }
     void setLevel(solver::Level level) { level_ = level; }
 
@@ -109,6 +112,7 @@ private:
     int highlighted_ = 0;
     bool strikesFromPeers_ = false;
     std::optional<solver::Grid> givens_;
+    std::optional<solver::Level> dealtLevel_; // of the givens, if they were dealt
     bool givensHaveOneSolution_ = false;
     std::optional<solver::Step> shownStep_;
     solver::Level level_ = solver::Level::Medium;

@@ -39,6 +39,7 @@ Hint Game::hint() const
 void Game::setGivens(const solver::Grid &givens)
 {
     givens_ = givens;
+    dealtLevel_.reset(); // a deal sets it again
     // A puzzle pasted or loaded as text may have many solutions.
     givensHaveOneSolution_ = solver::countSolutions(givens) == solver::SolutionCount::One;
 }

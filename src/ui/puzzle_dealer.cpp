@@ -61,17 +61,18 @@ bool PuzzleDealer::deal(solver::Level level)
         const std::lock_guard lock(making->mutex);
         if (puzzle && making->dealer)
             QMetaObject::invokeMethod(
-                making->dealer, [dealer = making->dealer, puzzle] { dealer->handOver(*puzzle); },
+                making->dealer,
+                [dealer = making->dealer, puzzle, level] { dealer->handOver(*puzzle, level); },
                 Qt::QueuedConnection);
     }));
     thread_->start();
     return true;
 }
 
-void PuzzleDealer::handOver(const solver::Grid &puzzle)
+void PuzzleDealer::handOver(const solver::Grid &puzzle, solver::Level level)
 {
     thread_->wait();
     thread_.reset();
     making_.reset();
-    dealt_(puzzle);
+    dealt_(puzzle, level);
 }

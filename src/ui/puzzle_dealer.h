@@ -19,7 +19,8 @@ class QThread;
 class PuzzleDealer : public QObject
 {
 public:
-    using Dealt = std::function<void(const solver::Grid &puzzle)>;
+    // The puzzle made, and the level it was made for.
+    using Dealt = std::function<void(const solver::Grid &puzzle, solver::Level level)>;
     // The generator's: a puzzle of the level from the seed, or nothing once cancelled.
     using Generate = std::function<std::optional<solver::Grid>(
         solver::Level level, std::uint64_t seed, const std::atomic<bool> &cancelled)>;
@@ -39,7 +40,7 @@ private:
 
     struct Making; // what the dealer shares with the thread that makes a puzzle
 
-    void handOver(const solver::Grid &puzzle);
+    void handOver(const solver::Grid &puzzle, solver::Level level);
 
     Dealt dealt_;
     Generate generate_;

@@ -59,9 +59,9 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     // The factory first: it makes the window's accessible view, board included.
     , accessibility_((installFormAccessibleFactory(), new BoardAccessibility(this, game_)))
     , dealer_(new PuzzleDealer(this,
-          [this](const solver::Grid &puzzle) {
+          [this](const solver::Grid &puzzle, solver::Level level) {
               unsetCursor();
-              showOutcome(game_.deal(puzzle));
+              showOutcome(game_.deal(puzzle, level));
           }))
     , picture_(devicePixelRatioF())
 {
@@ -212,8 +212,11 @@ void TForm1::runCommand(Command command, int digit)
         return newPuzzle(game_.level());
     case Command::Help:
         return showHelp(this);
-    case Command::Print:
-        return printBoardWithDialog(this, Board);
+    case Command::Print: {
+        const std::optional<solver::Level> level = game_.dealtLevel();
+        return printBoardWithDialog(
+            this, Board, level ? tr("Level: %1").arg(levelName(*level)) : QString());
+    }
     case Command::ExportPicture:
         return exportPicture();
     case Command::ToBoard:

@@ -82,3 +82,8 @@ void updateContextMenu(QMenu *menu, const Game &game)
             action->setChecked(game.strikesFromPeers());
     }
 }
+
+QString levelName(solver::Level level)
+{
+    return translated(LevelNames[int(level)]);
+}

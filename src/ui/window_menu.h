@@ -16,6 +16,9 @@ class QWidget;
 QMenu *makeContextMenu(QWidget *parent, const std::function<void(Command, int)> &run,
     const std::function<void(solver::Level)> &newPuzzle);
 
+// The level's name, as the menu's submenu of levels shows it.
+QString levelName(solver::Level level);
+
 // Undo and Redo enabled only when the game has a step to take back or
 // forward, and the game's choices checked as they stand.
 void updateContextMenu(QMenu *menu, const Game &game);

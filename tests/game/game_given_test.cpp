@@ -120,6 +120,23 @@ TEST_F(GameTest, ABoardFileForgetsTheGivens)
     EXPECT_EQ(Board[GivenCol][GivenRow].Value, 2);
 }
 
+// The level a puzzle was dealt for holds while its givens stand, through the user's edits.
+TEST_F(GameTest, ADealtPuzzleKeepsItsLevelWhileItsGivensStand)
+{
+    const solver::Grid puzzle = solver::gridFromText(Puzzle);
+    game.deal(puzzle, solver::Level::Hard);
+    EXPECT_EQ(game.dealtLevel(), solver::Level::Hard);
+    game.press(Press::Right, 2, 0, 4);
+    EXPECT_EQ(game.dealtLevel(), solver::Level::Hard);
+    game.paste(Puzzle);
+    EXPECT_EQ(game.dealtLevel(), std::nullopt); // pasted: no level
+    game.deal(puzzle, solver::Level::Easy);
+    game.clear();
+    EXPECT_EQ(game.dealtLevel(), std::nullopt);
+    game.deal(puzzle);
+    EXPECT_EQ(game.dealtLevel(), std::nullopt);
+}
+
 // Puzzle's 5 in r1c1 and the user's 5 in r1c3 repeat in row 1: Go to is the user's.
 TEST_F(GameTest, CheckNamesTheUsersRepeatedDigitFirst)
 {

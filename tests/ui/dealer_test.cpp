@@ -31,7 +31,7 @@ TEST(PuzzleDealer, ClosingWhileAPuzzleIsMadeCancelsItAtOnce)
     bool dealt = false;
     const auto ended = std::make_shared<std::atomic<bool>>(false);
     auto dealer = std::make_unique<PuzzleDealer>(
-        nullptr, [&](const solver::Grid &) { dealt = true; },
+        nullptr, [&](const solver::Grid &, solver::Level) { dealt = true; },
         [ended](solver::Level level, std::uint64_t seed, const std::atomic<bool> &cancelled) {
             const std::optional<solver::Grid> last = manyExtremePuzzles(level, seed, cancelled);
             *ended = true;

@@ -128,6 +128,23 @@ INSTANTIATE_TEST_SUITE_P(Pages, PaperSheet,
         Sheet { QPageSize::A4, QPageLayout::Landscape, 0 },
         Sheet { QPageSize::Letter, QPageLayout::Portrait, 10 }));
 
+// A dealt puzzle's level goes on a line of its own, under the puzzle's line.
+TEST(PaperCaption, GoesUnderThePuzzlesLine)
+{
+    TempDir dir;
+    setSheetPuzzle();
+    const QString pdf = QString::fromStdString(dir.file("caption.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printBoard(printer, Board, QStringLiteral("Level: Hard"));
+    Board = TBoard {};
+    const QString text = runTool("pdftotext", { "-layout", pdf, "-" });
+    const qsizetype line = text.indexOf(QString::fromStdString(SheetLine));
+    ASSERT_GE(line, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("Level: Hard")), line) << text.toStdString();
+}
+
 int count(const std::string &text, const std::string &part)
 {
     int n = 0;

@@ -84,7 +84,7 @@ QFont lineFont(QPrinter &printer, const QString &line, qreal width)
 
 } // namespace
 
-void printBoard(QPrinter &printer, const TBoard &board)
+void printBoard(QPrinter &printer, const TBoard &board, const QString &caption)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -95,23 +95,28 @@ void printBoard(QPrinter &printer, const TBoard &board)
     const QString line = QString::fromStdString(formatPuzzleLine(board));
     painter.setFont(lineFont(printer, line, area.width()));
     const qreal lineHeight = painter.fontMetrics().height();
-    // The grid as wide as the area, or as tall as leaves room for its line.
-    const qreal side = std::min(area.width(), area.height() - 2 * lineHeight);
+    // The lines under the grid, each after a line's height of space: the puzzle's, the caption.
+    const qreal below = (caption.isEmpty() ? 2 : 3) * lineHeight;
+    // The grid as wide as the area, or as tall as leaves room for its lines.
+    const qreal side = std::min(area.width(), area.height() - below);
     const qreal scale = side / InkPixels;
     // Centred on the paper where the line below it still fits.
     const qreal left = area.left() + (area.width() - side) / 2;
-    const qreal top = std::clamp(
-        (paper.height() - side) / 2, area.top(), area.bottom() - 2 * lineHeight - side);
+    const qreal top
+        = std::clamp((paper.height() - side) / 2, area.top(), area.bottom() - below - side);
     painter.translate(
         paper.left() - page.left(), paper.top() - page.top()); // from the page's corner
     painter.drawText(QRectF(left, top + side + lineHeight, side, lineHeight),
         Qt::AlignHCenter | Qt::AlignTop, line);
+    if (!caption.isEmpty())
+        painter.drawText(QRectF(left, top + side + 2 * lineHeight, side, lineHeight),
+            Qt::AlignHCenter | Qt::AlignTop, caption);
     painter.translate(left + scale * (ThickEdgeWidth / 2), top + scale * (ThickEdgeWidth / 2));
     painter.scale(scale, scale);
     paintPaperBoard(painter, board);
 }
 
-void printBoardWithDialog(QWidget *parent, const TBoard &board)
+void printBoardWithDialog(QWidget *parent, const TBoard &board, const QString &caption)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageMargins(QMarginsF(LeastMarginMillimetres, LeastMarginMillimetres,
@@ -119,7 +124,7 @@ void printBoardWithDialog(QWidget *parent, const TBoard &board)
         QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted)
-        printBoard(printer, board);
+        printBoard(printer, board, caption);
 }
 
 void saveBoardPicture(const QString &fileName, const TBoard &board, qreal pixelRatio)

@@ -19,10 +19,10 @@ QImage paperPicture(const TBoard &board, qreal pixelRatio);
 
 // On the printer's first page, at least 15 mm from every edge of the paper,
 // the grid as wide as the page, centred, and under it the puzzle's line as
-// Copy gives it.
-void printBoard(QPrinter &printer, const TBoard &board);
+// Copy gives it and, when there is one, the caption (the level it was dealt for).
+void printBoard(QPrinter &printer, const TBoard &board, const QString &caption = {});
 // Through the system's print dialog, unless the user cancels it.
-void printBoardWithDialog(QWidget *parent, const TBoard &board);
+void printBoardWithDialog(QWidget *parent, const TBoard &board, const QString &caption = {});
 
 // An SVG picture, its digits as text in the font the window's resolves to,
 // titled by the program, when the name ends in ".svg"; else a PNG.
