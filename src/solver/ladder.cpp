@@ -1,5 +1,6 @@
 #include "ladder.h"
 
+#include "ladder_finders.h"
 #include "techniques/finders.h"
 #include "techniques/units.h"
 
@@ -8,30 +9,28 @@
 namespace solver {
 namespace {
 
-    using Finder = std::optional<Step> (*)(const Grid &, const Candidates &);
-
     template<int Size>
-    std::optional<Step> findNakedSubset(const Grid &digits, const Candidates &marks)
+    bool findNakedSubset(const Grid &digits, const Candidates &marks, StepFound found)
     {
-        return solver::findNakedSubset(digits, marks, Size);
+        return solver::findNakedSubset(digits, marks, Size, found);
     }
 
     template<int Size>
-    std::optional<Step> findHiddenSubset(const Grid &digits, const Candidates &marks)
+    bool findHiddenSubset(const Grid &digits, const Candidates &marks, StepFound found)
     {
-        return solver::findHiddenSubset(digits, marks, Size);
+        return solver::findHiddenSubset(digits, marks, Size, found);
     }
 
     template<int Size>
-    std::optional<Step> findFish(const Grid &digits, const Candidates &marks)
+    bool findFish(const Grid &digits, const Candidates &marks, StepFound found)
     {
-        return solver::findFish(digits, marks, Size);
+        return solver::findFish(digits, marks, Size, found);
     }
 
     template<int Size>
-    std::optional<Step> findFinnedFish(const Grid &digits, const Candidates &marks)
+    bool findFinnedFish(const Grid &digits, const Candidates &marks, StepFound found)
     {
-        return solver::findFinnedFish(digits, marks, Size);
+        return solver::findFinnedFish(digits, marks, Size, found);
     }
 
     // Each technique's finder, in the ladder's order.
@@ -41,35 +40,44 @@ namespace {
 #undef LADDER_ROW
     };
 
-    // A family's finder is tried at its first row, which is its simplest technique.
-    constexpr bool startsFamily(std::size_t row)
-    {
-        return row == 0 || Finders[row] != Finders[row - 1];
-    }
-
-    // The marks with every digit placed in a peer struck off, none on filled cells.
-    Candidates liveMarks(const Grid &digits, const Candidates &marks)
-    {
-        const Candidates allowed = candidatesOf(digits);
-        Candidates live {};
-        for (int cell = 0; cell < CellCount; ++cell)
-            live[cell] = marks[cell] & allowed[cell];
-        return live;
-    }
-
 } // namespace
+
+Finder familyFinderAt(Technique technique)
+{
+    const auto row = std::size_t(technique);
+    // A family's finder is tried at its first row, which is its simplest technique.
+    return row == 0 || Finders[row] != Finders[row - 1] ? Finders[row] : nullptr;
+}
+
+bool mayTry(Technique technique, Uniqueness uniqueness)
+{
+    return !restsOnUniqueness(technique) || uniqueness == Uniqueness::Known;
+}
+
+Candidates liveMarks(const Grid &digits, const Candidates &marks)
+{
+    const Candidates allowed = candidatesOf(digits);
+    Candidates live {};
+    for (int cell = 0; cell < CellCount; ++cell)
+        live[cell] = marks[cell] & allowed[cell];
+    return live;
+}
 
 std::optional<Step> nextStep(
     const Grid &digits, const Candidates &marks, Uniqueness uniqueness, Technique hardest)
 {
     const Candidates live = liveMarks(digits, marks);
     for (int row = 0; row < TechniqueCount && Technique(row) <= hardest; ++row) {
-        if (!startsFamily(std::size_t(row)))
+        const Finder finder = familyFinderAt(Technique(row));
+        if (!finder || !mayTry(Technique(row), uniqueness))
             continue;
-        if (restsOnUniqueness(Technique(row)) && uniqueness != Uniqueness::Known)
-            continue;
-        if (auto step = Finders[row](digits, live))
-            return step;
+        std::optional<Step> first;
+        finder(digits, live, [&](const Step &step) {
+            first = step;
+            return false;
+        });
+        if (first)
+            return first;
     }
     return std::nullopt;
 }

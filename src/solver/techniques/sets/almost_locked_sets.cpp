@@ -95,9 +95,9 @@ namespace {
         return seenByAll(marks, z, std::span(holders).first(count));
     }
 
-    // The first z of both sets, but x and y, that strikes a mark.
-    std::optional<Step> struckBy(const Candidates &marks, Technique technique,
-        const std::vector<const Set *> &sets, std::vector<int> linking)
+    // Each z of both sets, but x and y, that strikes a mark.
+    bool struckBy(const Candidates &marks, Technique technique,
+        const std::vector<const Set *> &sets, std::vector<int> linking, StepFound found)
     {
         const Set &a = *sets[0], &b = *sets[1];
         DigitSet common = a.digits & b.digits;
@@ -115,9 +115,10 @@ namespace {
                 step.cells.insert(step.cells.end(), set->cells.begin(), set->cells.end());
             }
             std::sort(step.cells.begin(), step.cells.end());
-            return step;
+            if (!found(step))
+                return false;
         }
-        return std::nullopt;
+        return true;
     }
 
     // Per pair of sets that share no cell, their restricted common digits.
@@ -146,8 +147,8 @@ namespace {
         return links;
     }
 
-    std::optional<Step> wingAround(const Candidates &marks, const std::vector<Set> &sets,
-        const Links &links, std::size_t pivot)
+    bool wingAround(const Candidates &marks, const std::vector<Set> &sets, const Links &links,
+        std::size_t pivot, StepFound found)
     {
         std::vector<std::size_t> partners;
         for (std::size_t set = 0; set < sets.size(); ++set) {
@@ -160,42 +161,42 @@ namespace {
                     continue;
                 for (int x : digitsOf(links.between(a, pivot))) {
                     for (int y : digitsOf(links.between(b, pivot) & ~digitBit(x))) {
-                        if (auto step = struckBy(marks, Technique::AlsXyWing,
-                                { &sets[a], &sets[b], &sets[pivot] }, { x, y }))
-                            return step;
+                        if (!struckBy(marks, Technique::AlsXyWing,
+                                { &sets[a], &sets[b], &sets[pivot] }, { x, y }, found))
+                            return false;
                     }
                 }
             }
         }
-        return std::nullopt;
+        return true;
     }
 
 } // namespace
 
-std::optional<Step> findAlsXz(const Grid &, const Candidates &marks)
+bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::vector<Set> sets = setsOf(marks);
     const Links links = linksOf(marks, sets);
     for (std::size_t a = 0; a < sets.size(); ++a) {
         for (std::size_t b = a + 1; b < sets.size(); ++b) {
             for (int x : digitsOf(links.between(a, b))) {
-                if (auto step = struckBy(marks, Technique::AlsXz, { &sets[a], &sets[b] }, { x }))
-                    return step;
+                if (!struckBy(marks, Technique::AlsXz, { &sets[a], &sets[b] }, { x }, found))
+                    return false;
             }
         }
     }
-    return std::nullopt;
+    return true;
 }
 
-std::optional<Step> findAlsXyWing(const Grid &, const Candidates &marks)
+bool findAlsXyWing(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::vector<Set> sets = setsOf(marks);
     const Links links = linksOf(marks, sets);
     for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
-        if (auto step = wingAround(marks, sets, links, pivot))
-            return step;
+        if (!wingAround(marks, sets, links, pivot, found))
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

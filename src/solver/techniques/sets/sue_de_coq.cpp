@@ -60,8 +60,8 @@ namespace {
         }
     }
 
-    std::optional<Step> withSides(
-        const Candidates &marks, int line, int box, const Part &meeting, const Part &lineSide)
+    bool withSides(const Candidates &marks, int line, int box, const Part &meeting,
+        const Part &lineSide, StepFound found)
     {
         const DigitSet all = meeting.digits;
         const int boxCells = digitCount(all) - int(meeting.cells.size() + lineSide.cells.size());
@@ -87,12 +87,13 @@ namespace {
             for (const auto &set : step.sets)
                 step.cells.insert(step.cells.end(), set.begin(), set.end());
             std::sort(step.cells.begin(), step.cells.end());
-            return step;
+            if (!found(step))
+                return false;
         }
-        return std::nullopt;
+        return true;
     }
 
-    std::optional<Step> meetingOf(const Candidates &marks, int line, int box)
+    bool meetingOf(const Candidates &marks, int line, int box, StepFound found)
     {
         std::vector<int> meeting;
         for (int cell : Units.cells[line]) {
@@ -106,18 +107,18 @@ namespace {
                      ++lineCells) {
                     for (const Part &side :
                         partsOf(marks, emptyIn(marks, line, box), lineCells, part.digits)) {
-                        if (auto step = withSides(marks, line, box, part, side))
-                            return step;
+                        if (!withSides(marks, line, box, part, side, found))
+                            return false;
                     }
                 }
             }
         }
-        return std::nullopt;
+        return true;
     }
 
 } // namespace
 
-std::optional<Step> findSueDeCoq(const Grid &, const Candidates &marks)
+bool findSueDeCoq(const Grid &, const Candidates &marks, StepFound found)
 {
     for (int box = FirstBoxUnit; box < UnitCount; ++box) {
         for (int line = 0; line < FirstBoxUnit; ++line) {
@@ -127,11 +128,11 @@ std::optional<Step> findSueDeCoq(const Grid &, const Candidates &marks)
                 : (line - FirstColumnUnit) / BoxSize == colOf(corner) / BoxSize;
             if (!crosses)
                 continue;
-            if (auto step = meetingOf(marks, line, box))
-                return step;
+            if (!meetingOf(marks, line, box, found))
+                return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver
