@@ -69,9 +69,9 @@ const QList<CommandEntry> Table = {
         "Ctrl+0, Escape", QT_TRANSLATE_NOOP("TForm1", "no digit highlighted") },
     { C::Colour, "Ctrl+Alt+#", S::Colour, QT_TRANSLATE_NOOP("TForm1", "Colour"), "Ctrl+Alt+1-8",
         QT_TRANSLATE_NOOP("TForm1",
-            "paint the cell in colour 1 to 8, in pairs of a colour and its opposite: red and "
-            "pink, blue and sky blue, green and mint, violet and lavender; the same key again "
-            "takes it off; the colour becomes the pen's for pencil marks"),
+            "paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender "
+            "(each pair a colour and its opposite, for a chain's two sides); the same key again "
+            "takes it off; it becomes the pen's colour for pencil marks"),
         ColourCount },
     { C::ColourMark, "F7", S::None, nullptr, QT_TRANSLATE_NOOP("TForm1", "F7, then 1-9"),
         QT_TRANSLATE_NOOP("TForm1",
