@@ -186,6 +186,54 @@ TEST_P(ColourDrawing, AHintsStepLiesOnTop)
     EXPECT_EQ(mismatches(), "") << "the box closed";
 }
 
+// (9)r7c8=(7)r7c8-(7)r6c8=(1)r6c8-(1)r6c2=(8)r6c2-(8)r9c2=(9)r9c2 => r7c1<>9, r9c8<>9
+const char *const XyChainMarks = R"(
+57  4   8   | 3   9   2   | 1   6   57
+3   6   79  | 5   1   4   | 79  2   8
+19  129 25  | 8   7   6   | 49  34  35
+------------+-------------+------------
+69  3   269 | 1   4   7   | 8   5   26
+168 128 57  | 26  3   58  | 47  14  9
+57  18  4   | 26  58  9   | 3   17  26
+------------+-------------+------------
+489 5   13  | 49  6   18  | 2   79  37
+46  7   69  | 49  2   3   | 5   8   1
+2   89  13  | 7   58  158 | 6   39  4
+)";
+
+// The node 9 of r7c8 painted, the struck 9 of r7c1 and its 4 beside it, and
+// the pattern's cell r6c2: the nodes' tints and the pattern's face cover them.
+TEST_P(ColourDrawing, AChainsNodesCoverPaintedMarks)
+{
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(XyChainMarks));
+    key(Qt::Key_V, Ctrl);
+    givens = given_ink::ofBoard(Board);
+    press(Qt::LeftButton, cellOrigin(7, 6) + QPoint(50, 50), Ctrl | Alt);
+    press(Qt::RightButton, cellOrigin(0, 6) + QPoint(50, 50), Ctrl | Alt);
+    press(Qt::LeftButton, cellOrigin(0, 6) + QPoint(10, 30), Ctrl | Alt);
+    cursorTo(1, 5);
+    key(Qt::Key_7, Ctrl | Alt);
+    cursorTo(4, 0); // a given's cell, off the step
+    const BoardColours &colours = form->game().colours();
+    ASSERT_EQ(colours[7][6].candidate(9), 1);
+    ASSERT_EQ(colours[0][6].candidate(9), 2);
+    ASSERT_EQ(colours[0][6].candidate(4), 1);
+    ASSERT_EQ(colours[1][5].cell, 7);
+    const auto at = [](int row, int col) { return QPoint(col - 1, row - 1); };
+    const step_faces::ShownStep chain { { at(6, 2), at(6, 8), at(7, 8), at(9, 2) }, std::nullopt,
+        { { at(7, 1), 9 }, { at(9, 8), 9 } },
+        { { at(7, 8), 7 }, { at(6, 8), 1 }, { at(6, 2), 8 }, { at(9, 2), 9 } },
+        { { at(7, 8), 9 }, { at(6, 8), 7 }, { at(6, 2), 1 }, { at(9, 2), 8 } } };
+    bool seen = false;
+    answerModalDialog([&] { key(Qt::Key_H, Ctrl); },
+        [&](QWidget *box) {
+            seen = true;
+            EXPECT_EQ(mismatches({ .step = &chain }), "");
+            box->close();
+        });
+    EXPECT_TRUE(seen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, ColourDrawing, ::testing::Values(false, true),
     [](const auto &info) { return info.param ? "Dark" : "Light"; });
 
