@@ -154,7 +154,7 @@ const char *const PointingMarks = R"(
 1       6789    4       | 589     579     5789    | 23569   23589   23689
 )";
 
-// The pattern's cell r2c7 painted red and its mark 1 pink, the struck 7 of
+// The marks 5 and 1 of the pattern's cell r2c7 painted red and pink, the struck 7 of
 // r2c1 painted red and its 2 pink, a given's cell r1c1 red; the step on top.
 TEST_P(ColourDrawing, AHintsStepLiesOnTop)
 {
