@@ -115,6 +115,18 @@
         <source>given %1</source>
         <translation>zadaná číslice %1</translation>
     </message>
+    <message>
+        <source>colours cleared</source>
+        <translation>barvy odstraněny</translation>
+    </message>
+    <message>
+        <source>colour %1</source>
+        <translation>barva %1</translation>
+    </message>
+    <message>
+        <source>pencil mark %1 in %2</source>
+        <translation>kandidát %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -799,6 +811,82 @@ Náznak uvede jen techniku a kde hledat.</translation>
     <message>
         <source>Level: %1</source>
         <translation>Obtížnost: %1</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>F7, then 1-9</source>
+        <translation>F7, pak 1-9</translation>
+    </message>
+    <message>
+        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
+        <translation>obarvit tohoto kandidáta políčka barvou pera (na začátku červenou), znovu barvu odebrat; totéž udělá Ctrl+Alt a levé tlačítko na čtverečku kandidáta, na políčku s číslicí obarví políčko</translation>
+    </message>
+    <message>
+        <source>F8, then 1-9</source>
+        <translation>F8, pak 1-9</translation>
+    </message>
+    <message>
+        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
+        <translation>totéž barvou opačnou k barvě pera, pro druhou stranu řetězce, jako Ctrl+Alt a pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Clear colour</source>
+        <translation>Odebrat barvu</translation>
+    </message>
+    <message>
+        <source>take the colours off the cell and its pencil marks</source>
+        <translation>odebrat barvy z políčka a jeho kandidátů</translation>
+    </message>
+    <message>
+        <source>Clear all colours</source>
+        <translation>Odebrat všechny barvy</translation>
+    </message>
+    <message>
+        <source>take every colour off the board; each painting and clearing is one undo step, and a new board comes without colours</source>
+        <translation>odebrat z hrací plochy všechny barvy; každé obarvení a odebrání je jeden krok zpět a nová hrací plocha je bez barev</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Červená</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Růžová</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrá</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Blankytná</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zelená</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mátová</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fialová</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Levandulová</translation>
+    </message>
+    <message>
+        <source>Colour a pencil mark: press its digit</source>
+        <translation>Obarvení kandidáta: stiskněte jeho číslici</translation>
+    </message>
+    <message>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
+        <translation>obarvit políčko barvou: červená, růžová; modrá, blankytná; zelená, mátová; fialová, levandulová (každá dvojice je barva a její opak, pro dvě strany řetězce); stejná klávesa barvu znovu odebere; stane se barvou pera pro kandidáty</translation>
     </message>
 </context>
 <context>

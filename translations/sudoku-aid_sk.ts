@@ -115,6 +115,18 @@
         <source>given %1</source>
         <translation>zadaná číslica %1</translation>
     </message>
+    <message>
+        <source>colours cleared</source>
+        <translation>farby odstránené</translation>
+    </message>
+    <message>
+        <source>colour %1</source>
+        <translation>farba %1</translation>
+    </message>
+    <message>
+        <source>pencil mark %1 in %2</source>
+        <translation>kandidát %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -799,6 +811,82 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
     <message>
         <source>Level: %1</source>
         <translation>Obťažnosť: %1</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>F7, then 1-9</source>
+        <translation>F7, potom 1-9</translation>
+    </message>
+    <message>
+        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
+        <translation>vyfarbiť toho kandidáta políčka farbou pera (na začiatku červenou), znova farbu odstrániť; to isté urobí Ctrl+Alt a ľavé tlačidlo na štvorčeku kandidáta, na políčku s číslicou vyfarbí políčko</translation>
+    </message>
+    <message>
+        <source>F8, then 1-9</source>
+        <translation>F8, potom 1-9</translation>
+    </message>
+    <message>
+        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
+        <translation>to isté farbou opačnou k farbe pera, pre druhú stranu reťazca, ako Ctrl+Alt a pravé tlačidlo</translation>
+    </message>
+    <message>
+        <source>Clear colour</source>
+        <translation>Odstrániť farbu</translation>
+    </message>
+    <message>
+        <source>take the colours off the cell and its pencil marks</source>
+        <translation>odstrániť farby z políčka a jeho kandidátov</translation>
+    </message>
+    <message>
+        <source>Clear all colours</source>
+        <translation>Odstrániť všetky farby</translation>
+    </message>
+    <message>
+        <source>take every colour off the board; each painting and clearing is one undo step, and a new board comes without colours</source>
+        <translation>odstrániť z hracej plochy všetky farby; každé vyfarbenie a odstránenie je jeden krok späť a nová hracia plocha je bez farieb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Červená</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Ružová</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrá</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Blankytná</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zelená</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mätová</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fialová</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Levanduľová</translation>
+    </message>
+    <message>
+        <source>Colour a pencil mark: press its digit</source>
+        <translation>Vyfarbenie kandidáta: stlačte jeho číslicu</translation>
+    </message>
+    <message>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
+        <translation>vyfarbiť políčko farbou: červená, ružová; modrá, blankytná; zelená, mätová; fialová, levanduľová (každá dvojica je farba a jej opak, pre dve strany reťazca); ten istý kláves farbu znova odstráni; stane sa farbou pera pre kandidátov</translation>
     </message>
 </context>
 <context>

@@ -32,4 +32,9 @@ enum class Command {
     Print,
     ExportPicture,
     StrikeFromPeers, // turns on or off the striking of a placed digit from its peers' marks
+    Colour, // the cursor's cell in that colour, 1..8, or in none when it has it; the pen's colour
+    ColourMark, // the next digit's pencil mark of the cursor's cell in the pen's colour
+    ColourMarkOpposite, // the same in the opposite of the pen's colour
+    ClearColour, // the cursor's cell and its pencil marks without colours
+    ClearAllColours,
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -36,9 +37,10 @@ template<typename Edit>
 Outcome Game::change(Edit edit)
 {
     const TBoard before = Board;
+    const BoardColours coloursBefore = colours_;
     edit(); // a failure leaves the board as it was, and no step
     Outcome outcome;
-    outcome.changed = history_.record(before, Board);
+    outcome.changed = history_.record(before, Board, coloursBefore, colours_);
     outcome.redraw = outcome.changed;
     return outcome;
 }
@@ -49,6 +51,7 @@ Outcome Game::press(Press button, int col, int row, int digit)
         = std::to_string(col) + ' ' + std::to_string(row) + ' ' + std::to_string(digit) + ' ';
     if (button != Press::Middle)
         echo += button == Press::Left ? 'L' : 'R';
+    markColourWaiting_ = 0; // a press is not the digit of a mark to colour
     Outcome outcome;
     if (button != Press::Middle && givenAt(col, row))
         outcome.givenKept = CellPosition { col, row };
@@ -69,7 +72,10 @@ Outcome Game::press(Press button, int col, int row, int digit)
 
 Outcome Game::clear()
 {
-    Outcome outcome = change(ClearBoard);
+    Outcome outcome = change([&] {
+        ClearBoard();
+        colours_ = {};
+    });
     givens_.reset(); // the board is the user's own from now on
     outcome.wholeBoard = true;
     outcome.named = BoardChange::Cleared;
@@ -87,7 +93,10 @@ Outcome Game::computeCandidates()
 Outcome Game::load(const std::string &fileName)
 {
     try {
-        Outcome outcome = change([&] { LoadBoard(fileName); });
+        Outcome outcome = change([&] {
+            LoadBoard(fileName);
+            colours_ = {};
+        });
         givens_.reset(); // a board file tells no givens
         outcome.wholeBoard = true;
         outcome.named = BoardChange::Loaded;
@@ -107,6 +116,10 @@ Outcome Game::load(const std::string &fileName)
 Outcome Game::run(Command command, int digit)
 {
     const auto [col, row] = cursor_;
+    // Only the key right after ColourMark is the digit of the mark to colour.
+    const int waiting = std::exchange(markColourWaiting_, 0);
+    if (waiting != 0 && (command == Command::Place || command == Command::Mark))
+        return paintCandidate(col, row, digit, waiting);
     switch (command) {
     case Command::MoveLeft:
         return moveCursor(col - 1, row);
@@ -139,6 +152,13 @@ Outcome Game::run(Command command, int digit)
     case Command::StrikeFromPeers:
         strikesFromPeers_ = !strikesFromPeers_;
         return {};
+    case Command::Colour:
+    case Command::ColourMark:
+    case Command::ColourMarkOpposite:
+    case Command::ClearColour:
+        return colourAtCursor(command, digit);
+    case Command::ClearAllColours:
+        return clearColours(true);
     // The window's own commands: it runs them itself, with Qt.
     case Command::None:
     case Command::Copy:
@@ -207,7 +227,8 @@ Outcome Game::highlight(int digit)
 
 Outcome Game::undo(bool back)
 {
-    const std::optional<ChangedCells> cells = back ? history_.undo(Board) : history_.redo(Board);
+    const std::optional<ChangedCells> cells
+        = back ? history_.undo(Board, colours_) : history_.redo(Board, colours_);
     if (!cells)
         return {};
     Outcome outcome;
@@ -221,7 +242,10 @@ Outcome Game::undo(bool back)
 Outcome Game::replaceBoard(const TBoard &board)
 {
     shownStep_.reset(); // a puzzle dealt while a hint's box is open
-    Outcome outcome = change([&] { Board = board; });
+    Outcome outcome = change([&] {
+        Board = board;
+        colours_ = {};
+    });
     outcome.wholeBoard = true;
     return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "board_colours.h"
 #include "board_history.h"
 #include "check.h"
 #include "command.h"
@@ -96,6 +97,23 @@ public:
     // cell: no press or key changes it.
     bool givenAt(int col, int row) const;
 
+    // The colours painted on the board (board_colours.h). Each painting and
+    // each clearing is one undo step; a new board (Clear, LOAD, a paste, a
+    // new puzzle) comes without colours, in the same step.
+    const BoardColours &colours() const { return colours_; }
+    const CellColours &coloursAt(int col, int row) const { return colours_[col][row]; }
+    // The colour that a pencil mark is painted in: the last one a cell was
+    // painted in or cleared of by Colour, the first at start.
+    int pen() const { return pen_; }
+    // The cell, or one of its candidates, in the colour, or in none when it
+    // has that colour already.
+    Outcome paintCell(int col, int row, int colour);
+    Outcome paintCandidate(int col, int row, int digit, int colour);
+    // A press with Ctrl and Alt held: on an empty cell the candidate square
+    // pressed, on a cell with a digit the cell, in the pen's colour for the
+    // left button and its opposite for the right; the middle one paints nothing.
+    Outcome colourPress(Press button, int col, int row, int digit);
+
 private:
     template<typename Edit>
     Outcome change(Edit edit);
@@ -105,6 +123,10 @@ private:
     Outcome highlight(int digit);
     void setGivens(const solver::Grid &givens);
     Outcome redrawStep() const;
+    // One undo step from the colours as they are to these.
+    Outcome repaint(const BoardColours &colours);
+    Outcome colourAtCursor(Command command, int digit);
+    Outcome clearColours(bool everywhere);
 
     BoardHistory history_;
     CellPosition cursor_ { 0, 0 };
@@ -115,5 +137,8 @@ private:
     std::optional<solver::Level> dealtLevel_; // of the givens, if they were dealt
     bool givensHaveOneSolution_ = false;
     std::optional<solver::Step> shownStep_;
+    BoardColours colours_ {};
+    int pen_ = 1;
+    int markColourWaiting_ = 0; // after ColourMark: the colour the next digit's mark takes
     solver::Level level_ = solver::Level::Medium;
 };

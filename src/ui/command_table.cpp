@@ -1,5 +1,7 @@
 #include "command_table.h"
 
+#include "board_colours.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -65,6 +67,29 @@ const QList<CommandEntry> Table = {
             "is on; the same key again turns it off") },
     { C::HighlightOff, "Ctrl+0; Esc", S::Highlight, QT_TRANSLATE_NOOP("TForm1", "None"),
         "Ctrl+0, Escape", QT_TRANSLATE_NOOP("TForm1", "no digit highlighted") },
+    { C::Colour, "Ctrl+Alt+#", S::Colour, QT_TRANSLATE_NOOP("TForm1", "Colour"), "Ctrl+Alt+1-8",
+        QT_TRANSLATE_NOOP("TForm1",
+            "paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender "
+            "(each pair a colour and its opposite, for a chain's two sides); the same key again "
+            "takes it off; it becomes the pen's colour for pencil marks"),
+        ColourCount },
+    { C::ColourMark, "F7", S::None, nullptr, QT_TRANSLATE_NOOP("TForm1", "F7, then 1-9"),
+        QT_TRANSLATE_NOOP("TForm1",
+            "paint that pencil mark of the cell in the pen's colour (red at first), again to take "
+            "it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell "
+            "with a digit paints the cell") },
+    { C::ColourMarkOpposite, "F8", S::None, nullptr, QT_TRANSLATE_NOOP("TForm1", "F8, then 1-9"),
+        QT_TRANSLATE_NOOP("TForm1",
+            "the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a "
+            "right press") },
+    { C::ClearColour, "Ctrl+Alt+0", S::Colour, QT_TRANSLATE_NOOP("TForm1", "Clear colour"),
+        "Ctrl+Alt+0",
+        QT_TRANSLATE_NOOP("TForm1", "take the colours off the cell and its pencil marks") },
+    { C::ClearAllColours, "Ctrl+Alt+X", S::Colour, QT_TRANSLATE_NOOP("TForm1", "Clear all colours"),
+        "Ctrl+Alt+X",
+        QT_TRANSLATE_NOOP("TForm1",
+            "take every colour off the board; each painting and clearing is one undo step, and a "
+            "new board comes without colours") },
     { C::Print, "Ctrl+P", S::Window, QT_TRANSLATE_NOOP("TForm1", "Print..."), "Ctrl+P",
         QT_TRANSLATE_NOOP("TForm1", "print the board, without the yellow marks") },
     { C::ExportPicture, "Ctrl+Shift+S", S::Window,
@@ -103,7 +128,7 @@ void bindEntry(KeyMap &map, const CommandEntry &entry)
             bind(map, key, { entry.command });
             continue;
         }
-        for (int digit = 1; digit <= 9; ++digit) {
+        for (int digit = 1; digit <= entry.digits; ++digit) {
             bind(map, QString(key).replace(QLatin1Char('#'), QString::number(digit)),
                 { entry.command, digit });
             if (key.startsWith(QLatin1String("Shift+")))

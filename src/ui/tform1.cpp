@@ -44,6 +44,8 @@ QLineEdit *addEdit(QWidget *form, const char *name, int left, int top)
     return edit;
 }
 
+constexpr Qt::KeyboardModifiers ColourPressModifiers = Qt::ControlModifier | Qt::AltModifier;
+
 bool inEditBox()
 {
     return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
@@ -152,12 +154,24 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, int X, int Y)
     showOutcome(game_.press(press, hit->Col, hit->Row, hit->Digit));
 }
 
+// A left or right press with Ctrl and Alt held paints what it lands on; it echoes nothing.
+void TForm1::colourPress(Qt::MouseButton button, int x, int y)
+{
+    if (const std::optional<THit> hit = HitTest(x, y))
+        showOutcome(game_.colourPress(
+            button == Qt::LeftButton ? Press::Left : Press::Right, hit->Col, hit->Row, hit->Digit));
+}
+
 void TForm1::mousePressEvent(QMouseEvent *event)
 {
     const Qt::MouseButton button = event->button();
     if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
         return;
     const QPointF at = event->position();
+    if (event->modifiers().testFlags(ColourPressModifiers) && button != Qt::MiddleButton) {
+        guarded([&] { colourPress(button, qFloor(at.x()), qFloor(at.y())); });
+        return;
+    }
     guarded([&] { FormMouseDown(button, qFloor(at.x()), qFloor(at.y())); });
 }
 
@@ -245,7 +259,14 @@ void TForm1::runCommand(Command command, int digit)
     case Command::Highlight:
     case Command::HighlightOff:
     case Command::StrikeFromPeers:
+    case Command::Colour:
+    case Command::ClearColour:
+    case Command::ClearAllColours:
         return showOutcome(game_.run(command, digit));
+    case Command::ColourMark:
+    case Command::ColourMarkOpposite:
+        showOutcome(game_.run(command, digit));
+        return accessibility_->say(tr("Colour a pencil mark: press its digit"));
     }
 }
 
@@ -335,7 +356,8 @@ void TForm1::DrawCell(int Col, int Row, int Size)
         .given = game_.givenAt(Col, Row),
         .cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row },
         .tint = game_.tintAt(Col, Row),
-        .step = game_.stepLookAt(Col, Row) };
+        .step = game_.stepLookAt(Col, Row),
+        .colours = game_.coloursAt(Col, Row) };
     update(picture_.draw(Col, Row, Size, look));
 }
 

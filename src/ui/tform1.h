@@ -70,6 +70,7 @@ private:
     void Button5Click();
     void Button6Click();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
+    void colourPress(Qt::MouseButton button, int x, int y);
 
     void runCommand(Command command, int digit = 0);
     // Draws what a command changed and tells the screen reader.

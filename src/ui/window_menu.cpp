@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "command_table.h"
+#include "paint_colours.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -33,8 +34,8 @@ void addEntry(
         action, &QAction::triggered, menu, [run, command, digit] { run(command, digit); });
 }
 
-// A '#' entry opens a submenu of the nine digits, which the section's other
-// entries follow.
+// A '#' entry opens a submenu of its digits, or of the colours by name, which
+// the section's other entries follow.
 void addSection(QMenu *menu, MenuSection section, const Run &run)
 {
     for (const CommandEntry &entry : commandTable()) {
@@ -45,8 +46,10 @@ void addSection(QMenu *menu, MenuSection section, const Run &run)
             continue;
         }
         menu = menu->addMenu(translated(entry.menuText));
-        for (int digit = 1; digit <= DigitCount; ++digit)
-            addEntry(menu, QString::number(digit), entry, digit, run);
+        for (int digit = 1; digit <= entry.digits; ++digit)
+            addEntry(menu,
+                entry.command == Command::Colour ? colourName(digit) : QString::number(digit),
+                entry, digit, run);
     }
 }
 
@@ -65,6 +68,7 @@ QMenu *makeContextMenu(
         QObject::connect(levels->addAction(translated(LevelNames[level])), &QAction::triggered,
             menu, [newPuzzle, level] { newPuzzle(solver::Level(level)); });
     addSection(menu, MenuSection::Highlight, run);
+    addSection(menu, MenuSection::Colour, run);
     menu->addSeparator();
     addSection(menu, MenuSection::Window, run);
     return menu;
