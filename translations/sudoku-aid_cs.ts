@@ -176,6 +176,54 @@
     </message>
 </context>
 <context>
+    <name>EveryStepWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všechny kroky</translation>
+    </message>
+    <message>
+        <source>Every step available now, by technique</source>
+        <translation>Všechny kroky, které jsou teď možné, podle techniky</translation>
+    </message>
+    <message>
+        <source>Make the chosen step, as Apply of a hint does</source>
+        <translation>Provede vybraný krok, jako Použít u rady</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <comment>a technique and how many of its steps</comment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
+        <translation>
+            <numerusform>%n krok. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+            <numerusform>%n kroky. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+            <numerusform>%n kroků. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps.</source>
+        <translation>
+            <numerusform>%n krok.</numerusform>
+            <numerusform>%n kroky.</numerusform>
+            <numerusform>%n kroků.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Nudge</name>
     <message>
         <source>an %1</source>
@@ -799,6 +847,30 @@ Náznak uvede jen techniku a kde hledat.</translation>
     <message>
         <source>Level: %1</source>
         <translation>Obtížnost: %1</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všechny kroky</translation>
+    </message>
+    <message>
+        <source>every step available now, grouped by technique, in a window beside this one; choosing one shows it on the board, Apply makes it</source>
+        <translation>všechny kroky, které jsou teď možné, seskupené podle techniky, v okně vedle tohoto; vybraný krok se ukáže na hrací ploše, Použít ho provede</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Procvičit</translation>
+    </message>
+    <message>
+        <source>practise a technique chosen from a list: a puzzle that needs it, set where it is the next step, with the pencil marks of that moment</source>
+        <translation>procvičit techniku vybranou ze seznamu: úloha, která ji potřebuje, nastavená tam, kde je dalším krokem, s poznámkami tužkou z té chvíle</translation>
+    </message>
+    <message numerus="yes">
+        <source>No puzzle that needs %1 was found within %n seconds.</source>
+        <translation>
+            <numerusform>Za %n sekundu se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+            <numerusform>Za %n sekundy se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+            <numerusform>Za %n sekund se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,54 @@
     </message>
 </context>
 <context>
+    <name>EveryStepWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všetky kroky</translation>
+    </message>
+    <message>
+        <source>Every step available now, by technique</source>
+        <translation>Všetky kroky, ktoré sú teraz možné, podľa techniky</translation>
+    </message>
+    <message>
+        <source>Make the chosen step, as Apply of a hint does</source>
+        <translation>Urobí vybraný krok, ako Použiť pri rade</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavrieť</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <comment>a technique and how many of its steps</comment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
+        <translation>
+            <numerusform>%n krok. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+            <numerusform>%n kroky. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+            <numerusform>%n krokov. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps.</source>
+        <translation>
+            <numerusform>%n krok.</numerusform>
+            <numerusform>%n kroky.</numerusform>
+            <numerusform>%n krokov.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Nudge</name>
     <message>
         <source>an %1</source>
@@ -799,6 +847,30 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
     <message>
         <source>Level: %1</source>
         <translation>Obťažnosť: %1</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všetky kroky</translation>
+    </message>
+    <message>
+        <source>every step available now, grouped by technique, in a window beside this one; choosing one shows it on the board, Apply makes it</source>
+        <translation>všetky kroky, ktoré sú teraz možné, zoskupené podľa techniky, v okne vedľa tohto; vybraný krok sa ukáže na hracej ploche, Použiť ho urobí</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Precvičiť</translation>
+    </message>
+    <message>
+        <source>practise a technique chosen from a list: a puzzle that needs it, set where it is the next step, with the pencil marks of that moment</source>
+        <translation>precvičiť techniku vybranú zo zoznamu: sudoku, ktoré ju potrebuje, nastavené tam, kde je ďalším krokom, s poznámkami ceruzkou z tej chvíle</translation>
+    </message>
+    <message numerus="yes">
+        <source>No puzzle that needs %1 was found within %n seconds.</source>
+        <translation>
+            <numerusform>Za %n sekundu sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+            <numerusform>Za %n sekundy sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+            <numerusform>Za %n sekúnd sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,4 +32,6 @@ enum class Command {
     Print,
     ExportPicture,
     StrikeFromPeers, // turns on or off the striking of a placed digit from its peers' marks
+    EveryStep, // the window of every step available now
+    Practise, // a puzzle at a technique's step: the technique's row + 1, or 0 to choose one
 };
