@@ -43,10 +43,10 @@ namespace {
         }
 
         // Whether the finder may go on.
-        bool take(const Step &step)
+        bool take(Step &&step)
         {
             if (seen_.insert(yieldOf(step)).second) {
-                list_.steps.push_back(step);
+                list_.steps.push_back(std::move(step));
                 forcingCount_ += forcing_;
             }
             if (forcing_ && (forcingCount_ >= bound_.steps || timeIsUp())) {
@@ -96,14 +96,14 @@ EveryStep everyStep(
         if (technique == Technique::NestedForcingNet) {
             if (collector.timeIsUp())
                 continue;
-            finder(digits, live, [&](const Step &step) {
-                collector.take(step);
+            finder(digits, live, [&](Step &&step) {
+                collector.take(std::move(step));
                 collector.cut();
                 return false;
             });
             continue;
         }
-        finder(digits, live, [&](const Step &step) { return collector.take(step); });
+        finder(digits, live, [&](Step &&step) { return collector.take(std::move(step)); });
     }
     return collector.done();
 }
