@@ -41,7 +41,9 @@ TEST_P(PractiseTable, NextStepThereIsTheTechniques)
 
 INSTANTIATE_TEST_SUITE_P(Practise, PractiseTable,
     ::testing::Values(Technique::FullHouse, Technique::NakedSingle, Technique::Pointing,
-        Technique::Claiming, Technique::NakedPair, Technique::HiddenPair, Technique::XyWing));
+        Technique::Claiming, Technique::NakedPair, Technique::HiddenPair, Technique::XWing,
+        Technique::XyWing, Technique::FinnedXWing, Technique::WWing,
+        Technique::HiddenUniqueRectangle, Technique::Aic));
 
 TEST(Practise, GivesUpWhenCancelledOrPastTheWait)
 {
