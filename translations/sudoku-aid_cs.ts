@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="cs_CZ">
 <context>
     <name>BoardAccessibility</name>
@@ -254,8 +253,8 @@
         <translation>nalezeno políček: %1.</translation>
     </message>
     <message>
-        <source>found the character &apos;%1&apos; on line %2.</source>
-        <translation>na řádku %2 byl nalezen znak &apos;%1&apos;.</translation>
+        <source>found the character '%1' on line %2.</source>
+        <translation>na řádku %2 byl nalezen znak '%1'.</translation>
     </message>
     <message>
         <source>found the byte %1 on line %2.</source>
@@ -465,11 +464,11 @@
         <translation>posunout kurzor klávesnice</translation>
     </message>
     <message>
-        <source>to the row&apos;s first cell</source>
+        <source>to the row's first cell</source>
         <translation>na první políčko řádku</translation>
     </message>
     <message>
-        <source>to the row&apos;s last cell</source>
+        <source>to the row's last cell</source>
         <translation>na poslední políčko řádku</translation>
     </message>
     <message>
@@ -589,7 +588,7 @@
         <translation>uložit hrací plochu jako obrázek PNG nebo SVG</translation>
     </message>
     <message>
-        <source>this program&apos;s menu</source>
+        <source>this program's menu</source>
         <translation>nabídka tohoto programu</translation>
     </message>
     <message>
@@ -653,7 +652,7 @@
   Right press: place that digit.
   Left press: empty the cell and flip that pencil mark.
   Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program&apos;s menu.
+  Right press beside the board: this program's menu.
 
 Buttons:
   Kresli: draw the board.
@@ -741,19 +740,19 @@ Klávesy, když žádné textové pole nemá fokus:
         <translation>Náznak</translation>
     </message>
     <message>
-        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
+        <source>a nudge: the next step's technique and where to look, and then the step if you ask</source>
         <translation>náznak: technika dalšího kroku a kde ho hledat, a pak na požádání celý krok</translation>
     </message>
     <message>
-        <source>Strike a placed digit from its peers&apos; pencil marks</source>
+        <source>Strike a placed digit from its peers' pencil marks</source>
         <translation>Škrtnout zapsanou číslici z kandidátů v jejím řádku, sloupci a čtverci</translation>
     </message>
     <message>
-        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
+        <source>Menu, "Strike a placed digit from its peers' pencil marks"</source>
         <translation>Nabídka, „Škrtnout zapsanou číslici z kandidátů v jejím řádku, sloupci a čtverci“</translation>
     </message>
     <message>
-        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell's row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuto: číslice zapsaná pravým tlačítkem nebo klávesou škrtne i svého kandidáta z řádku, sloupce a čtverce políčka, v tomtéž kroku zpět, jako to dělá Použít u rady; po spuštění programu vypnuto</translation>
     </message>
     <message>
@@ -785,7 +784,7 @@ Klávesy, když žádné textové pole nemá fokus:
         <translation>&amp;Ukázat krok</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
@@ -821,7 +820,7 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <translation>F7, pak 1-9</translation>
     </message>
     <message>
-        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
+        <source>paint that pencil mark of the cell in the pen's colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell with a digit paints the cell</source>
         <translation>obarvit tohoto kandidáta políčka barvou pera (na začátku červenou), znovu barvu odebrat; totéž udělá Ctrl+Alt a levé tlačítko na čtverečku kandidáta, na políčku s číslicí obarví políčko</translation>
     </message>
     <message>
@@ -829,7 +828,7 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <translation>F8, pak 1-9</translation>
     </message>
     <message>
-        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
+        <source>the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a right press</source>
         <translation>totéž barvou opačnou k barvě pera, pro druhou stranu řetězce, jako Ctrl+Alt a pravé tlačítko</translation>
     </message>
     <message>
@@ -885,8 +884,32 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <translation>Obarvení kandidáta: stiskněte jeho číslici</translation>
     </message>
     <message>
-        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain's two sides); the same key again takes it off; it becomes the pen's colour for pencil marks</source>
         <translation>obarvit políčko barvou: červená, růžová; modrá, blankytná; zelená, mátová; fialová, levandulová (každá dvojice je barva a její opak, pro dvě strany řetězce); stejná klávesa barvu znovu odebere; stane se barvou pera pro kandidáty</translation>
+    </message>
+<message>
+        <source>Every step</source>
+        <translation>Všechny kroky</translation>
+    </message>
+    <message>
+        <source>every step available now, grouped by technique, in a window beside this one; choosing one shows it on the board, Apply makes it</source>
+        <translation>všechny kroky, které jsou teď možné, seskupené podle techniky, v okně vedle tohoto; vybraný krok se ukáže na hrací ploše, Použít ho provede</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Procvičit</translation>
+    </message>
+    <message>
+        <source>practise a technique chosen from a list: a puzzle that needs it, set where it is the next step, with the pencil marks of that moment</source>
+        <translation>procvičit techniku vybranou ze seznamu: úloha, která ji potřebuje, nastavená tam, kde je dalším krokem, s poznámkami tužkou z té chvíle</translation>
+    </message>
+    <message numerus="yes">
+        <source>No puzzle that needs %1 was found within %n seconds.</source>
+        <translation>
+            <numerusform>Za %n sekundu se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+            <numerusform>Za %n sekundy se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+            <numerusform>Za %n sekund se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1377,4 +1400,49 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <translation>ve čtverci %1</translation>
     </message>
 </context>
-</TS>
+<context><name>EveryStepWindow</name><message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všechny kroky</translation>
+    </message>
+    <message>
+        <source>Every step available now, by technique</source>
+        <translation>Všechny kroky, které jsou teď možné, podle techniky</translation>
+    </message>
+    <message>
+        <source>Make the chosen step, as Apply of a hint does</source>
+        <translation>Provede vybraný krok, jako Použít u rady</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <comment>a technique and how many of its steps</comment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
+        <translation>
+            <numerusform>%n krok. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+            <numerusform>%n kroky. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+            <numerusform>%n kroků. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps.</source>
+        <translation>
+            <numerusform>%n krok.</numerusform>
+            <numerusform>%n kroky.</numerusform>
+            <numerusform>%n kroků.</numerusform>
+        </translation>
+    </message>
+</context></TS>

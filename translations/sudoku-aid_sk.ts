@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="sk_SK">
 <context>
     <name>BoardAccessibility</name>
@@ -254,8 +253,8 @@
         <translation>počet nájdených políčok: %1.</translation>
     </message>
     <message>
-        <source>found the character &apos;%1&apos; on line %2.</source>
-        <translation>na riadku %2 sa našiel znak &apos;%1&apos;.</translation>
+        <source>found the character '%1' on line %2.</source>
+        <translation>na riadku %2 sa našiel znak '%1'.</translation>
     </message>
     <message>
         <source>found the byte %1 on line %2.</source>
@@ -465,11 +464,11 @@
         <translation>posunúť kurzor klávesnice</translation>
     </message>
     <message>
-        <source>to the row&apos;s first cell</source>
+        <source>to the row's first cell</source>
         <translation>na prvé políčko riadku</translation>
     </message>
     <message>
-        <source>to the row&apos;s last cell</source>
+        <source>to the row's last cell</source>
         <translation>na posledné políčko riadku</translation>
     </message>
     <message>
@@ -589,7 +588,7 @@
         <translation>uložiť hraciu plochu ako obrázok PNG alebo SVG</translation>
     </message>
     <message>
-        <source>this program&apos;s menu</source>
+        <source>this program's menu</source>
         <translation>ponuka tohto programu</translation>
     </message>
     <message>
@@ -653,7 +652,7 @@
   Right press: place that digit.
   Left press: empty the cell and flip that pencil mark.
   Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program&apos;s menu.
+  Right press beside the board: this program's menu.
 
 Buttons:
   Kresli: draw the board.
@@ -741,19 +740,19 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>Náznak</translation>
     </message>
     <message>
-        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
+        <source>a nudge: the next step's technique and where to look, and then the step if you ask</source>
         <translation>náznak: technika ďalšieho kroku a kde ho hľadať, a potom na požiadanie celý krok</translation>
     </message>
     <message>
-        <source>Strike a placed digit from its peers&apos; pencil marks</source>
+        <source>Strike a placed digit from its peers' pencil marks</source>
         <translation>Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci</translation>
     </message>
     <message>
-        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
+        <source>Menu, "Strike a placed digit from its peers' pencil marks"</source>
         <translation>Ponuka, „Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci“</translation>
     </message>
     <message>
-        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell's row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri rade; po spustení programu vypnuté</translation>
     </message>
     <message>
@@ -785,7 +784,7 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>&amp;Ukázať krok</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
@@ -821,7 +820,7 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <translation>F7, potom 1-9</translation>
     </message>
     <message>
-        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
+        <source>paint that pencil mark of the cell in the pen's colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell with a digit paints the cell</source>
         <translation>vyfarbiť toho kandidáta políčka farbou pera (na začiatku červenou), znova farbu odstrániť; to isté urobí Ctrl+Alt a ľavé tlačidlo na štvorčeku kandidáta, na políčku s číslicou vyfarbí políčko</translation>
     </message>
     <message>
@@ -829,7 +828,7 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <translation>F8, potom 1-9</translation>
     </message>
     <message>
-        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
+        <source>the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a right press</source>
         <translation>to isté farbou opačnou k farbe pera, pre druhú stranu reťazca, ako Ctrl+Alt a pravé tlačidlo</translation>
     </message>
     <message>
@@ -885,8 +884,32 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <translation>Vyfarbenie kandidáta: stlačte jeho číslicu</translation>
     </message>
     <message>
-        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain's two sides); the same key again takes it off; it becomes the pen's colour for pencil marks</source>
         <translation>vyfarbiť políčko farbou: červená, ružová; modrá, blankytná; zelená, mätová; fialová, levanduľová (každá dvojica je farba a jej opak, pre dve strany reťazca); ten istý kláves farbu znova odstráni; stane sa farbou pera pre kandidátov</translation>
+    </message>
+<message>
+        <source>Every step</source>
+        <translation>Všetky kroky</translation>
+    </message>
+    <message>
+        <source>every step available now, grouped by technique, in a window beside this one; choosing one shows it on the board, Apply makes it</source>
+        <translation>všetky kroky, ktoré sú teraz možné, zoskupené podľa techniky, v okne vedľa tohto; vybraný krok sa ukáže na hracej ploche, Použiť ho urobí</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Precvičiť</translation>
+    </message>
+    <message>
+        <source>practise a technique chosen from a list: a puzzle that needs it, set where it is the next step, with the pencil marks of that moment</source>
+        <translation>precvičiť techniku vybranú zo zoznamu: sudoku, ktoré ju potrebuje, nastavené tam, kde je ďalším krokom, s poznámkami ceruzkou z tej chvíle</translation>
+    </message>
+    <message numerus="yes">
+        <source>No puzzle that needs %1 was found within %n seconds.</source>
+        <translation>
+            <numerusform>Za %n sekundu sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+            <numerusform>Za %n sekundy sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+            <numerusform>Za %n sekúnd sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1377,4 +1400,49 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <translation>vo štvorci %1</translation>
     </message>
 </context>
-</TS>
+<context><name>EveryStepWindow</name><message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všetky kroky</translation>
+    </message>
+    <message>
+        <source>Every step available now, by technique</source>
+        <translation>Všetky kroky, ktoré sú teraz možné, podľa techniky</translation>
+    </message>
+    <message>
+        <source>Make the chosen step, as Apply of a hint does</source>
+        <translation>Urobí vybraný krok, ako Použiť pri rade</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavrieť</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <comment>a technique and how many of its steps</comment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
+        <translation>
+            <numerusform>%n krok. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+            <numerusform>%n kroky. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+            <numerusform>%n krokov. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps.</source>
+        <translation>
+            <numerusform>%n krok.</numerusform>
+            <numerusform>%n kroky.</numerusform>
+            <numerusform>%n krokov.</numerusform>
+        </translation>
+    </message>
+</context></TS>

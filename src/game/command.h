@@ -37,4 +37,6 @@ enum class Command {
     ColourMarkOpposite, // the same in the opposite of the pen's colour
     ClearColour, // the cursor's cell and its pencil marks without colours
     ClearAllColours,
+    EveryStep, // the window of every step available now
+    Practise, // a puzzle at a technique's step: the technique's row + 1, or 0 to choose one
 };

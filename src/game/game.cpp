@@ -173,6 +173,8 @@ Outcome Game::run(Command command, int digit)
     case Command::ToBoard:
     case Command::Print:
     case Command::ExportPicture:
+    case Command::EveryStep:
+    case Command::Practise:
         return {};
     }
     return {}; // a value outside the enumeration
@@ -296,6 +298,19 @@ Outcome Game::apply(const solver::Step &step)
     const CellPosition at
         = positionOf(step.placement ? step.placement->cell : step.eliminations.front().cell);
     outcome.add(moveCursor(at.col, at.row));
+    return outcome;
+}
+
+Outcome Game::dealAt(
+    const solver::Grid &puzzle, const solver::Grid &digits, const solver::Candidates &marks)
+{
+    setGivens(puzzle);
+    TBoard board = boardOf(digits);
+    for (int cell = 0; cell < solver::CellCount; ++cell)
+        if (digits[cell] == 0)
+            setFlags(cellOf(board, cell), marks[cell]);
+    Outcome outcome = replaceBoard(board);
+    outcome.named = BoardChange::NewPuzzle;
     return outcome;
 }
 

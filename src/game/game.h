@@ -5,6 +5,7 @@
 #include "board_history.h"
 #include "check.h"
 #include "command.h"
+#include "every_step.h"
 #include "grid.h"
 #include "highlight.h"
 #include "outcome.h"
@@ -35,6 +36,13 @@ struct Hint
     std::optional<solver::Step> step; // only when the check finds no mistake
 };
 
+// The first mistake on the board, else every step available.
+struct StepsNow
+{
+    solver::CheckResult check;
+    solver::EveryStep steps; // only when the check finds no mistake
+};
+
 // The game being played on Board: its undo history, the keyboard cursor,
 // the givens of the puzzle last dealt, pasted or loaded as text, and the
 // last level asked for. Every command edits Board through it and says what
@@ -60,6 +68,7 @@ public:
 
     solver::CheckResult check() const;
     Hint hint() const;
+    StepsNow everyStep() const;
     // Known only while the puzzle is known to have one solution: the givens
     // of a puzzle dealt, pasted or loaded as text stand and have one, or the
     // board's digits have exactly one.
@@ -73,6 +82,10 @@ public:
     Outcome apply(const solver::Step &step);
     // A new puzzle on the board, its digits the givens, dealt for the level if one is given.
     Outcome deal(const solver::Grid &puzzle, std::optional<solver::Level> level = std::nullopt);
+    // A puzzle dealt at a position of its path: its givens known, the digits
+    // placed by then and the pencil marks of the empty cells, one undo step.
+    Outcome dealAt(
+        const solver::Grid &puzzle, const solver::Grid &digits, const solver::Candidates &marks);
     // The level the puzzle on the board was dealt for, while its givens stand for it.
     std::optional<solver::Level> dealtLevel() const { return givens_ ? dealtLevel_ : std::nullopt; }
     solver::Level level() const { return level_; }

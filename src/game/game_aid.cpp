@@ -36,6 +36,14 @@ Hint Game::hint() const
     return hint;
 }
 
+StepsNow Game::everyStep() const
+{
+    StepsNow now { check(), {} };
+    if (now.check.kind == solver::CheckKind::NoMistakes)
+        now.steps = solver::everyStep(gridOf(Board), pencilMarksOf(Board), uniqueness());
+    return now;
+}
+
 void Game::setGivens(const solver::Grid &givens)
 {
     givens_ = givens;

@@ -17,4 +17,10 @@ std::string notation(const Step &step);
 // The technique and where to look, without the step: "Look for a hidden single in box 5".
 std::string nudge(const Step &step);
 
+// Where the nudge says to look: "in box 5", "on the 5s", "starting in box 5".
+std::string stepPlace(const Step &step);
+
+// What the step yields, as solvers write it: "r4c6=7", "r1c2<>5, r1c3<>5".
+std::string yieldNotation(const Step &step);
+
 } // namespace solver

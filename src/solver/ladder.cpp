@@ -72,8 +72,8 @@ std::optional<Step> nextStep(
         if (!finder || !mayTry(Technique(row), uniqueness))
             continue;
         std::optional<Step> first;
-        finder(digits, live, [&](const Step &step) {
-            first = step;
+        finder(digits, live, [&](Step &&step) {
+            first = std::move(step);
             return false;
         });
         if (first)

@@ -60,6 +60,15 @@ const QList<CommandEntry> Table = {
             "ask") },
     { C::NewPuzzle, "Ctrl+N", S::Aid, QT_TRANSLATE_NOOP("TForm1", "New puzzle"), "Ctrl+N",
         QT_TRANSLATE_NOOP("TForm1", "a new puzzle of the last level chosen (Medium at first)") },
+    { C::EveryStep, "Ctrl+Shift+J", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Every step"),
+        "Ctrl+Shift+J",
+        QT_TRANSLATE_NOOP("TForm1",
+            "every step available now, grouped by technique, in a window beside this one; "
+            "choosing one shows it on the board, Apply makes it") },
+    { C::Practise, "Ctrl+Shift+N", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Practise"), "Ctrl+Shift+N",
+        QT_TRANSLATE_NOOP("TForm1",
+            "practise a technique chosen from a list: a puzzle that needs it, set where it is "
+            "the next step, with the pencil marks of that moment") },
     { C::Highlight, "Ctrl+#", S::Highlight, QT_TRANSLATE_NOOP("TForm1", "Highlight digit"),
         "Ctrl+1-9",
         QT_TRANSLATE_NOOP("TForm1",

@@ -10,7 +10,10 @@
 #include "drawing/board_geometry.h"
 #include "drawing/board_paper.h"
 #include "drawing/hit_test.h"
+#include "every_step_window.h"
 #include "help.h"
+#include "message_box.h"
+#include "practise_dealer.h"
 #include "puzzle_aid.h"
 #include "puzzle_dealer.h"
 #include "window_menu.h"
@@ -65,6 +68,11 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
               unsetCursor();
               showOutcome(game_.deal(puzzle, level));
           }))
+    , practiseDealer_(new PractiseDealer(this,
+          [this](solver::Technique technique,
+              const std::optional<solver::PractisePosition> &position) {
+              guarded([&] { practiseFound(technique, position); });
+          }))
     , picture_(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -109,7 +117,11 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     describeControls(this);
 }
 
-TForm1::~TForm1() = default;
+// The window of every step goes first, while what it shows its steps on is whole.
+TForm1::~TForm1()
+{
+    delete everyStep_;
+}
 
 void TForm1::Button1Click()
 {
@@ -224,6 +236,10 @@ void TForm1::runCommand(Command command, int digit)
     }
     case Command::NewPuzzle:
         return newPuzzle(game_.level());
+    case Command::EveryStep:
+        return openEveryStep();
+    case Command::Practise:
+        return practise(digit);
     case Command::Help:
         return showHelp(this);
     case Command::Print: {
@@ -286,6 +302,8 @@ void TForm1::showOutcome(const Outcome &outcome)
         accessibility_->cursorMoved();
     if (contextMenu_)
         updateContextMenu(contextMenu_, game_);
+    if (everyStep_ && !outcome.changed.empty())
+        everyStep_->boardChanged();
     // A tooltip goes when the mouse button is let go: a press's waits for that.
     if (outcome.givenKept && QGuiApplication::mouseButtons() != Qt::NoButton)
         givenToExplain_ = outcome.givenKept;
@@ -314,6 +332,43 @@ void TForm1::newPuzzle(solver::Level level)
     game_.setLevel(level);
     if (dealer_->deal(level))
         setCursor(Qt::BusyCursor);
+}
+
+void TForm1::openEveryStep()
+{
+    if (!everyStep_)
+        everyStep_ = new EveryStepWindow(
+            this, game_, [this](const Outcome &outcome) { showOutcome(outcome); });
+    everyStep_->open();
+}
+
+void TForm1::practise(int technique)
+{
+    if (technique == 0) {
+        auto *menu = makePractiseMenu(
+            this, [this](Command command, int row) { guarded([&] { runCommand(command, row); }); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const CellPosition at = game_.cursor();
+        menu->popup(mapToGlobal(QPoint(at.col, at.row) * CellPixels));
+        return;
+    }
+    if (practiseDealer_->deal(solver::Technique(technique - 1)))
+        setCursor(Qt::BusyCursor);
+}
+
+void TForm1::practiseFound(
+    solver::Technique technique, const std::optional<solver::PractisePosition> &position)
+{
+    unsetCursor();
+    if (position) {
+        showOutcome(game_.dealAt(position->puzzle, position->digits, position->marks));
+        return;
+    }
+    const auto seconds
+        = int(std::chrono::duration_cast<std::chrono::seconds>(PractiseDealer::Wait).count());
+    showMessage(this, QMessageBox::Information,
+        tr("No puzzle that needs %1 was found within %n seconds.", nullptr, seconds)
+            .arg(QString::fromStdString(solver::techniqueNameInSentence(technique))));
 }
 
 void TForm1::exportPicture()

@@ -6,6 +6,7 @@
 #include "error_report.h"
 #include "file_dialog.h"
 #include "game.h"
+#include "practise.h"
 
 #include <QImage>
 #include <QString>
@@ -16,6 +17,8 @@
 #include <optional>
 
 class BoardAccessibility;
+class EveryStepWindow;
+class PractiseDealer;
 class PuzzleDealer;
 class QLineEdit;
 class QMenu;
@@ -79,6 +82,11 @@ private:
     void sayGivenStands(CellPosition cell);
     void showContextMenu(QPoint at);
     void newPuzzle(solver::Level level);
+    void openEveryStep();
+    // A technique's row + 1, or 0 to choose the technique from a menu first.
+    void practise(int technique);
+    void practiseFound(
+        solver::Technique technique, const std::optional<solver::PractisePosition> &position);
     void exportPicture();
 
     // The buttons are found by their names; only the edit boxes are written later.
@@ -91,6 +99,8 @@ private:
     Game game_;
     BoardAccessibility *accessibility_; // the board for screen readers
     PuzzleDealer *dealer_;
+    PractiseDealer *practiseDealer_;
+    EveryStepWindow *everyStep_ = nullptr; // made when first opened
     BoardPicture picture_;
     QMenu *contextMenu_ = nullptr; // made when first opened
     std::optional<CellPosition> givenToExplain_; // once the press that left it is over

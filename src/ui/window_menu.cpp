@@ -3,6 +3,7 @@
 #include "board.h"
 #include "command_table.h"
 #include "paint_colours.h"
+#include "technique.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -34,13 +35,27 @@ void addEntry(
         action, &QAction::triggered, menu, [run, command, digit] { run(command, digit); });
 }
 
+void addTechniques(QMenu *menu, const Run &run)
+{
+    for (int row = 0; row < solver::TechniqueCount; ++row)
+        QObject::connect(
+            menu->addAction(QString::fromStdString(solver::techniqueName(solver::Technique(row)))),
+            &QAction::triggered, menu, [run, row] { run(Command::Practise, row + 1); });
+}
+
 // A '#' entry opens a submenu of its digits, or of the colours by name, which
-// the section's other entries follow.
+// the section's other entries follow; Practise opens the submenu of the techniques.
 void addSection(QMenu *menu, MenuSection section, const Run &run)
 {
     for (const CommandEntry &entry : commandTable()) {
         if (entry.section != section)
             continue;
+        if (entry.command == Command::Practise) {
+            QMenu *techniques = menu->addMenu(translated(entry.menuText));
+            techniques->setObjectName(QStringLiteral("PractiseMenu"));
+            addTechniques(techniques, run);
+            continue;
+        }
         if (!QByteArray(entry.keys).contains('#')) {
             addEntry(menu, translated(entry.menuText), entry, 0, run);
             continue;
@@ -71,6 +86,14 @@ QMenu *makeContextMenu(
     addSection(menu, MenuSection::Colour, run);
     menu->addSeparator();
     addSection(menu, MenuSection::Window, run);
+    return menu;
+}
+
+QMenu *makePractiseMenu(QWidget *parent, const Run &run)
+{
+    auto *menu = new QMenu(translated(QT_TRANSLATE_NOOP("TForm1", "Practise")), parent);
+    menu->setObjectName(QStringLiteral("PractiseMenu"));
+    addTechniques(menu, run);
     return menu;
 }
 

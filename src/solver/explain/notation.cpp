@@ -52,13 +52,17 @@ std::string notation(const Step &step)
     std::string text;
     for (const Chain &chain : step.chains)
         text += (text.empty() ? "" : "; ") + chainText(chain);
-    text += " => ";
+    return text + " => " + yieldNotation(step);
+}
+
+std::string yieldNotation(const Step &step)
+{
     if (step.placement)
-        return text + cellName(step.placement->cell) + "=" + std::to_string(step.placement->digit);
+        return cellName(step.placement->cell) + "=" + std::to_string(step.placement->digit);
     std::vector<std::string> gone;
     for (const Elimination &elimination : step.eliminations)
         gone.push_back(cellName(elimination.cell) + "<>" + std::to_string(elimination.digit));
-    return text + joinWithCommas(gone);
+    return joinWithCommas(gone);
 }
 
 } // namespace solver

@@ -76,7 +76,7 @@ namespace {
                 step.cells.insert(step.cells.end(), onLine.cells.begin(), onLine.cells.end());
                 step.cells.insert(step.cells.end(), onAcross.cells.begin(), onAcross.cells.end());
                 std::sort(step.cells.begin(), step.cells.end());
-                if (!found(step))
+                if (!found(std::move(step)))
                     return false;
             }
         }

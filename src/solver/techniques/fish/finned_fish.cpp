@@ -129,8 +129,8 @@ namespace {
                 const bool eachLineCovered = std::all_of(base.begin(), base.end(),
                     [&](int line) { return (places[line] & cover) != 0; });
                 if (cover != all && digitCount(DigitSet(cover)) == fish.size && eachLineCovered) {
-                    const auto step = tryCover(marks, fish, base, places, std::uint16_t(cover));
-                    if (step && !found(*step))
+                    auto step = tryCover(marks, fish, base, places, std::uint16_t(cover));
+                    if (step && !found(std::move(*step)))
                         return false;
                 }
                 if (extra == 0)

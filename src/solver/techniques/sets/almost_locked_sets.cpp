@@ -115,7 +115,7 @@ namespace {
                 step.cells.insert(step.cells.end(), set->cells.begin(), set->cells.end());
             }
             std::sort(step.cells.begin(), step.cells.end());
-            if (!found(step))
+            if (!found(std::move(step)))
                 return false;
         }
         return true;

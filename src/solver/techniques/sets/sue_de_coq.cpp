@@ -87,7 +87,7 @@ namespace {
             for (const auto &set : step.sets)
                 step.cells.insert(step.cells.end(), set.begin(), set.end());
             std::sort(step.cells.begin(), step.cells.end());
-            if (!found(step))
+            if (!found(std::move(step)))
                 return false;
         }
         return true;

@@ -39,8 +39,8 @@ namespace {
 bool findUniqueRectangle(const Grid &, const Candidates &marks, StepFound found)
 {
     return eachRectangle([&](const Corners &corners) {
-        const auto step = rectangleAt(marks, corners);
-        return !step || found(*step);
+        auto step = rectangleAt(marks, corners);
+        return !step || found(std::move(*step));
     });
 }
 

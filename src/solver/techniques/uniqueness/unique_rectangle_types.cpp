@@ -110,8 +110,8 @@ namespace {
                 const DigitSet pair = marks[corners[k]];
                 if (digitCount(pair) != 2 || (floorOfTwo && marks[corners[(k + 1) % 4]] != pair))
                     continue;
-                const auto step = shape(marks, corners, k);
-                if (step && !found(*step))
+                auto step = shape(marks, corners, k);
+                if (step && !found(std::move(*step)))
                     return false;
             }
             return true;

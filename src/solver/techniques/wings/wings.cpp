@@ -121,7 +121,7 @@ bool findWWing(const Grid &, const Candidates &marks, StepFound found)
                                             { { b }, y }, { { b }, x } },
                     { LinkKind::Strong, LinkKind::Weak, LinkKind::Strong, LinkKind::Weak,
                         LinkKind::Strong } });
-                if (!found(step))
+                if (!found(std::move(step)))
                     return false;
             }
         }

@@ -94,8 +94,8 @@ bool findWxyzWing(const Grid &, const Candidates &marks, StepFound found)
                 for (int k = j + 1; k < nearCount; ++k) {
                     if (digitCount(three | marks[near[k]]) != 4)
                         continue;
-                    const auto step = wingAt(marks, { pivot, near[i], near[j], near[k] });
-                    if (step && !found(*step))
+                    auto step = wingAt(marks, { pivot, near[i], near[j], near[k] });
+                    if (step && !found(std::move(*step)))
                         return false;
                 }
             }
