@@ -1,43 +1,42 @@
 #include "digit_network.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace picture {
 
-namespace {
-
-// The symmetric sigmoid the network was trained with, 1.7159 tanh(x / 3).
-float activation(float sum)
+HiddenValues hiddenOf(const GlyphFeatures &features, const float *hidden)
 {
-    return 1.7159f * std::tanh(sum / 3.0f);
+    HiddenValues values;
+    std::copy_n(hidden + GlyphFeatureCount * HiddenUnits, HiddenUnits, values.begin());
+    for (int i = 0; i < GlyphFeatureCount; ++i)
+        if (features[i] != 0)
+            for (int h = 0; h < HiddenUnits; ++h)
+                values[h] += features[i] * hidden[i * HiddenUnits + h];
+    for (float &value : values)
+        value = std::tanh(value);
+    return values;
 }
 
-template<int Inputs, int Outputs>
-std::array<float, Outputs> layer(const std::array<float, Inputs> &in, const float *weights)
+DigitScores scoresOf(const HiddenValues &hidden, const float *output)
 {
-    std::array<float, Outputs> out;
-    for (int o = 0; o < Outputs; ++o)
-        out[o] = weights[Inputs * Outputs + o];
-    for (int i = 0; i < Inputs; ++i)
-        for (int o = 0; o < Outputs; ++o)
-            out[o] += in[i] * weights[i * Outputs + o];
-    for (float &value : out)
-        value = activation(value);
-    return out;
+    DigitScores scores;
+    std::copy_n(output + HiddenUnits * DigitOutputs, DigitOutputs, scores.begin());
+    for (int h = 0; h < HiddenUnits; ++h)
+        for (int o = 0; o < DigitOutputs; ++o)
+            scores[o] += hidden[h] * output[h * DigitOutputs + o];
+    const float largest = *std::max_element(scores.begin(), scores.end());
+    float sum = 0;
+    for (float &score : scores)
+        sum += score = std::exp(score - largest);
+    for (float &score : scores)
+        score /= sum;
+    return scores;
 }
-
-} // namespace
 
 DigitScores scoresOf(const GlyphFeatures &features, const NetworkWeights &weights)
 {
-    GlyphFeatures scaled;
-    for (int i = 0; i < GlyphFeatureCount; ++i)
-        scaled[i] = features[i] * weights.inputScale[2 * i] + weights.inputScale[2 * i + 1];
-    const auto hidden = layer<GlyphFeatureCount, HiddenUnits>(scaled, weights.hidden);
-    DigitScores scores = layer<HiddenUnits, DigitOutputs>(hidden, weights.output);
-    for (int o = 0; o < DigitOutputs; ++o)
-        scores[o] = scores[o] * weights.outputScale[2 * o] + weights.outputScale[2 * o + 1];
-    return scores;
+    return scoresOf(hiddenOf(features, weights.hidden), weights.output);
 }
 
 } // namespace picture

@@ -6,22 +6,26 @@
 
 namespace picture {
 
-// The digit classifier's network: the glyph's pixels, one hidden layer, one
-// output for each digit 1-9. Its weights are trained when the program is built
-// (training/digit_trainer.cpp), on digits drawn in the fonts Debian ships.
-constexpr int HiddenUnits = 40;
+// The digit classifier's network: the glyph's pixels, one hidden layer of
+// tanh units, and a softmax over the digits 1-9. Its weights are trained when
+// the program is built (training/digit_trainer.cpp), on digits drawn in the
+// fonts Debian ships.
+constexpr int HiddenUnits = 48;
 constexpr int DigitOutputs = 9;
+constexpr int HiddenWeightCount = (GlyphFeatureCount + 1) * HiddenUnits;
+constexpr int OutputWeightCount = (HiddenUnits + 1) * DigitOutputs;
 
 struct NetworkWeights
 {
-    const float *inputScale; // a factor and an offset for each input
-    const float *hidden; // (inputs + 1) rows of HiddenUnits, the bias last
-    const float *output; // (HiddenUnits + 1) rows of DigitOutputs, the bias last
-    const float *outputScale; // a factor and an offset for each output
+    const float *hidden; // a row of HiddenUnits for each input, then the biases
+    const float *output; // a row of DigitOutputs for each hidden unit, then the biases
 };
 
-using DigitScores = std::array<float, DigitOutputs>; // about 1 for the digit, -1 for the others
+using HiddenValues = std::array<float, HiddenUnits>;
+using DigitScores = std::array<float, DigitOutputs>; // each digit's probability, 1-9
 
+HiddenValues hiddenOf(const GlyphFeatures &features, const float *hidden);
+DigitScores scoresOf(const HiddenValues &hidden, const float *output);
 DigitScores scoresOf(const GlyphFeatures &features, const NetworkWeights &weights);
 
 } // namespace picture

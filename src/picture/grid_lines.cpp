@@ -14,17 +14,18 @@ namespace {
 // a tint) stays above the darkest threshold allowed.
 constexpr double PalestInkThreshold = 200;
 constexpr double DarkestInkThreshold = 90;
+constexpr double PalestLineThreshold = 225;
 // How far from its place a ruled line may run, in pixels: the outline's corners are found
 // to about a pixel, and a blurred thin line spreads over three.
 constexpr int LineBand = 3;
 constexpr double RuledCoverage = 0.6;
 constexpr double HalfwayCoverage = 0.5;
 
-cv::Mat inkOf(const cv::Mat &grid)
+// Below `level`, and for the ruled lines nearer the paper: a thin line blurred
+// is paler than the digits' strokes.
+cv::Mat inkOf(const cv::Mat &grid, double level)
 {
     cv::Mat ink;
-    const double otsu = cv::threshold(grid, ink, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
-    const double level = std::clamp(otsu, DarkestInkThreshold, PalestInkThreshold);
     cv::threshold(grid, ink, level, 255, cv::THRESH_BINARY_INV);
     return ink;
 }
@@ -54,11 +55,15 @@ bool ruledEveryCell(const cv::Mat &lines)
 
 GridInk separateGridLines(const cv::Mat &grid)
 {
-    const cv::Mat ink = inkOf(grid);
+    cv::Mat unused;
+    const double otsu = cv::threshold(grid, unused, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
+    const double level = std::clamp(otsu, DarkestInkThreshold, PalestInkThreshold);
+    const cv::Mat ink = inkOf(grid, level);
+    const cv::Mat lineInk = inkOf(grid, std::min(PalestLineThreshold, 255 - 0.4 * (255 - level)));
     const int run = CellSide * 3 / 2;
     GridInk split;
-    cv::morphologyEx(ink, split.across, cv::MORPH_OPEN, cv::Mat::ones(1, run, CV_8U));
-    cv::morphologyEx(ink, split.down, cv::MORPH_OPEN, cv::Mat::ones(run, 1, CV_8U));
+    cv::morphologyEx(lineInk, split.across, cv::MORPH_OPEN, cv::Mat::ones(1, run, CV_8U));
+    cv::morphologyEx(lineInk, split.down, cv::MORPH_OPEN, cv::Mat::ones(run, 1, CV_8U));
     cv::Mat covered;
     cv::dilate(split.across | split.down, covered, cv::Mat::ones(3, 3, CV_8U));
     split.cells = ink & ~covered;
