@@ -4,6 +4,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace {
 
 // Heights as shares of the cell. A printed digit stands a third of the cell
 // high or more; a pencil mark or candidate, set three to a row, a fifth or less.
-constexpr double PrintedHeight = 0.29;
-constexpr double MarkHeight = 0.24;
+constexpr double PrintedHeight = 0.26;
+constexpr double MarkHeight = 0.21;
 // What is left of a ruled line near the cell's edge, beside the lines themselves.
 constexpr int EdgeMargin = 2;
 constexpr int SpeckArea = 6;
@@ -38,15 +39,20 @@ bool spansCell(const cv::Rect &box, int side)
     return box.height >= side - 1 || box.width >= side - 1;
 }
 
+// The ink's parts, counting strokes a pixel apart as one: a thin stroke,
+// blurred or compressed, falls apart into bits. Their boxes are the ink's own.
 std::vector<Part> partsOf(const cv::Mat &ink, cv::Mat &labels)
 {
-    cv::Mat stats, centroids;
-    const int count = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8);
+    cv::Mat joined, stats, centroids;
+    cv::dilate(ink, joined, cv::Mat::ones(3, 3, CV_8U));
+    const int count = cv::connectedComponentsWithStats(joined, labels, stats, centroids, 8);
+    labels.setTo(0, ink == 0);
     std::vector<Part> parts;
     for (int label = 1; label < count; ++label) {
-        const cv::Rect box(stats.at<int>(label, cv::CC_STAT_LEFT),
-            stats.at<int>(label, cv::CC_STAT_TOP), stats.at<int>(label, cv::CC_STAT_WIDTH),
-            stats.at<int>(label, cv::CC_STAT_HEIGHT));
+        const cv::Rect box(stats.at<int>(label, cv::CC_STAT_LEFT) + 1,
+            stats.at<int>(label, cv::CC_STAT_TOP) + 1,
+            std::max(1, stats.at<int>(label, cv::CC_STAT_WIDTH) - 2),
+            std::max(1, stats.at<int>(label, cv::CC_STAT_HEIGHT) - 2));
         if (stats.at<int>(label, cv::CC_STAT_AREA) >= SpeckArea && !spansCell(box, ink.cols))
             parts.push_back({ label, box });
     }

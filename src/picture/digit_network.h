@@ -10,7 +10,7 @@ namespace picture {
 // tanh units, and a softmax over the digits 1-9. Its weights are trained when
 // the program is built (training/digit_trainer.cpp), on digits drawn in the
 // fonts Debian ships.
-constexpr int HiddenUnits = 48;
+constexpr int HiddenUnits = 64;
 constexpr int DigitOutputs = 9;
 constexpr int HiddenWeightCount = (GlyphFeatureCount + 1) * HiddenUnits;
 constexpr int OutputWeightCount = (HiddenUnits + 1) * DigitOutputs;

@@ -40,9 +40,16 @@ TEST_F(WindowScreenshot, ReadsTheGivensBesideThePencilMarks)
 
 TEST_F(WindowScreenshot, ReadsAnEmptyBoardAsEmpty)
 {
+    click("Button1"); // Kresli: the board drawn, every pencil mark off, in yellow
     const auto reading = picture::readPuzzle(test_pictures::greyImageOf(form->grab().toImage()));
     ASSERT_TRUE(reading.has_value());
     EXPECT_EQ(reading->digits, (std::array<int, 81> {}));
+    EXPECT_EQ(reading->unclear, std::vector<int> {});
+}
+
+TEST_F(WindowScreenshot, FindsNoGridBeforeTheBoardIsDrawn)
+{
+    EXPECT_FALSE(picture::readPuzzle(test_pictures::greyImageOf(form->grab().toImage())));
 }
 
 } // namespace

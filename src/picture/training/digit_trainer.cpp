@@ -13,7 +13,7 @@ using namespace picture::training;
 
 namespace {
 
-constexpr int SamplesPerDigit = 32;
+constexpr int SamplesPerDigit = 48;
 
 std::vector<Sample> samplesOfFonts(int fontCount, char **fontFiles, cv::RNG &random)
 {

@@ -8,9 +8,10 @@ namespace picture::training {
 
 namespace {
 
-constexpr int Epochs = 30;
+constexpr int Epochs = 40;
 constexpr int BatchSize = 16;
-constexpr float LearningRate = 0.05f;
+constexpr float FirstLearningRate = 0.08f;
+constexpr float LearningRateDecay = 0.92f; // each epoch
 constexpr float Momentum = 0.9f;
 
 void initialise(std::vector<float> &weights, int inputs, int outputs, cv::RNG &random)
@@ -45,10 +46,11 @@ void addGradient(const TrainedNetwork &network, const Sample &sample, TrainedNet
     }
 }
 
-void step(std::vector<float> &weights, std::vector<float> &gradient, std::vector<float> &velocity)
+void step(std::vector<float> &weights, std::vector<float> &gradient, std::vector<float> &velocity,
+    float rate)
 {
     for (std::size_t i = 0; i < weights.size(); ++i) {
-        velocity[i] = Momentum * velocity[i] - LearningRate / BatchSize * gradient[i];
+        velocity[i] = Momentum * velocity[i] - rate / BatchSize * gradient[i];
         weights[i] += velocity[i];
         gradient[i] = 0;
     }
@@ -67,14 +69,15 @@ TrainedNetwork trainNetwork(const std::vector<Sample> &samples, cv::RNG &random)
     TrainedNetwork velocity = gradient;
     std::vector<int> order(samples.size());
     std::iota(order.begin(), order.end(), 0);
-    for (int epoch = 0; epoch < Epochs; ++epoch) {
+    float rate = FirstLearningRate;
+    for (int epoch = 0; epoch < Epochs; ++epoch, rate *= LearningRateDecay) {
         for (std::size_t i = order.size(); i > 1; --i)
             std::swap(order[i - 1], order[random.uniform(0, int(i))]);
         for (std::size_t i = 0; i < order.size(); ++i) {
             addGradient(network, samples[order[i]], gradient);
             if ((i + 1) % BatchSize == 0 || i + 1 == order.size()) {
-                step(network.hidden, gradient.hidden, velocity.hidden);
-                step(network.output, gradient.output, velocity.output);
+                step(network.hidden, gradient.hidden, velocity.hidden, rate);
+                step(network.output, gradient.output, velocity.output, rate);
             }
         }
     }

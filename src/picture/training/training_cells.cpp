@@ -70,7 +70,7 @@ std::vector<Sample> samplesOf(GlyphRenderer &font, cv::RNG &random, int perDigit
     for (int digit = 1; digit <= 9; ++digit)
         for (int i = 0; i < perDigit; ++i) {
             const int side = random.uniform(20, 101);
-            const int height = int(side * random.uniform(0.3, 0.75));
+            const int height = int(side * random.uniform(0.26, 0.75));
             const cv::Mat cell = placed(font.digit(digit, height), side, random);
             const CellGlyph glyph = glyphOf(straightenedInk(photographed(cell, random), random));
             if (glyph.kind != CellGlyph::Kind::Empty)
