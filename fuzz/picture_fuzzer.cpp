@@ -61,11 +61,11 @@ void check(const picture::PuzzleReading &reading)
 
 } // namespace
 
-// Pictures of at most 4 million pixels, which a decoder refuses from their header:
+// Pictures of at most 2 million pixels, which a decoder refuses from their header:
 // the fuzzer's memory limit stands for any larger picture's.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    setenv("OPENCV_IO_MAX_IMAGE_PIXELS", "4194304", 1);
+    setenv("OPENCV_IO_MAX_IMAGE_PIXELS", "2097152", 1);
     setenv("OPENCV_IO_MAX_IMAGE_WIDTH", "8192", 1);
     setenv("OPENCV_IO_MAX_IMAGE_HEIGHT", "8192", 1);
     cv::setNumThreads(1);

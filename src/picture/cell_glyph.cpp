@@ -49,6 +49,7 @@ std::vector<Part> partsOf(const cv::Mat &ink, cv::Mat &labels)
     labels.setTo(0, ink == 0);
     std::vector<Part> parts;
     for (int label = 1; label < count; ++label) {
+        // The joined part reaches a pixel further than its ink, short of the cell's edge.
         const cv::Rect box(stats.at<int>(label, cv::CC_STAT_LEFT) + 1,
             stats.at<int>(label, cv::CC_STAT_TOP) + 1,
             std::max(1, stats.at<int>(label, cv::CC_STAT_WIDTH) - 2),
@@ -77,13 +78,10 @@ cv::Mat glyphMask(const std::vector<Part> &parts, const Part &main, const cv::Ma
     const cv::Rect near(main.box.x - reach, main.box.y - reach, main.box.width + 2 * reach,
         main.box.height + 2 * reach);
     cv::Mat mask = cv::Mat::zeros(labels.size(), CV_8U);
-    cv::Rect bounds = main.box;
     for (const Part &part : parts)
-        if ((part.box & near).area() > 0) {
+        if ((part.box & near).area() > 0)
             mask.setTo(255, labels == part.label);
-            bounds |= part.box;
-        }
-    return mask(bounds).clone();
+    return mask(cv::boundingRect(mask)).clone();
 }
 
 } // namespace
