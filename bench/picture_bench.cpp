@@ -118,10 +118,11 @@ const Kind Kinds[] = {
 bool printTally(const std::string &what, const Tally &tally)
 {
     const double share = double(tally.allRight) / tally.pictures;
-    return printRow("Picture read, " + what, std::to_string(tally.allRight) + " of "
-            + std::to_string(tally.pictures) + " every cell right; "
-            + std::to_string(tally.wrongCells) + " cells wrong, " + std::to_string(tally.unclearCells)
-            + " unclear (" + std::to_string(tally.unclearWrong) + " of them wrong)",
+    return printRow("Picture read, " + what,
+        std::to_string(tally.allRight) + " of " + std::to_string(tally.pictures)
+            + " every cell right; " + std::to_string(tally.wrongCells) + " cells wrong, "
+            + std::to_string(tally.unclearCells) + " unclear (" + std::to_string(tally.unclearWrong)
+            + " of them wrong)",
         std::to_string(tally.pictures) + " pictures", share, "every cell right",
         tally.allRight == tally.pictures);
 }
@@ -214,8 +215,9 @@ int main(int argc, char **argv)
     if (!reading || reading->digits != drawnOf(line).digits)
         pass = printRow("Reading the 1920x1080 screenshot", "misread", "", 0, "its puzzle", false);
     const double read = runMedians(argc, argv)["BM_ReadScreenshot"];
-    pass = printRow("Read the puzzle in a 1920x1080 screenshot, one core", "median " + formatTime(read),
-               formatTime(WaitNs) + " wait", read / WaitNs, "≤ 1 (300 ms)", read <= WaitNs)
+    pass = printRow("Read the puzzle in a 1920x1080 screenshot, one core",
+               "median " + formatTime(read), formatTime(WaitNs) + " wait", read / WaitNs,
+               "≤ 1 (300 ms)", read <= WaitNs)
         && pass;
     return pass ? 0 : 1;
 }

@@ -31,8 +31,8 @@ picture::GreyImage decoded(const std::uint8_t *data, std::size_t size)
     }
     cv::Mat grey;
     try {
-        grey = cv::imdecode(cv::Mat(1, int(size), CV_8U, const_cast<std::uint8_t *>(data)),
-            cv::IMREAD_GRAYSCALE);
+        grey = cv::imdecode(
+            cv::Mat(1, int(size), CV_8U, const_cast<std::uint8_t *>(data)), cv::IMREAD_GRAYSCALE);
     } catch (const cv::Exception &) {
         return image; // a damaged picture, refused by its decoder
     }

@@ -8,9 +8,9 @@ namespace picture {
 
 namespace {
 
-// A printed digit of a font it has learnt, the network names with a
-// probability near 1.
-constexpr float SureScore = 0.9f;
+    // A printed digit of a font it has learnt, the network names with a
+    // probability near 1.
+    constexpr float SureScore = 0.9f;
 
 } // namespace
 

@@ -12,26 +12,26 @@ namespace picture {
 
 namespace {
 
-double sideLength(const GridOutline &outline)
-{
-    double longest = 0;
-    for (int i = 0; i < 4; ++i) {
-        const cv::Point2f side = outline[(i + 1) % 4] - outline[i];
-        longest = std::max(longest, double(std::hypot(side.x, side.y)));
+    double sideLength(const GridOutline &outline)
+    {
+        double longest = 0;
+        for (int i = 0; i < 4; ++i) {
+            const cv::Point2f side = outline[(i + 1) % 4] - outline[i];
+            longest = std::max(longest, double(std::hypot(side.x, side.y)));
+        }
+        return longest;
     }
-    return longest;
-}
 
-// The paper's brightness at each pixel: the ink closed over, then smoothed.
-cv::Mat paperOf(const cv::Mat &grid)
-{
-    cv::Mat paper;
-    const cv::Mat kernel
-        = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(CellSide / 3, CellSide / 3));
-    cv::morphologyEx(grid, paper, cv::MORPH_CLOSE, kernel);
-    cv::blur(paper, paper, cv::Size(CellSide / 2, CellSide / 2));
-    return paper;
-}
+    // The paper's brightness at each pixel: the ink closed over, then smoothed.
+    cv::Mat paperOf(const cv::Mat &grid)
+    {
+        cv::Mat paper;
+        const cv::Mat kernel
+            = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(CellSide / 3, CellSide / 3));
+        cv::morphologyEx(grid, paper, cv::MORPH_CLOSE, kernel);
+        cv::blur(paper, paper, cv::Size(CellSide / 2, CellSide / 2));
+        return paper;
+    }
 
 } // namespace
 

@@ -101,8 +101,7 @@ const NoGridCase NoGridCases[] = {
 };
 
 class NoGrid : public ::testing::TestWithParam<NoGridCase>
-{
-};
+{ };
 
 TEST_P(NoGrid, ReadsNoPuzzle)
 {

@@ -14,21 +14,21 @@ namespace test_pictures {
 
 namespace {
 
-// One pass of a box `2 * radius + 1` wide along the rows of `in` into `out`,
-// transposed, so that two passes blur both ways.
-void boxPass(const QImage &in, QImage &out, int radius)
-{
-    for (int y = 0; y < in.height(); ++y) {
-        const uchar *row = in.constScanLine(y);
-        int sum = 0;
-        for (int x = -radius - 1; x < radius; ++x)
-            sum += row[std::clamp(x, 0, in.width() - 1)];
-        for (int x = 0; x < in.width(); ++x) {
-            sum += row[std::min(x + radius, in.width() - 1)] - row[std::max(x - radius - 1, 0)];
-            out.scanLine(x)[y] = uchar(sum / (2 * radius + 1));
+    // One pass of a box `2 * radius + 1` wide along the rows of `in` into `out`,
+    // transposed, so that two passes blur both ways.
+    void boxPass(const QImage &in, QImage &out, int radius)
+    {
+        for (int y = 0; y < in.height(); ++y) {
+            const uchar *row = in.constScanLine(y);
+            int sum = 0;
+            for (int x = -radius - 1; x < radius; ++x)
+                sum += row[std::clamp(x, 0, in.width() - 1)];
+            for (int x = 0; x < in.width(); ++x) {
+                sum += row[std::min(x + radius, in.width() - 1)] - row[std::max(x - radius - 1, 0)];
+                out.scanLine(x)[y] = uchar(sum / (2 * radius + 1));
+            }
         }
     }
-}
 
 } // namespace
 

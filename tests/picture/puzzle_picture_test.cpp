@@ -31,7 +31,8 @@ std::string rowsOf(const std::array<int, 81> &digits)
 {
     std::string rows;
     for (int cell = 0; cell < 81; ++cell)
-        rows += (digits[cell] ? char('0' + digits[cell]) : '.') + std::string(cell % 9 == 8 ? "\n" : "");
+        rows += (digits[cell] ? char('0' + digits[cell]) : '.')
+            + std::string(cell % 9 == 8 ? "\n" : "");
     return rows;
 }
 
@@ -93,8 +94,7 @@ const Case Cases[] = {
 };
 
 class PuzzlePicture : public ::testing::TestWithParam<Case>
-{
-};
+{ };
 
 TEST_P(PuzzlePicture, ReadsEveryCellAsDrawn)
 {
@@ -121,8 +121,7 @@ const Case HardCases[] = {
 };
 
 class HardPicture : public ::testing::TestWithParam<Case>
-{
-};
+{ };
 
 TEST_P(HardPicture, NamesEveryCellItMayMisreadAsUnclear)
 {

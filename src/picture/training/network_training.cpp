@@ -8,53 +8,53 @@ namespace picture::training {
 
 namespace {
 
-constexpr int Epochs = 40;
-constexpr int BatchSize = 16;
-constexpr float FirstLearningRate = 0.08f;
-constexpr float LearningRateDecay = 0.92f; // each epoch
-constexpr float Momentum = 0.9f;
+    constexpr int Epochs = 40;
+    constexpr int BatchSize = 16;
+    constexpr float FirstLearningRate = 0.08f;
+    constexpr float LearningRateDecay = 0.92f; // each epoch
+    constexpr float Momentum = 0.9f;
 
-void initialise(std::vector<float> &weights, int inputs, int outputs, cv::RNG &random)
-{
-    const float reach = std::sqrt(6.0f / float(inputs + outputs));
-    for (int i = 0; i < inputs * outputs; ++i)
-        weights[i] = float(random.uniform(-reach, reach));
-}
+    void initialise(std::vector<float> &weights, int inputs, int outputs, cv::RNG &random)
+    {
+        const float reach = std::sqrt(6.0f / float(inputs + outputs));
+        for (int i = 0; i < inputs * outputs; ++i)
+            weights[i] = float(random.uniform(-reach, reach));
+    }
 
-// Adds one sample's gradient of the cross-entropy to `gradient`.
-void addGradient(const TrainedNetwork &network, const Sample &sample, TrainedNetwork &gradient)
-{
-    const HiddenValues hidden = hiddenOf(sample.features, network.hidden.data());
-    DigitScores error = scoresOf(hidden, network.output.data());
-    error[sample.digit - 1] -= 1;
-    HiddenValues back {};
-    for (int h = 0; h <= HiddenUnits; ++h) {
-        const float value = h < HiddenUnits ? hidden[h] : 1.0f;
-        for (int o = 0; o < DigitOutputs; ++o) {
-            gradient.output[h * DigitOutputs + o] += value * error[o];
-            if (h < HiddenUnits)
-                back[h] += network.output[h * DigitOutputs + o] * error[o];
+    // Adds one sample's gradient of the cross-entropy to `gradient`.
+    void addGradient(const TrainedNetwork &network, const Sample &sample, TrainedNetwork &gradient)
+    {
+        const HiddenValues hidden = hiddenOf(sample.features, network.hidden.data());
+        DigitScores error = scoresOf(hidden, network.output.data());
+        error[sample.digit - 1] -= 1;
+        HiddenValues back {};
+        for (int h = 0; h <= HiddenUnits; ++h) {
+            const float value = h < HiddenUnits ? hidden[h] : 1.0f;
+            for (int o = 0; o < DigitOutputs; ++o) {
+                gradient.output[h * DigitOutputs + o] += value * error[o];
+                if (h < HiddenUnits)
+                    back[h] += network.output[h * DigitOutputs + o] * error[o];
+            }
+        }
+        for (int h = 0; h < HiddenUnits; ++h)
+            back[h] *= 1 - hidden[h] * hidden[h];
+        for (int i = 0; i <= GlyphFeatureCount; ++i) {
+            const float value = i < GlyphFeatureCount ? sample.features[i] : 1.0f;
+            if (value != 0)
+                for (int h = 0; h < HiddenUnits; ++h)
+                    gradient.hidden[i * HiddenUnits + h] += value * back[h];
         }
     }
-    for (int h = 0; h < HiddenUnits; ++h)
-        back[h] *= 1 - hidden[h] * hidden[h];
-    for (int i = 0; i <= GlyphFeatureCount; ++i) {
-        const float value = i < GlyphFeatureCount ? sample.features[i] : 1.0f;
-        if (value != 0)
-            for (int h = 0; h < HiddenUnits; ++h)
-                gradient.hidden[i * HiddenUnits + h] += value * back[h];
-    }
-}
 
-void step(std::vector<float> &weights, std::vector<float> &gradient, std::vector<float> &velocity,
-    float rate)
-{
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        velocity[i] = Momentum * velocity[i] - rate / BatchSize * gradient[i];
-        weights[i] += velocity[i];
-        gradient[i] = 0;
+    void step(std::vector<float> &weights, std::vector<float> &gradient,
+        std::vector<float> &velocity, float rate)
+    {
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            velocity[i] = Momentum * velocity[i] - rate / BatchSize * gradient[i];
+            weights[i] += velocity[i];
+            gradient[i] = 0;
+        }
     }
-}
 
 } // namespace
 

@@ -6,13 +6,13 @@ namespace picture::training {
 
 namespace {
 
-void writeArray(std::ostream &out, const char *name, const std::vector<float> &values)
-{
-    out << "const float " << name << "[] = {";
-    for (std::size_t i = 0; i < values.size(); ++i)
-        out << (i % 6 == 0 ? "\n    " : " ") << values[i] << "f,";
-    out << "\n};\n\n";
-}
+    void writeArray(std::ostream &out, const char *name, const std::vector<float> &values)
+    {
+        out << "const float " << name << "[] = {";
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out << (i % 6 == 0 ? "\n    " : " ") << values[i] << "f,";
+        out << "\n};\n\n";
+    }
 
 } // namespace
 
