@@ -13,16 +13,22 @@ namespace {
     constexpr int SmallestGridSide = 100;
     // Enough to pass over the outlines of a page's frame, a table or the window's buttons.
     constexpr std::size_t MostOutlines = 8;
+    constexpr int ThinDarkLevels = 12;
 
     // Dark lines and letters as set pixels, whatever the light: each pixel against
-    // its neighbourhood, which spans a few cells of the smallest grid.
+    // its neighbourhood, which spans a few cells of the smallest grid, and darker
+    // than the surroundings it stands in by a few grey levels. The second takes
+    // away the edge of a large dark area, such as the desktop around a window,
+    // which would join the grid's outline to the window's.
     cv::Mat inkOf(const cv::Mat &grey)
     {
         const int block = std::max(15, std::min(grey.cols, grey.rows) / 40) | 1;
-        cv::Mat ink;
+        cv::Mat ink, thinDark;
         cv::adaptiveThreshold(
             grey, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block, 8);
-        return ink;
+        cv::morphologyEx(grey, thinDark, cv::MORPH_BLACKHAT,
+            cv::getStructuringElement(cv::MORPH_RECT, cv::Size(block / 2 | 1, block / 2 | 1)));
+        return ink & (thinDark > ThinDarkLevels);
     }
 
     // The corners in the order top left, top right, bottom right, bottom left.

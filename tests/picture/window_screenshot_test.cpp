@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace {
 
@@ -36,6 +37,24 @@ TEST_F(WindowScreenshot, ReadsTheGivensBesideThePencilMarks)
     ASSERT_TRUE(reading.has_value());
     EXPECT_EQ(reading->digits, digitsOf(Puzzle));
     EXPECT_EQ(reading->unclear, std::vector<int> {});
+}
+
+// The window on a dark desktop, beside a page of text: the board's outline
+// meets the window's edge at the top and left.
+TEST_F(WindowScreenshot, ReadsTheWindowOnADesktop)
+{
+    paste(Puzzle);
+    click("Button5");
+    QImage desktop(1280, 800, QImage::Format_RGB32);
+    desktop.fill(QColor(58, 110, 165));
+    {
+        QPainter painter(&desktop);
+        painter.drawImage(700, 40, test_pictures::drawTextPage(test_pictures::PictureStyle {}));
+        painter.drawImage(60, 90, form->grab().toImage());
+    }
+    const auto reading = picture::readPuzzle(test_pictures::greyImageOf(desktop));
+    ASSERT_TRUE(reading.has_value());
+    EXPECT_EQ(reading->digits, digitsOf(Puzzle));
 }
 
 TEST_F(WindowScreenshot, ReadsAnEmptyBoardAsEmpty)
