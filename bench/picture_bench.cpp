@@ -191,7 +191,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const int perKind = qEnvironmentVariableIntValue("PICTURE_BENCH_PUZZLES") ?: 100;
+    const int asked = qEnvironmentVariableIntValue("PICTURE_BENCH_PUZZLES");
+    const int perKind = asked > 0 ? asked : 100;
     bool pass = true;
     for (const Kind &kind : Kinds) {
         Tally tally;

@@ -24,6 +24,7 @@ namespace {
         if (image.width <= 0 || image.height <= 0
             || image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
             return std::nullopt;
+        // Only read: cv::Mat has no view of constant pixels.
         const cv::Mat view(
             image.height, image.width, CV_8U, const_cast<std::uint8_t *>(image.pixels.data()));
         const int side = std::max(image.width, image.height);
