@@ -4,6 +4,7 @@
 #include "cell_glyph.h"
 #include "ink_sampling.h"
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -31,7 +32,8 @@ namespace {
         return cell;
     }
 
-    // Ink on paper, blurred and noisy, as the camera or the compression left it.
+    // Ink on paper, blurred and noisy, as the camera left it, and half of the
+    // time compressed as JPEG.
     cv::Mat photographed(const cv::Mat &coverage, cv::RNG &random)
     {
         const double paper = random.uniform(170.0, 255.0);
@@ -46,6 +48,11 @@ namespace {
         cell += noise;
         cv::Mat grey;
         cell.convertTo(grey, CV_8U, 255.0 / paper);
+        if (random.uniform(0.0, 1.0) < 0.5) {
+            std::vector<uchar> bytes;
+            cv::imencode(".jpg", grey, bytes, { cv::IMWRITE_JPEG_QUALITY, random.uniform(40, 90) });
+            grey = cv::imdecode(bytes, cv::IMREAD_GRAYSCALE);
+        }
         return grey;
     }
 
