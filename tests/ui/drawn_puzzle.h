@@ -30,7 +30,7 @@ inline TBoard boardOf(std::string_view line)
 
 // Black digits in a grid of thin lines, thick ones round the boxes, on white
 // with a margin of a cell. In each cell of smudged (0-80, row by row) a
-// second digit is printed over the first, half a digit aside: no reader can
+// second digit is printed over the first, a little aside: no reader can
 // tell which is meant.
 inline QImage pictureOf(
     std::string_view line, int cellPixels = 40, const std::set<int> &smudged = {})
@@ -54,7 +54,7 @@ inline QImage pictureOf(
         if (line[cell] >= '1' && line[cell] <= '9')
             painter.drawText(square, Qt::AlignCenter, QString(QChar(line[cell])));
         if (smudged.count(cell))
-            painter.drawText(square.translated(cellPixels / 5, 0), Qt::AlignCenter,
+            painter.drawText(square.translated(cellPixels / 8, 0), Qt::AlignCenter,
                 QString(QChar(line[cell] == '8' ? '3' : '8')));
     }
     return picture;
