@@ -62,8 +62,9 @@ TEST_F(PicturePaste, APictureOnTheClipboardPastesItsPuzzle)
 // The file's content tells a picture, not its name.
 TEST_F(PicturePaste, LoadReadsAPictureFile)
 {
-    for (const auto &[name, format] : { std::pair { "puzzle.png", "PNG" },
-             std::pair { "puzzle.jpg", "JPEG" }, std::pair { "scan.txt", "PNG" } }) {
+    for (const auto &[name, format] :
+        { std::pair { "puzzle.png", "PNG" }, std::pair { "puzzle.jpg", "JPEG" },
+            std::pair { "scan.txt", "PNG" }, std::pair { "photo.png", "JPEG" } }) {
         SCOPED_TRACE(name);
         openDialog->answer = QString::fromStdString(saved(name, format));
         EXPECT_FALSE(watchForMessageBox([&] { click("Button4"); }).has_value());

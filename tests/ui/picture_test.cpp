@@ -83,6 +83,11 @@ struct NoGridCase
     void (PictureWithoutAGrid::*give)(const QImage &);
 };
 
+void PrintTo(const NoGridCase &way, std::ostream *out)
+{
+    *out << way.name;
+}
+
 class PictureWithoutAGrid : public PictureTest, public ::testing::WithParamInterface<NoGridCase>
 {
 public:
