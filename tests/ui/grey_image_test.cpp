@@ -57,16 +57,18 @@ TEST(GreyImageLayout, GoesRowByRowWithoutTheLinesPadding)
 // A picture taken from a scaled screen keeps all its pixels.
 TEST(GreyImageLayout, TakesEveryPixelWhateverTheDevicePixelRatio)
 {
-    QImage image(4, 2, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setPixel(3, 1, qRgb(0, 0, 0));
-    image.setDevicePixelRatio(2);
-    const picture::GreyImage grey = greyImageOf(image);
-    EXPECT_EQ(grey.width, 4);
-    EXPECT_EQ(grey.height, 2);
-    ASSERT_EQ(grey.pixels.size(), 8u);
-    EXPECT_EQ(grey.pixels[7], 0);
-    EXPECT_EQ(grey.pixels[6], 255);
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32 }) {
+        QImage image(4, 2, format);
+        image.fill(Qt::white);
+        image.setPixel(3, 1, qRgb(0, 0, 0));
+        image.setDevicePixelRatio(2);
+        const picture::GreyImage grey = greyImageOf(image);
+        EXPECT_EQ(grey.width, 4) << format;
+        EXPECT_EQ(grey.height, 2) << format;
+        ASSERT_EQ(grey.pixels.size(), 8u) << format;
+        EXPECT_EQ(grey.pixels[7], 0) << format;
+        EXPECT_EQ(grey.pixels[6], 255) << format;
+    }
 }
 
 TEST(GreyImageLayout, OfNoPictureIsEmpty)
