@@ -528,10 +528,6 @@
         <translation>Vložit</translation>
     </message>
     <message>
-        <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file)</source>
-        <translation>vložit úlohu (81 číslic s 0 nebo . pro prázdné políčko, mřížku s kandidáty nebo soubor s hrací plochou)</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Zkontrolovat</translation>
     </message>
@@ -646,38 +642,6 @@
     <message>
         <source>Shows the count Kontrola made: each digit placed twice or more in a column, row or box counts once there.</source>
         <translation>Ukazuje počet, který zjistilo tlačítko Kontrola: každá číslice vyplněná dvakrát či vícekrát v jednom sloupci, řádku nebo čtverci se tam počítá jednou.</translation>
-    </message>
-    <message>
-        <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
-  Right press: place that digit.
-  Left press: empty the cell and flip that pencil mark.
-  Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program's menu.
-
-Buttons:
-  Kresli: draw the board.
-  Clear: empty every cell and clear every pencil mark.
-  Moznosti: mark in every cell the digits still possible.
-  Kontrola: count the digits repeated in a column, row or box.
-  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text).
-
-Keys, while no edit box has the focus:
-</source>
-        <translation>Myš na políčku (každý z jeho devíti čtverečků představuje svou číslici, 1 2 3 / 4 5 6 / 7 8 9):
-  Pravé tlačítko: zapsat tuto číslici.
-  Levé tlačítko: vyprázdnit políčko a přepnout tohoto kandidáta.
-  Prostřední tlačítko: ukázat místo stisku v poli pod LOAD.
-  Pravé tlačítko vedle hrací plochy: nabídka tohoto programu.
-
-Tlačítka:
-  Kresli: vykreslit hrací plochu.
-  Clear: vyprázdnit všechna políčka a smazat všechny kandidáty.
-  Moznosti: označit v každém políčku číslice, které jsou ještě možné.
-  Kontrola: spočítat číslice opakované ve sloupci, řádku nebo čtverci.
-  SAVE, LOAD: zapsat hrací plochu do souboru, načíst ji zpět (LOAD načte i úlohu zapsanou jako text).
-
-Klávesy, když žádné textové pole nemá fokus:
-</translation>
     </message>
     <message>
         <source>Cells are named by row and column counted from 1: r4c3 is row 4, column 3.</source>
@@ -910,6 +874,52 @@ Náznak uvede jen techniku a kde hledat.</translation>
             <numerusform>Za %n sekundy se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
             <numerusform>Za %n sekund se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
         </translation>
+    </message>
+<message>
+        <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file), or read one from a picture on the clipboard</source>
+        <translation>vložit úlohu (81 číslic s 0 nebo . pro prázdné políčko, mřížku s kandidáty nebo soubor s hrací plochou) nebo ji přečíst z obrázku ve schránce</translation>
+    </message>
+    <message>
+        <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
+  Right press: place that digit.
+  Left press: empty the cell and flip that pencil mark.
+  Middle press: show where you pressed, in the box under LOAD.
+  Right press beside the board: this program's menu.
+  A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
+
+Buttons:
+  Kresli: draw the board.
+  Clear: empty every cell and clear every pencil mark.
+  Moznosti: mark in every cell the digits still possible.
+  Kontrola: count the digits repeated in a column, row or box.
+  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text, or from a picture).
+
+Keys, while no edit box has the focus:
+</source>
+        <translation>Myš na políčku (každý z jeho devíti čtverečků představuje svou číslici, 1 2 3 / 4 5 6 / 7 8 9):
+  Pravé tlačítko: zapsat tuto číslici.
+  Levé tlačítko: vyprázdnit políčko a přepnout tohoto kandidáta.
+  Prostřední tlačítko: ukázat místo stisku v poli pod LOAD.
+  Pravé tlačítko vedle hrací plochy: nabídka tohoto programu.
+  Soubor s obrázkem nebo obrázek puštěný na okno: přečíst z něj úlohu, jako to dělá LOAD.
+
+Tlačítka:
+  Kresli: vykreslit hrací plochu.
+  Clear: vyprázdnit všechna políčka a smazat všechny kandidáty.
+  Moznosti: označit v každém políčku číslice, které jsou ještě možné.
+  Kontrola: spočítat číslice opakované ve sloupci, řádku nebo čtverci.
+  SAVE, LOAD: zapsat hrací plochu do souboru, načíst ji zpět (LOAD načte i úlohu zapsanou jako text nebo z obrázku).
+
+Klávesy, když žádné textové pole nemá fokus:
+</translation>
+    </message>
+    <message>
+        <source>Check %1 against the picture.</source>
+        <translation>Porovnejte %1 s obrázkem.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture</source>
+        <translation>Na obrázku nebyla nalezena mřížka sudoku</translation>
     </message>
 </context>
 <context>

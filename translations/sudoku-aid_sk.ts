@@ -528,10 +528,6 @@
         <translation>Vložiť</translation>
     </message>
     <message>
-        <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file)</source>
-        <translation>vložiť sudoku (81 číslic s 0 alebo . pre prázdne políčko, mriežku kandidátov alebo súbor hracej plochy)</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Skontrolovať</translation>
     </message>
@@ -646,38 +642,6 @@
     <message>
         <source>Shows the count Kontrola made: each digit placed twice or more in a column, row or box counts once there.</source>
         <translation>Zobrazuje počet zistený tlačidlom Kontrola: každá číslica zapísaná dvakrát alebo viackrát v stĺpci, riadku alebo štvorci sa tam počíta raz.</translation>
-    </message>
-    <message>
-        <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
-  Right press: place that digit.
-  Left press: empty the cell and flip that pencil mark.
-  Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program's menu.
-
-Buttons:
-  Kresli: draw the board.
-  Clear: empty every cell and clear every pencil mark.
-  Moznosti: mark in every cell the digits still possible.
-  Kontrola: count the digits repeated in a column, row or box.
-  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text).
-
-Keys, while no edit box has the focus:
-</source>
-        <translation>Myš na políčku (každý z jeho deviatich štvorčekov zodpovedá jednej číslici, 1 2 3 / 4 5 6 / 7 8 9):
-  Pravé tlačidlo: zapísať túto číslicu.
-  Ľavé tlačidlo: vyprázdniť políčko a prepnúť tohto kandidáta.
-  Stredné tlačidlo: ukázať, kam ste klikli, v poli pod LOAD.
-  Pravé tlačidlo vedľa hracej plochy: ponuka tohto programu.
-
-Tlačidlá:
-  Kresli: nakresliť hraciu plochu.
-  Clear: vyprázdniť všetky políčka a vymazať všetkých kandidátov.
-  Moznosti: vyznačiť v každom políčku číslice, ktoré sú ešte možné.
-  Kontrola: spočítať číslice opakované v stĺpci, riadku alebo štvorci.
-  SAVE, LOAD: zapísať hraciu plochu do súboru a načítať ju späť (LOAD načíta aj sudoku zapísané ako text).
-
-Klávesy, keď nie je aktívne žiadne textové pole:
-</translation>
     </message>
     <message>
         <source>Cells are named by row and column counted from 1: r4c3 is row 4, column 3.</source>
@@ -910,6 +874,52 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
             <numerusform>Za %n sekundy sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
             <numerusform>Za %n sekúnd sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
         </translation>
+    </message>
+<message>
+        <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file), or read one from a picture on the clipboard</source>
+        <translation>vložiť sudoku (81 číslic s 0 alebo . pre prázdne políčko, mriežku kandidátov alebo súbor hracej plochy) alebo ho prečítať z obrázka v schránke</translation>
+    </message>
+    <message>
+        <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
+  Right press: place that digit.
+  Left press: empty the cell and flip that pencil mark.
+  Middle press: show where you pressed, in the box under LOAD.
+  Right press beside the board: this program's menu.
+  A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
+
+Buttons:
+  Kresli: draw the board.
+  Clear: empty every cell and clear every pencil mark.
+  Moznosti: mark in every cell the digits still possible.
+  Kontrola: count the digits repeated in a column, row or box.
+  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text, or from a picture).
+
+Keys, while no edit box has the focus:
+</source>
+        <translation>Myš na políčku (každý z jeho deviatich štvorčekov zodpovedá jednej číslici, 1 2 3 / 4 5 6 / 7 8 9):
+  Pravé tlačidlo: zapísať túto číslicu.
+  Ľavé tlačidlo: vyprázdniť políčko a prepnúť tohto kandidáta.
+  Stredné tlačidlo: ukázať, kam ste klikli, v poli pod LOAD.
+  Pravé tlačidlo vedľa hracej plochy: ponuka tohto programu.
+  Súbor s obrázkom alebo obrázok pustený na okno: prečítať z neho sudoku, ako to robí LOAD.
+
+Tlačidlá:
+  Kresli: nakresliť hraciu plochu.
+  Clear: vyprázdniť všetky políčka a vymazať všetkých kandidátov.
+  Moznosti: vyznačiť v každom políčku číslice, ktoré sú ešte možné.
+  Kontrola: spočítať číslice opakované v stĺpci, riadku alebo štvorci.
+  SAVE, LOAD: zapísať hraciu plochu do súboru a načítať ju späť (LOAD načíta aj sudoku zapísané ako text alebo z obrázka).
+
+Klávesy, keď nie je aktívne žiadne textové pole:
+</translation>
+    </message>
+    <message>
+        <source>Check %1 against the picture.</source>
+        <translation>Porovnajte %1 s obrázkom.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture</source>
+        <translation>Na obrázku sa nenašla mriežka sudoku</translation>
     </message>
 </context>
 <context>

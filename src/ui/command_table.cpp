@@ -42,7 +42,7 @@ const QList<CommandEntry> Table = {
     { C::Paste, "Ctrl+V", S::Edit, QT_TRANSLATE_NOOP("TForm1", "Paste"), "Ctrl+V",
         QT_TRANSLATE_NOOP("TForm1",
             "paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board "
-            "file)") },
+            "file), or read one from a picture on the clipboard") },
     { C::StrikeFromPeers, "", S::Edit,
         QT_TRANSLATE_NOOP("TForm1", "Strike a placed digit from its peers' pencil marks"),
         QT_TRANSLATE_NOOP("TForm1", "Menu, \"Strike a placed digit from its peers' pencil marks\""),

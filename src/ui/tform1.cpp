@@ -14,19 +14,23 @@
 #include "help.h"
 #include "message_box.h"
 #include "practise_dealer.h"
+#include "picture_source.h"
 #include "puzzle_aid.h"
 #include "puzzle_dealer.h"
+#include "puzzle_from_picture.h"
 #include "window_menu.h"
 #include "window_style.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 #include <QtMath>
 
@@ -88,6 +92,7 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
 
     // A press on the board takes the keys from an edit box; Tab still skips the board.
     setFocusPolicy(Qt::ClickFocus);
+    setAcceptDrops(true);
 
     const auto addButton = [this](const char *name, const QString &caption, int left, int top,
                                void (TForm1::*handler)(), const QString &toolTip) {
@@ -141,8 +146,19 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    if (const std::optional<QString> name = OpenDialog1->execute(this))
+    const std::optional<QString> name = OpenDialog1->execute(this);
+    if (!name)
+        return;
+    try {
         showOutcome(game_.load(localFileName(*name)));
+    } catch (const std::exception &) {
+        // Neither a board file nor a puzzle's text: perhaps a picture of a
+        // puzzle. If not, the file's own error stands.
+        const std::optional<QImage> picture = pictureInFile(*name);
+        if (!picture)
+            throw;
+        placePicture(*picture, BoardChange::Loaded);
+    }
 }
 
 void TForm1::Button5Click()
@@ -225,6 +241,8 @@ void TForm1::runCommand(Command command, int digit)
     case Command::CopyPencilMarks:
         return putOnClipboard(game_.copy(command == Command::CopyPencilMarks));
     case Command::Paste:
+        if (const std::optional<QImage> picture = clipboardPicture())
+            return placePicture(*picture, BoardChange::Pasted);
         return showOutcome(game_.paste(clipboardPuzzleText()));
     case Command::Check:
         return showOutcome(checkBoard(this, game_));
@@ -375,6 +393,30 @@ void TForm1::exportPicture()
 {
     if (const std::optional<QString> name = pictureDialog_->execute(this))
         saveBoardPicture(*name, Board, devicePixelRatioF());
+}
+
+void TForm1::placePicture(const QImage &picture, BoardChange named)
+{
+    placePicturePuzzle(
+        this, game_, picture, named, [this](const Outcome &outcome) { showOutcome(outcome); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (carriesPicture(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    std::optional<QImage> dropped = droppedPicture(*event->mimeData());
+    if (!dropped)
+        return;
+    event->acceptProposedAction();
+    // Read once the drop is over: the program that dragged waits for its end, not for a box.
+    QTimer::singleShot(0, this, [this, picture = std::move(*dropped)] {
+        guarded([&] { placePicture(picture, BoardChange::Loaded); });
+    });
 }
 
 void TForm1::showContextMenu(QPoint at)

@@ -51,6 +51,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A picture dropped on the window is read as LOAD reads a picture file.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The board's keys reach it from a focused button too.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -88,6 +91,8 @@ private:
     void practiseFound(
         solver::Technique technique, const std::optional<solver::PractisePosition> &position);
     void exportPicture();
+    // The puzzle read from a picture, placed as a paste places it.
+    void placePicture(const QImage &picture, BoardChange named);
 
     // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
