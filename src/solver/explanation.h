@@ -17,4 +17,8 @@ std::string notation(const Step &step);
 // The technique and where to look, without the step: "Look for a hidden single in box 5".
 std::string nudge(const Step &step);
 
+// The step as a line of a solution path: the technique, and what it yields where,
+// "Hidden single: r4c3 = 7", "X-wing on 5: r2c1<>5, r2c7<>5".
+std::string pathLine(const Step &step);
+
 } // namespace solver
