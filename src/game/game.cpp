@@ -40,6 +40,8 @@ Outcome Game::change(Edit edit)
     Outcome outcome;
     outcome.changed = history_.record(before, Board);
     outcome.redraw = outcome.changed;
+    if (!outcome.changed.empty())
+        dropShownPosition(outcome);
     return outcome;
 }
 
@@ -215,12 +217,14 @@ Outcome Game::undo(bool back)
     outcome.redraw = *cells;
     outcome.showBoard = true;
     outcome.named = back ? BoardChange::Undone : BoardChange::Redone;
+    dropShownPosition(outcome);
     return outcome;
 }
 
 Outcome Game::replaceBoard(const TBoard &board)
 {
     shownStep_.reset(); // a puzzle dealt while a hint's box is open
+    shownPosition_.reset();
     Outcome outcome = change([&] { Board = board; });
     outcome.wholeBoard = true;
     return outcome;

@@ -331,7 +331,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
     // Everything the game decides about the cell's look, decided here once.
-    const CellLook look { .cell = Board[Col][Row],
+    const CellLook look { .cell = game_.shownCell(Col, Row),
         .given = game_.givenAt(Col, Row),
         .cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row },
         .tint = game_.tintAt(Col, Row),
