@@ -149,6 +149,7 @@ Outcome Game::run(Command command, int digit)
     case Command::Check:
     case Command::Hint:
     case Command::Nudge:
+    case Command::SolutionPath:
     case Command::NewPuzzle:
     case Command::Help:
     case Command::Menu:

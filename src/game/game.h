@@ -85,6 +85,7 @@ public:
     Outcome showStepAt(const solver::PathPosition &position, const solver::Step &step);
     // The board set at the position, digits and pencil marks, as one undo step.
     Outcome goTo(const solver::PathPosition &position);
+    bool showingPosition() const { return shownPosition_.has_value(); }
     // The cell as the board shows it: the shown position's, else the board's own.
     const TCell &shownCell(int col, int row) const;
     // One undo step, and the cursor on the step's cell.

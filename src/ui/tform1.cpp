@@ -11,6 +11,7 @@
 #include "drawing/board_paper.h"
 #include "drawing/hit_test.h"
 #include "help.h"
+#include "path_window.h"
 #include "puzzle_aid.h"
 #include "puzzle_dealer.h"
 #include "window_menu.h"
@@ -208,6 +209,8 @@ void TForm1::runCommand(Command command, int digit)
         return showOutcome(
             command == Command::Hint ? showHint(this, game_, show) : showNudge(this, game_, show));
     }
+    case Command::SolutionPath:
+        return showSolutionPath();
     case Command::NewPuzzle:
         return newPuzzle(game_.level());
     case Command::Help:
@@ -265,6 +268,8 @@ void TForm1::showOutcome(const Outcome &outcome)
         accessibility_->cursorMoved();
     if (contextMenu_)
         updateContextMenu(contextMenu_, game_);
+    if (pathWindow_)
+        pathWindow_->boardMayHaveChanged();
     // A tooltip goes when the mouse button is let go: a press's waits for that.
     if (outcome.givenKept && QGuiApplication::mouseButtons() != Qt::NoButton)
         givenToExplain_ = outcome.givenKept;
@@ -293,6 +298,14 @@ void TForm1::newPuzzle(solver::Level level)
     game_.setLevel(level);
     if (dealer_->deal(level))
         setCursor(Qt::BusyCursor);
+}
+
+void TForm1::showSolutionPath()
+{
+    if (!pathWindow_)
+        pathWindow_ = new PathWindow(this, game_,
+            [this](const Outcome &outcome) { guarded([&] { showOutcome(outcome); }); });
+    pathWindow_->open();
 }
 
 void TForm1::exportPicture()

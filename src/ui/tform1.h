@@ -16,6 +16,7 @@
 #include <optional>
 
 class BoardAccessibility;
+class PathWindow;
 class PuzzleDealer;
 class QLineEdit;
 class QMenu;
@@ -79,6 +80,7 @@ private:
     void showContextMenu(QPoint at);
     void newPuzzle(solver::Level level);
     void exportPicture();
+    void showSolutionPath();
 
     // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
@@ -92,6 +94,7 @@ private:
     PuzzleDealer *dealer_;
     BoardPicture picture_;
     QMenu *contextMenu_ = nullptr; // made when first opened
+    PathWindow *pathWindow_ = nullptr; // made when first opened
     std::optional<CellPosition> givenToExplain_; // once the press that left it is over
 };
 
