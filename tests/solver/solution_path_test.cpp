@@ -89,6 +89,23 @@ TEST(SolutionPath, KeepsThePositionBeforeEachStep)
     EXPECT_EQ(third.marks[rc(8, 3)], 0);
 }
 
+// Counted from the steps alone, of a path that does not end (which has no rating to estimate):
+// the techniques, in the order the path takes them.
+TEST(SolutionPath, ItsHardestStepIsTheFirstOfTheHardestTechnique)
+{
+    solver::SolutionPath path;
+    for (const Technique technique :
+        { Technique::FullHouse, Technique::XWing, Technique::HiddenSingle, Technique::XWing }) {
+        path.steps.push_back({ technique, {}, {}, {}, std::nullopt, {} });
+        path.before.push_back({});
+    }
+    const solver::PathSummary summary = solver::summaryOf(path);
+    EXPECT_EQ(summary.hardestStep, 1);
+    EXPECT_EQ(summary.level, solver::Level::Extreme);
+    EXPECT_FALSE(summary.ser.has_value());
+    EXPECT_EQ(summary.stepsByFamily, counted({ { Family::Singles, 2 }, { Family::Fish, 2 } }));
+}
+
 TEST(SolutionPath, StopsWhereNoStepLeadsOn)
 {
     const Position everyMarkOn;
