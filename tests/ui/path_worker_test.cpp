@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // Far above the worker's own wait and a step's search, far below a whole hard path.
@@ -36,6 +39,21 @@ TEST(PathWorker, APathStartedAnewCancelsTheOneUnderWay)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !worker.working(); }, PathMs));
     QTest::qWait(200); // a path given up would have been handed over by now
     EXPECT_EQ(handedOver, std::vector<std::size_t> { hand_worked::FourEmptyPath.size() });
+}
+
+// The easy path is found and posted before the worker hears of it; started
+// anew, the worker drops it.
+TEST(PathWorker, APathFoundButNotYetHandedOverIsDroppedWhenStartedAnew)
+{
+    std::vector<std::size_t> handedOver;
+    PathWorker worker(
+        nullptr, [&](const PathFound &found) { handedOver.push_back(found.path.steps.size()); });
+    worker.start(positionOf(hand_worked::FourEmpty), solver::Uniqueness::Known);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // no events: it waits, posted
+    worker.start(positionOf(hand_worked::XWingPuzzle), solver::Uniqueness::Known);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !worker.working(); }, PathMs));
+    QTest::qWait(50);
+    EXPECT_EQ(handedOver, std::vector<std::size_t> { hand_worked::XWingPath.size() });
 }
 
 TEST(PathWorker, ClosingWhileAPathIsWorkedOutCancelsItAtOnce)
