@@ -38,7 +38,7 @@ std::vector<std::string> texts(const std::vector<const char *> &lines)
 }
 
 // The families' counts, the others none.
-std::array<int, solver::FamilyCount> counted(std::initializer_list<std::pair<Family, int>> counts)
+std::array<int, solver::FamilyCount> counted(const std::vector<std::pair<Family, int>> &counts)
 {
     std::array<int, solver::FamilyCount> all {};
     for (const auto &[family, count] : counts)
@@ -46,29 +46,39 @@ std::array<int, solver::FamilyCount> counted(std::initializer_list<std::pair<Fam
     return all;
 }
 
-TEST(SolutionPath, OfAnEasyPuzzleIsEveryStepToTheEnd)
+struct HandWorkedPath
 {
-    const solver::SolutionPath path = pathOf(hand_worked::FourEmpty);
+    const char *name;
+    const char *puzzle;
+    const std::vector<const char *> &lines;
+    solver::Level level;
+    int hardestStep;
+    std::vector<std::pair<Family, int>> families;
+};
+
+class HandWorked : public ::testing::TestWithParam<HandWorkedPath>
+{ };
+
+TEST_P(HandWorked, EveryStepToTheEndAndItsSummary)
+{
+    const HandWorkedPath &c = GetParam();
+    const solver::SolutionPath path = pathOf(c.puzzle);
     EXPECT_TRUE(path.solved);
-    EXPECT_EQ(linesOf(path), texts(hand_worked::FourEmptyPath));
+    EXPECT_EQ(linesOf(path), texts(c.lines));
     const solver::PathSummary summary = solver::summaryOf(path);
-    EXPECT_EQ(summary.level, solver::Level::Easy);
-    EXPECT_EQ(summary.hardestStep, 0); // the hidden single, the full houses being simpler
-    EXPECT_EQ(summary.stepsByFamily, counted({ { Family::Singles, 4 } }));
-    EXPECT_EQ(
-        summary.ser, solver::serEstimate(solver::gridFromText(hand_worked::FourEmpty), path.steps));
+    EXPECT_EQ(summary.level, c.level);
+    EXPECT_EQ(summary.hardestStep, c.hardestStep);
+    EXPECT_EQ(summary.stepsByFamily, counted(c.families));
+    EXPECT_EQ(summary.ser, solver::serEstimate(solver::gridFromText(c.puzzle), path.steps));
 }
 
-TEST(SolutionPath, ThroughAnXWingCountsItsFamilies)
-{
-    const solver::SolutionPath path = pathOf(hand_worked::XWingPuzzle);
-    EXPECT_TRUE(path.solved);
-    EXPECT_EQ(linesOf(path), texts(hand_worked::XWingPath));
-    const solver::PathSummary summary = solver::summaryOf(path);
-    EXPECT_EQ(summary.level, solver::Level::Hard);
-    EXPECT_EQ(summary.hardestStep, 0);
-    EXPECT_EQ(summary.stepsByFamily, counted({ { Family::Fish, 1 }, { Family::Singles, 18 } }));
-}
+// The easy one's hardest step is its hidden single, the full houses being simpler.
+INSTANTIATE_TEST_SUITE_P(Puzzles, HandWorked,
+    ::testing::Values(HandWorkedPath { "Easy", hand_worked::FourEmpty, hand_worked::FourEmptyPath,
+                          solver::Level::Easy, 0, { { Family::Singles, 4 } } },
+        HandWorkedPath { "XWing", hand_worked::XWingPuzzle, hand_worked::XWingPath,
+            solver::Level::Hard, 0, { { Family::Fish, 1 }, { Family::Singles, 18 } } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Each step is taken from the board with the steps before it made: the digits
 // placed so far, and the marks they and the X-wing struck.

@@ -81,25 +81,34 @@ protected:
     }
 };
 
-TEST_F(PathWindowTest, ListsEveryStepOfAnEasyPuzzleWithItsSummary)
+struct ListedPath
 {
-    paste(hand_worked::FourEmpty);
-    openWithLines(4);
-    EXPECT_EQ(lines(), numbered(hand_worked::FourEmptyPath));
-    EXPECT_EQ(summary(),
-        "Level: Easy. Hardest step: Hidden single, step 1.\n" + ratingOf(hand_worked::FourEmpty)
-            + "\n4 steps: singles 4");
+    const char *name;
+    const char *puzzle;
+    const std::vector<const char *> &lines;
+    const char *levelLine; // the summary's first line
+    const char *stepsLine; // and its last
+};
+
+class PathWindowLists : public PathWindowTest, public ::testing::WithParamInterface<ListedPath>
+{ };
+
+TEST_P(PathWindowLists, EveryStepWithTheSummaryAbove)
+{
+    const ListedPath &c = GetParam();
+    paste(c.puzzle);
+    openWithLines(int(c.lines.size()));
+    EXPECT_EQ(lines(), numbered(c.lines));
+    EXPECT_EQ(summary(), c.levelLine + QString("\n") + ratingOf(c.puzzle) + "\n" + c.stepsLine);
 }
 
-TEST_F(PathWindowTest, ListsAPathThroughAnXWingWithItsSummary)
-{
-    paste(hand_worked::XWingPuzzle);
-    openWithLines(19);
-    EXPECT_EQ(lines(), numbered(hand_worked::XWingPath));
-    EXPECT_EQ(summary(),
-        "Level: Hard. Hardest step: X-wing, step 1.\n" + ratingOf(hand_worked::XWingPuzzle)
-            + "\n19 steps: singles 18, fish 1");
-}
+INSTANTIATE_TEST_SUITE_P(HandWorked, PathWindowLists,
+    ::testing::Values(
+        ListedPath { "Easy", hand_worked::FourEmpty, hand_worked::FourEmptyPath,
+            "Level: Easy. Hardest step: Hidden single, step 1.", "4 steps: singles 4" },
+        ListedPath { "XWing", hand_worked::XWingPuzzle, hand_worked::XWingPath,
+            "Level: Hard. Hardest step: X-wing, step 1.", "19 steps: singles 18, fish 1" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PathWindowTest, SaysTheMistakeInPlaceOfAPath)
 {
