@@ -48,22 +48,26 @@ Spread timePaths(const std::vector<Grid> &puzzles)
     return spreadOf(times);
 }
 
-struct HardestList
+// The hardest lists of the hint's and the rating's rows, and the forum's.
+struct HardestLists
 {
-    const char *file;
+    std::vector<const char *> files;
     const char *name;
 };
 
-const HardestList HardestLists[] = {
-    { "published_hard.txt", "11 published hard puzzles" },
-    { "top95.txt", "top95" },
-    { "forum_hardest_1106.txt", "the forum's 375 hardest (2011)" },
+const HardestLists Lists[] = {
+    { { "published_hard.txt", "top95.txt" }, "106 hardest puzzles (11 published hard, top95)" },
+    { { "forum_hardest_1106.txt" }, "375 hardest known puzzles (the forum's list of 2011)" },
 };
 
-bool pathRows(const HardestList &list)
+bool pathRows(const HardestLists &lists)
 {
-    const Spread spread = timePaths(readPuzzles(list.file));
-    const std::string of = std::string("Solution path and its summary, ") + list.name;
+    std::vector<Grid> puzzles;
+    for (const char *file : lists.files)
+        for (const Grid &puzzle : readPuzzles(file))
+            puzzles.push_back(puzzle);
+    const Spread spread = timePaths(puzzles);
+    const std::string of = std::string("Solution path and its summary, ") + lists.name;
     return printRow(of + ", median", formatTime(spread.median), "100 ms",
                spread.median / (100 * Ms), "median ≤ 100 ms", spread.median <= 100 * Ms)
         & printRow(of + ", worst", formatTime(spread.worst), "1 s", spread.worst / (1000 * Ms),
@@ -75,7 +79,7 @@ bool pathRows(const HardestList &list)
 int main()
 {
     bool pass = true;
-    for (const HardestList &list : HardestLists)
-        pass &= pathRows(list);
+    for (const HardestLists &lists : Lists)
+        pass &= pathRows(lists);
     return pass ? 0 : 1;
 }
