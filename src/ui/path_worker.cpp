@@ -45,12 +45,12 @@ PathWorker::~PathWorker()
 {
     if (thread_ && thread_->wait(QDeadlineTimer(WaitMs)))
         return;
-    letGo();
+    cancel();
 }
 
 void PathWorker::start(const solver::PathPosition &position, solver::Uniqueness uniqueness)
 {
-    letGo();
+    cancel();
     work_ = std::make_shared<Work>();
     work_->worker = this;
     thread_.reset(QThread::create([work = work_, position, uniqueness] {
@@ -66,11 +66,6 @@ void PathWorker::start(const solver::PathPosition &position, solver::Uniqueness 
 }
 
 void PathWorker::cancel()
-{
-    letGo();
-}
-
-void PathWorker::letGo()
 {
     if (!thread_)
         return;

@@ -34,6 +34,7 @@ public:
     ~PathWorker() override;
 
     void start(const solver::PathPosition &position, solver::Uniqueness uniqueness);
+    // Lets go of the path under way: cancelled, its thread ends on its own.
     void cancel();
     bool working() const { return thread_ != nullptr; }
 
@@ -43,7 +44,6 @@ private:
     struct Work; // what the worker shares with the thread of one path
 
     void handOver(const std::shared_ptr<Work> &work, const PathFound &found);
-    void letGo(); // of the path under way: cancelled, its thread ends on its own
 
     Found found_;
     std::shared_ptr<Work> work_; // while a path is worked out
