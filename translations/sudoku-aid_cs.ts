@@ -432,6 +432,10 @@
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
         <translation>%1, kde se setkávají %2 a %3, %4 z linie a %5 ze čtverce obsahují jen %6, tolik číslic, kolik je políček, a obě strany nemají žádnou společnou číslici; proto lze číslice z %4 vyškrtnout ze zbytku linie, číslice z %5 ze zbytku čtverce a ostatní z obou (%7)</translation>
     </message>
+<message>
+        <source>%1 on %2</source>
+        <translation>%1 pro číslici %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -920,6 +924,14 @@ Klávesy, když žádné textové pole nemá fokus:
     <message>
         <source>No Sudoku grid was found in the picture</source>
         <translation>Na obrázku nebyla nalezena mřížka sudoku</translation>
+    </message>
+<message>
+        <source>Solution path</source>
+        <translation>Postup řešení</translation>
+    </message>
+    <message>
+        <source>the solution path: every step from here to the end, with its level and rating, in a window beside this one; a step chosen is shown on the board as it would be before it, and Go to this step (Enter) sets the board there</source>
+        <translation>postup řešení: každý krok odtud až do konce, s obtížností a hodnocením, v okně vedle tohoto; vybraný krok se ukáže na hrací ploše tak, jak by vypadala před ním, a Přejít na tento krok (Enter) na něj hrací plochu nastaví</translation>
     </message>
 </context>
 <context>
@@ -1454,5 +1466,85 @@ Klávesy, když žádné textové pole nemá fokus:
             <numerusform>%n kroky.</numerusform>
             <numerusform>%n kroků.</numerusform>
         </translation>
+    </message>
+</context><context><name>Family</name><message>
+        <source>singles</source>
+        <translation>singly</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>průniky</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>podmnožiny</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>ryby</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>křídla</translation>
+    </message>
+    <message>
+        <source>uniqueness</source>
+        <translation>jednoznačnost</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>řetězce</translation>
+    </message>
+    <message>
+        <source>almost locked sets</source>
+        <translation>téměř uzamčené sady</translation>
+    </message>
+    <message>
+        <source>forcing chains</source>
+        <translation>vynucovací řetězce</translation>
+    </message>
+</context><context><name>PathWindow</name><message>
+        <source>1 step: %1</source>
+        <translation>1 krok: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps: %1</source>
+        <translation>
+            <numerusform>%n krok: %1</numerusform>
+            <numerusform>%n kroky: %1</numerusform>
+            <numerusform>%n kroků: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level: %1. Hardest step: %2, step %3.</source>
+        <translation>Obtížnost: %1. Nejtěžší krok: %2, krok %3.</translation>
+    </message>
+    <message>
+        <source>No step that this program knows leads on after the first step.</source>
+        <translation>Po prvním kroku nevede dál žádný krok, který by tento program znal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No step that this program knows leads on after %n steps.</source>
+        <translation>
+            <numerusform>Po %n kroku nevede dál žádný krok, který by tento program znal.</numerusform>
+            <numerusform>Po %n krocích nevede dál žádný krok, který by tento program znal.</numerusform>
+            <numerusform>Po %n krocích nevede dál žádný krok, který by tento program znal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rating: %1 on Sudoku Explainer's scale.</source>
+        <translation>Hodnocení: %1 na stupnici Sudoku Explaineru.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to this step</source>
+        <translation>&amp;Přejít na tento krok</translation>
+    </message>
+    <message>
+        <source>Steps to the end</source>
+        <translation>Kroky do konce</translation>
+    </message>
+    <message>
+        <source>Working out the path...</source>
+        <translation>Hledám postup řešení...</translation>
     </message>
 </context></TS>

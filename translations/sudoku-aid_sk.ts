@@ -432,6 +432,10 @@
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
         <translation>%1, kde sa stretávajú %2 a %3, %4 z línie a %5 zo štvorca majú iba kandidátov %6, toľko číslic, koľko je políčok, a obe strany nemajú žiadnu spoločnú číslicu; preto sa číslice z %4 vyškrtnú zo zvyšku línie, číslice z %5 zo zvyšku štvorca a ostatné z oboch (%7)</translation>
     </message>
+<message>
+        <source>%1 on %2</source>
+        <translation>%1 pre číslicu %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -920,6 +924,14 @@ Klávesy, keď nie je aktívne žiadne textové pole:
     <message>
         <source>No Sudoku grid was found in the picture</source>
         <translation>Na obrázku sa nenašla mriežka sudoku</translation>
+    </message>
+<message>
+        <source>Solution path</source>
+        <translation>Postup riešenia</translation>
+    </message>
+    <message>
+        <source>the solution path: every step from here to the end, with its level and rating, in a window beside this one; a step chosen is shown on the board as it would be before it, and Go to this step (Enter) sets the board there</source>
+        <translation>postup riešenia: každý krok odtiaľto až do konca, s obťažnosťou a hodnotením, v okne vedľa tohto; vybraný krok sa ukáže na hracej ploche tak, ako by vyzerala pred ním, a Prejsť na tento krok (Enter) na neho hraciu plochu nastaví</translation>
     </message>
 </context>
 <context>
@@ -1454,5 +1466,85 @@ Klávesy, keď nie je aktívne žiadne textové pole:
             <numerusform>%n kroky.</numerusform>
             <numerusform>%n krokov.</numerusform>
         </translation>
+    </message>
+</context><context><name>Family</name><message>
+        <source>singles</source>
+        <translation>singly</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>prieniky</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>podmnožiny</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>ryby</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>krídla</translation>
+    </message>
+    <message>
+        <source>uniqueness</source>
+        <translation>jednoznačnosť</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>reťazce</translation>
+    </message>
+    <message>
+        <source>almost locked sets</source>
+        <translation>takmer uzamknuté sady</translation>
+    </message>
+    <message>
+        <source>forcing chains</source>
+        <translation>vynucujúce reťazce</translation>
+    </message>
+</context><context><name>PathWindow</name><message>
+        <source>1 step: %1</source>
+        <translation>1 krok: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps: %1</source>
+        <translation>
+            <numerusform>%n krok: %1</numerusform>
+            <numerusform>%n kroky: %1</numerusform>
+            <numerusform>%n krokov: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level: %1. Hardest step: %2, step %3.</source>
+        <translation>Obťažnosť: %1. Najťažší krok: %2, krok %3.</translation>
+    </message>
+    <message>
+        <source>No step that this program knows leads on after the first step.</source>
+        <translation>Po prvom kroku nevedie ďalej žiadny krok, ktorý tento program pozná.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No step that this program knows leads on after %n steps.</source>
+        <translation>
+            <numerusform>Po %n kroku nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+            <numerusform>Po %n krokoch nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+            <numerusform>Po %n krokoch nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rating: %1 on Sudoku Explainer's scale.</source>
+        <translation>Hodnotenie: %1 na stupnici Sudoku Explainera.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to this step</source>
+        <translation>&amp;Prejsť na tento krok</translation>
+    </message>
+    <message>
+        <source>Steps to the end</source>
+        <translation>Kroky do konca</translation>
+    </message>
+    <message>
+        <source>Working out the path...</source>
+        <translation>Hľadám postup riešenia...</translation>
     </message>
 </context></TS>

@@ -23,6 +23,7 @@ enum class Command {
     Check,
     Hint,
     Nudge, // the technique and where to look, before the hint
+    SolutionPath, // every step from here to the end, in a window of its own
     NewPuzzle,
     Help,
     Menu,

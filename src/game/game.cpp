@@ -42,6 +42,8 @@ Outcome Game::change(Edit edit)
     Outcome outcome;
     outcome.changed = history_.record(before, Board, coloursBefore, colours_);
     outcome.redraw = outcome.changed;
+    if (!outcome.changed.empty())
+        dropShownPosition(outcome);
     return outcome;
 }
 
@@ -167,6 +169,7 @@ Outcome Game::run(Command command, int digit)
     case Command::Check:
     case Command::Hint:
     case Command::Nudge:
+    case Command::SolutionPath:
     case Command::NewPuzzle:
     case Command::Help:
     case Command::Menu:
@@ -238,12 +241,14 @@ Outcome Game::undo(bool back)
     outcome.redraw = *cells;
     outcome.showBoard = true;
     outcome.named = back ? BoardChange::Undone : BoardChange::Redone;
+    dropShownPosition(outcome);
     return outcome;
 }
 
 Outcome Game::replaceBoard(const TBoard &board)
 {
     shownStep_.reset(); // a puzzle dealt while a hint's box is open
+    shownPosition_.reset();
     Outcome outcome = change([&] {
         Board = board;
         colours_ = {};

@@ -10,6 +10,7 @@
 #include "highlight.h"
 #include "outcome.h"
 #include "rating.h"
+#include "solution_path.h"
 #include "step.h"
 #include "step_look.h"
 
@@ -43,6 +44,16 @@ struct StepsNow
     solver::EveryStep steps; // only when the check finds no mistake
 };
 
+// Where Hint and the solution path start: the first mistake on the board,
+// and the position as they read it, from the pencil marks of the cells that
+// have any on and the digits elsewhere.
+struct AidStart
+{
+    solver::CheckResult check;
+    solver::PathPosition position;
+    solver::Uniqueness uniqueness;
+};
+
 // The game being played on Board: its undo history, the keyboard cursor,
 // the givens of the puzzle last dealt, pasted or loaded as text, and the
 // last level asked for. Every command edits Board through it and says what
@@ -69,6 +80,7 @@ public:
     solver::CheckResult check() const;
     Hint hint() const;
     StepsNow everyStep() const;
+    AidStart aidStart() const;
     // Known only while the puzzle is known to have one solution: the givens
     // of a puzzle dealt, pasted or loaded as text stand and have one, or the
     // board's digits have exactly one.
@@ -78,6 +90,14 @@ public:
     Outcome showStep(const solver::Step &step);
     Outcome hideStep();
     bool showingStep() const { return shownStep_.has_value(); } // until a new board
+    // A step of the solution path drawn on the position it is taken from, in
+    // place of the board's own picture until hideStep or a change of the board.
+    Outcome showStepAt(const solver::PathPosition &position, const solver::Step &step);
+    // The board set at the position, digits and pencil marks, as one undo step.
+    Outcome goTo(const solver::PathPosition &position);
+    bool showingPosition() const { return shownPosition_.has_value(); }
+    // The cell as the board shows it: the shown position's, else the board's own.
+    const TCell &shownCell(int col, int row) const;
     // One undo step, and the cursor on the step's cell.
     Outcome apply(const solver::Step &step);
     // A new puzzle on the board, its digits the givens, dealt for the level if one is given.
@@ -104,7 +124,10 @@ public:
     // The digit highlighted, 0 for none. It stays through every change of
     // the board, each cell's tint following the cell's contents.
     int highlighted() const { return highlighted_; }
-    HighlightTint tintAt(int col, int row) const { return tintOf(Board[col][row], highlighted_); }
+    HighlightTint tintAt(int col, int row) const
+    {
+        return tintOf(shownCell(col, row), highlighted_);
+    }
     StepLook stepLookAt(int col, int row) const;
     // A digit of the puzzle dealt, pasted or loaded as text, still in its
     // cell: no press or key changes it.
@@ -140,6 +163,8 @@ private:
     Outcome repaint(const BoardColours &colours);
     Outcome colourAtCursor(Command command, int digit);
     Outcome clearColours(bool everywhere);
+    // The board's own picture again, once the board it was shown for changes.
+    void dropShownPosition(Outcome &outcome);
 
     BoardHistory history_;
     CellPosition cursor_ { 0, 0 };
@@ -153,5 +178,6 @@ private:
     BoardColours colours_ {};
     int pen_ = 1;
     int markColourWaiting_ = 0; // after ColourMark: the colour the next digit's mark takes
+    std::optional<TBoard> shownPosition_; // drawn in place of the board with shownStep_
     solver::Level level_ = solver::Level::Medium;
 };

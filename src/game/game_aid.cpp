@@ -4,7 +4,8 @@
 #include "ladder.h"
 #include "solution_count.h"
 
-// The game's aid: Check, Hint and the step shown on the board.
+// The game's aid: Check, Hint, the step shown on the board, and the positions of
+// the solution path.
 namespace {
 
 // Every given still in its cell.
@@ -28,11 +29,17 @@ solver::CheckResult Game::check() const
                                                  : solver::check(digits, flags);
 }
 
+AidStart Game::aidStart() const
+{
+    return { check(), { gridOf(Board), pencilMarksOf(Board) }, uniqueness() };
+}
+
 Hint Game::hint() const
 {
-    Hint hint { check(), std::nullopt };
+    const AidStart start = aidStart();
+    Hint hint { start.check, std::nullopt };
     if (hint.check.kind == solver::CheckKind::NoMistakes)
-        hint.step = solver::nextStep(gridOf(Board), pencilMarksOf(Board), uniqueness());
+        hint.step = solver::nextStep(start.position.digits, start.position.marks, start.uniqueness);
     return hint;
 }
 
@@ -69,6 +76,11 @@ bool Game::givenAt(int col, int row) const
     return given != 0 && Board[col][row].Value == given;
 }
 
+const TCell &Game::shownCell(int col, int row) const
+{
+    return shownPosition_ ? (*shownPosition_)[col][row] : Board[col][row];
+}
+
 StepLook Game::stepLookAt(int col, int row) const
 {
     return shownStep_ ? stepLookOf(*shownStep_, solver::cellAt(row, col)) : StepLook {};
@@ -98,5 +110,30 @@ Outcome Game::hideStep()
 {
     Outcome outcome = redrawStep();
     shownStep_.reset();
+    dropShownPosition(outcome);
     return outcome;
+}
+
+Outcome Game::showStepAt(const solver::PathPosition &position, const solver::Step &step)
+{
+    Outcome outcome = hideStep();
+    shownPosition_ = withPosition(Board, position.digits, position.marks);
+    shownStep_ = step;
+    outcome.wholeBoard = true;
+    outcome.showBoard = true;
+    return outcome;
+}
+
+void Game::dropShownPosition(Outcome &outcome)
+{
+    if (!shownPosition_)
+        return;
+    shownPosition_.reset();
+    shownStep_.reset();
+    outcome.wholeBoard = true;
+}
+
+Outcome Game::goTo(const solver::PathPosition &position)
+{
+    return replaceBoard(withPosition(Board, position.digits, position.marks));
 }

@@ -23,4 +23,8 @@ std::string stepPlace(const Step &step);
 // What the step yields, as solvers write it: "r4c6=7", "r1c2<>5, r1c3<>5".
 std::string yieldNotation(const Step &step);
 
+// The step as a line of a solution path: the technique, and what it yields where,
+// "Hidden single: r4c3 = 7", "X-wing on 5: r2c1<>5, r2c7<>5".
+std::string pathLine(const Step &step);
+
 } // namespace solver

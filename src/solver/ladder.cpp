@@ -35,7 +35,7 @@ namespace {
 
     // Each technique's finder, in the ladder's order.
     constexpr Finder Finders[] = {
-#define LADDER_ROW(technique, level, needs, finder, name, inSentence) finder,
+#define LADDER_ROW(technique, level, needs, family, finder, name, inSentence) finder,
 #include "ladder_rows.h"
 #undef LADDER_ROW
     };

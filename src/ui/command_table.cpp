@@ -58,6 +58,11 @@ const QList<CommandEntry> Table = {
         QT_TRANSLATE_NOOP("TForm1",
             "a nudge: the next step's technique and where to look, and then the step if you "
             "ask") },
+    { C::SolutionPath, "Ctrl+J", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Solution path"), "Ctrl+J",
+        QT_TRANSLATE_NOOP("TForm1",
+            "the solution path: every step from here to the end, with its level and rating, in a "
+            "window beside this one; a step chosen is shown on the board as it would be before "
+            "it, and Go to this step (Enter) sets the board there") },
     { C::NewPuzzle, "Ctrl+N", S::Aid, QT_TRANSLATE_NOOP("TForm1", "New puzzle"), "Ctrl+N",
         QT_TRANSLATE_NOOP("TForm1", "a new puzzle of the last level chosen (Medium at first)") },
     { C::EveryStep, "Ctrl+Shift+J", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Every step"),

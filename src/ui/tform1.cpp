@@ -13,6 +13,7 @@
 #include "every_step_window.h"
 #include "help.h"
 #include "message_box.h"
+#include "path_window.h"
 #include "picture_source.h"
 #include "practise_dealer.h"
 #include "puzzle_aid.h"
@@ -252,6 +253,8 @@ void TForm1::runCommand(Command command, int digit)
         return showOutcome(
             command == Command::Hint ? showHint(this, game_, show) : showNudge(this, game_, show));
     }
+    case Command::SolutionPath:
+        return showSolutionPath();
     case Command::NewPuzzle:
         return newPuzzle(game_.level());
     case Command::EveryStep:
@@ -322,6 +325,8 @@ void TForm1::showOutcome(const Outcome &outcome)
         updateContextMenu(contextMenu_, game_);
     if (everyStep_ && !outcome.changed.empty())
         everyStep_->boardChanged();
+    if (pathWindow_)
+        pathWindow_->boardMayHaveChanged();
     // A tooltip goes when the mouse button is let go: a press's waits for that.
     if (outcome.givenKept && QGuiApplication::mouseButtons() != Qt::NoButton)
         givenToExplain_ = outcome.givenKept;
@@ -389,6 +394,14 @@ void TForm1::practiseFound(
             .arg(QString::fromStdString(solver::techniqueNameInSentence(technique))));
 }
 
+void TForm1::showSolutionPath()
+{
+    if (!pathWindow_)
+        pathWindow_ = new PathWindow(this, game_,
+            [this](const Outcome &outcome) { guarded([&] { showOutcome(outcome); }); });
+    pathWindow_->open();
+}
+
 void TForm1::exportPicture()
 {
     if (const std::optional<QString> name = pictureDialog_->execute(this))
@@ -449,7 +462,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
     // Everything the game decides about the cell's look, decided here once.
-    const CellLook look { .cell = Board[Col][Row],
+    const CellLook look { .cell = game_.shownCell(Col, Row),
         .given = game_.givenAt(Col, Row),
         .cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row },
         .tint = game_.tintAt(Col, Row),

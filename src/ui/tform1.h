@@ -19,6 +19,7 @@
 class BoardAccessibility;
 class EveryStepWindow;
 class PractiseDealer;
+class PathWindow;
 class PuzzleDealer;
 class QLineEdit;
 class QMenu;
@@ -94,6 +95,8 @@ private:
     // The puzzle read from a picture, placed as a paste places it.
     void placePicture(const QImage &picture, BoardChange named);
 
+    void showSolutionPath();
+
     // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
     QLineEdit *Edit2;
@@ -108,6 +111,7 @@ private:
     EveryStepWindow *everyStep_ = nullptr; // made when first opened
     BoardPicture picture_;
     QMenu *contextMenu_ = nullptr; // made when first opened
+    PathWindow *pathWindow_ = nullptr; // made when first opened
     std::optional<CellPosition> givenToExplain_; // once the press that left it is over
 };
 
