@@ -4,6 +4,7 @@
 #include "board_history.h"
 #include "check.h"
 #include "command.h"
+#include "explanation.h"
 #include "grid.h"
 #include "highlight.h"
 #include "outcome.h"
@@ -63,11 +64,20 @@ public:
     // of a puzzle dealt, pasted or loaded as text stand and have one, or the
     // board's digits have exactly one.
     solver::Uniqueness uniqueness() const;
+    // The step told as lines, on the board's position.
+    std::vector<solver::StepLine> linesOf(const solver::Step &step) const;
     // A step shown on the board while its box is open; hiding it draws the
     // board as it was.
     Outcome showStep(const solver::Step &step);
     Outcome hideStep();
     bool showingStep() const { return shownStep_.has_value(); } // until a new board
+    // A forcing chain or net is shown one branch at a time, from the first;
+    // other steps have one "branch", the whole step.
+    int branchCount() const { return int(shownRuns_.size()); }
+    int shownBranch() const { return shownBranch_; }
+    Outcome showBranch(int branch);
+    // The links of the step shown (of its branch being read), as the board draws them.
+    std::vector<StepLink> shownLinks() const;
     // One undo step, and the cursor on the step's cell.
     Outcome apply(const solver::Step &step);
     // A new puzzle on the board, its digits the givens, dealt for the level if one is given.
@@ -115,5 +125,7 @@ private:
     std::optional<solver::Level> dealtLevel_; // of the givens, if they were dealt
     bool givensHaveOneSolution_ = false;
     std::optional<solver::Step> shownStep_;
+    std::vector<std::vector<solver::Run>> shownRuns_; // by branch
+    int shownBranch_ = 0;
     solver::Level level_ = solver::Level::Medium;
 };

@@ -25,6 +25,7 @@ struct StepLine
 {
     std::string text;
     std::vector<StepLine> inner = {};
+    int branch = -1; // the branch of a forcing step the line tells, if it tells one
     bool operator==(const StepLine &) const = default;
 };
 

@@ -139,9 +139,11 @@ namespace {
         else
             lines.push_back({ fill("%1: %2", { name, premiseText(step) }) });
         int proofs = 0;
-        for (const Branch &branch : step.branches)
-            for (StepLine &line : branchLines(branch, step, proofs))
+        for (std::size_t branch = 0; branch < step.branches.size(); ++branch)
+            for (StepLine &line : branchLines(step.branches[branch], step, proofs)) {
+                line.branch = int(branch);
                 lines.push_back(std::move(line));
+            }
         lines.push_back({ step.branches.size() == 1
                 ? fill(translate("Step", "So %1"), { conclusionText(step) })
                 : fill(translate("Step", "So %1 in every case"), { conclusionText(step) }) });
