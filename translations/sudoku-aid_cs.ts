@@ -421,6 +421,38 @@
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
         <translation>%1, kde se setkávají %2 a %3, %4 z linie a %5 ze čtverce obsahují jen %6, tolik číslic, kolik je políček, a obě strany nemají žádnou společnou číslici; proto lze číslice z %4 vyškrtnout ze zbytku linie, číslice z %5 ze zbytku čtverce a ostatní z obou (%7)</translation>
     </message>
+    <message>
+        <source>If %1 is %2, %3</source>
+        <translation>Je-li v %1 %2, %3</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: %3</source>
+        <translation>Je-li v %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <translation>%1; tedy %2</translation>
+    </message>
+    <message>
+        <source>%1: suppose %2 is %3</source>
+        <translation>%1: předpokládejme, že v %2 je %3</translation>
+    </message>
+    <message>
+        <source>So %1</source>
+        <translation>Tedy %1</translation>
+    </message>
+    <message>
+        <source>So %1 in every case</source>
+        <translation>Tedy v každém případě %1</translation>
+    </message>
+    <message>
+        <source>The loop closes, so %1</source>
+        <translation>Smyčka se uzavírá, takže %1</translation>
+    </message>
+    <message>
+        <source>One of its ends is true, so %1</source>
+        <translation>Jeden z jejích konců platí, takže %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -799,6 +831,18 @@ Náznak uvede jen techniku a kde hledat.</translation>
     <message>
         <source>Level: %1</source>
         <translation>Obtížnost: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Previous branch</source>
+        <translation>Př&amp;edchozí větev</translation>
+    </message>
+    <message>
+        <source>&amp;Next branch</source>
+        <translation>&amp;Další větev</translation>
+    </message>
+    <message>
+        <source>Branch %1 of %2 on the board</source>
+        <translation>Na desce je větev %1 z %2</translation>
     </message>
 </context>
 <context>

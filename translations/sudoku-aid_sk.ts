@@ -421,6 +421,38 @@
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
         <translation>%1, kde sa stretávajú %2 a %3, %4 z línie a %5 zo štvorca majú iba kandidátov %6, toľko číslic, koľko je políčok, a obe strany nemajú žiadnu spoločnú číslicu; preto sa číslice z %4 vyškrtnú zo zvyšku línie, číslice z %5 zo zvyšku štvorca a ostatné z oboch (%7)</translation>
     </message>
+    <message>
+        <source>If %1 is %2, %3</source>
+        <translation>Ak %1 je %2, %3</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: %3</source>
+        <translation>Ak %1 je %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <translation>%1; teda %2</translation>
+    </message>
+    <message>
+        <source>%1: suppose %2 is %3</source>
+        <translation>%1: predpokladajme, že %2 je %3</translation>
+    </message>
+    <message>
+        <source>So %1</source>
+        <translation>Teda %1</translation>
+    </message>
+    <message>
+        <source>So %1 in every case</source>
+        <translation>Teda v každom prípade %1</translation>
+    </message>
+    <message>
+        <source>The loop closes, so %1</source>
+        <translation>Slučka sa uzatvára, takže %1</translation>
+    </message>
+    <message>
+        <source>One of its ends is true, so %1</source>
+        <translation>Jeden z jej koncov platí, takže %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -799,6 +831,18 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
     <message>
         <source>Level: %1</source>
         <translation>Obťažnosť: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Previous branch</source>
+        <translation>P&amp;redchádzajúca vetva</translation>
+    </message>
+    <message>
+        <source>&amp;Next branch</source>
+        <translation>Ď&amp;alšia vetva</translation>
+    </message>
+    <message>
+        <source>Branch %1 of %2 on the board</source>
+        <translation>Na hracej ploche je vetva %1 z %2</translation>
     </message>
 </context>
 <context>
