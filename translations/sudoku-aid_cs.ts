@@ -436,6 +436,38 @@
         <source>%1 on %2</source>
         <translation>%1 pro číslici %2</translation>
     </message>
+<message>
+        <source>If %1 is %2, %3</source>
+        <translation>Je-li v %1 %2, %3</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: %3</source>
+        <translation>Je-li v %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <translation>%1; tedy %2</translation>
+    </message>
+    <message>
+        <source>%1: suppose %2 is %3</source>
+        <translation>%1: předpokládejme, že v %2 je %3</translation>
+    </message>
+    <message>
+        <source>So %1</source>
+        <translation>Tedy %1</translation>
+    </message>
+    <message>
+        <source>So %1 in every case</source>
+        <translation>Tedy v každém případě %1</translation>
+    </message>
+    <message>
+        <source>The loop closes, so %1</source>
+        <translation>Smyčka se uzavírá, takže %1</translation>
+    </message>
+    <message>
+        <source>One of its ends is true, so %1</source>
+        <translation>Jeden z jejích konců platí, takže %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -932,6 +964,18 @@ Klávesy, když žádné textové pole nemá fokus:
     <message>
         <source>the solution path: every step from here to the end, with its level and rating, in a window beside this one; a step chosen is shown on the board as it would be before it, and Go to this step (Enter) sets the board there</source>
         <translation>postup řešení: každý krok odtud až do konce, s obtížností a hodnocením, v okně vedle tohoto; vybraný krok se ukáže na hrací ploše tak, jak by vypadala před ním, a Přejít na tento krok (Enter) na něj hrací plochu nastaví</translation>
+    </message>
+<message>
+        <source>&amp;Previous branch</source>
+        <translation>Př&amp;edchozí větev</translation>
+    </message>
+    <message>
+        <source>&amp;Next branch</source>
+        <translation>&amp;Další větev</translation>
+    </message>
+    <message>
+        <source>Branch %1 of %2 on the board</source>
+        <translation>Na desce je větev %1 z %2</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,38 @@
         <source>%1 on %2</source>
         <translation>%1 pre číslicu %2</translation>
     </message>
+<message>
+        <source>If %1 is %2, %3</source>
+        <translation>Ak %1 je %2, %3</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: %3</source>
+        <translation>Ak %1 je %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <translation>%1; teda %2</translation>
+    </message>
+    <message>
+        <source>%1: suppose %2 is %3</source>
+        <translation>%1: predpokladajme, že %2 je %3</translation>
+    </message>
+    <message>
+        <source>So %1</source>
+        <translation>Teda %1</translation>
+    </message>
+    <message>
+        <source>So %1 in every case</source>
+        <translation>Teda v každom prípade %1</translation>
+    </message>
+    <message>
+        <source>The loop closes, so %1</source>
+        <translation>Slučka sa uzatvára, takže %1</translation>
+    </message>
+    <message>
+        <source>One of its ends is true, so %1</source>
+        <translation>Jeden z jej koncov platí, takže %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -932,6 +964,18 @@ Klávesy, keď nie je aktívne žiadne textové pole:
     <message>
         <source>the solution path: every step from here to the end, with its level and rating, in a window beside this one; a step chosen is shown on the board as it would be before it, and Go to this step (Enter) sets the board there</source>
         <translation>postup riešenia: každý krok odtiaľto až do konca, s obťažnosťou a hodnotením, v okne vedľa tohto; vybraný krok sa ukáže na hracej ploche tak, ako by vyzerala pred ním, a Prejsť na tento krok (Enter) na neho hraciu plochu nastaví</translation>
+    </message>
+<message>
+        <source>&amp;Previous branch</source>
+        <translation>P&amp;redchádzajúca vetva</translation>
+    </message>
+    <message>
+        <source>&amp;Next branch</source>
+        <translation>Ď&amp;alšia vetva</translation>
+    </message>
+    <message>
+        <source>Branch %1 of %2 on the board</source>
+        <translation>Na hracej ploche je vetva %1 z %2</translation>
     </message>
 </context>
 <context>

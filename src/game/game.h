@@ -6,6 +6,7 @@
 #include "check.h"
 #include "command.h"
 #include "every_step.h"
+#include "explanation.h"
 #include "grid.h"
 #include "highlight.h"
 #include "outcome.h"
@@ -85,6 +86,8 @@ public:
     // of a puzzle dealt, pasted or loaded as text stand and have one, or the
     // board's digits have exactly one.
     solver::Uniqueness uniqueness() const;
+    // The step told as lines, on the board's position.
+    std::vector<solver::StepLine> linesOf(const solver::Step &step) const;
     // A step shown on the board while its box is open; hiding it draws the
     // board as it was.
     Outcome showStep(const solver::Step &step);
@@ -98,6 +101,14 @@ public:
     bool showingPosition() const { return shownPosition_.has_value(); }
     // The cell as the board shows it: the shown position's, else the board's own.
     const TCell &shownCell(int col, int row) const;
+
+    // A forcing chain or net is shown one branch at a time, from the first;
+    // other steps have one "branch", the whole step.
+    int branchCount() const { return int(shownRuns_.size()); }
+    int shownBranch() const { return shownBranch_; }
+    Outcome showBranch(int branch);
+    // The links of the step shown (of its branch being read), as the board draws them.
+    std::vector<StepLink> shownLinks() const;
     // One undo step, and the cursor on the step's cell.
     Outcome apply(const solver::Step &step);
     // A new puzzle on the board, its digits the givens, dealt for the level if one is given.
@@ -179,5 +190,7 @@ private:
     int pen_ = 1;
     int markColourWaiting_ = 0; // after ColourMark: the colour the next digit's mark takes
     std::optional<TBoard> shownPosition_; // drawn in place of the board with shownStep_
+    std::vector<std::vector<solver::Run>> shownRuns_; // by branch
+    int shownBranch_ = 0;
     solver::Level level_ = solver::Level::Medium;
 };

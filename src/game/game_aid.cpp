@@ -83,7 +83,33 @@ const TCell &Game::shownCell(int col, int row) const
 
 StepLook Game::stepLookAt(int col, int row) const
 {
-    return shownStep_ ? stepLookOf(*shownStep_, solver::cellAt(row, col)) : StepLook {};
+    if (!shownStep_)
+        return {};
+    // A chain keeps the tints of its nodes; a forcing step tints its branch being read.
+    const bool byBranch = !shownStep_->branches.empty() && !shownRuns_.empty();
+    return stepLookOf(*shownStep_, solver::cellAt(row, col),
+        byBranch ? &shownRuns_[std::size_t(shownBranch_)] : nullptr);
+}
+
+std::vector<solver::StepLine> Game::linesOf(const solver::Step &step) const
+{
+    return solver::lines(step, gridOf(Board), pencilMarksOf(Board));
+}
+
+std::vector<StepLink> Game::shownLinks() const
+{
+    if (!shownStep_ || shownRuns_.empty())
+        return {};
+    return linksOf(shownRuns_[std::size_t(shownBranch_)]);
+}
+
+Outcome Game::showBranch(int branch)
+{
+    Outcome outcome = redrawStep();
+    if (branch >= 0 && branch < branchCount())
+        shownBranch_ = branch;
+    outcome.add(redrawStep());
+    return outcome;
 }
 
 // The cells the shown step marks.
@@ -101,6 +127,8 @@ Outcome Game::showStep(const solver::Step &step)
 {
     Outcome outcome = hideStep();
     shownStep_ = step;
+    shownRuns_ = solver::runsOf(step, gridOf(Board), pencilMarksOf(Board));
+    shownBranch_ = 0;
     outcome.add(redrawStep());
     outcome.showBoard = true;
     return outcome;
@@ -111,6 +139,8 @@ Outcome Game::hideStep()
     Outcome outcome = redrawStep();
     shownStep_.reset();
     dropShownPosition(outcome);
+    shownRuns_.clear();
+    shownBranch_ = 0;
     return outcome;
 }
 

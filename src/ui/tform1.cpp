@@ -10,8 +10,10 @@
 #include "drawing/board_geometry.h"
 #include "drawing/board_paper.h"
 #include "drawing/hit_test.h"
+#include "drawing/step_links.h"
 #include "every_step_window.h"
 #include "help.h"
+#include "hint_box.h"
 #include "message_box.h"
 #include "path_window.h"
 #include "picture_source.h"
@@ -327,6 +329,12 @@ void TForm1::showOutcome(const Outcome &outcome)
         everyStep_->boardChanged();
     if (pathWindow_)
         pathWindow_->boardMayHaveChanged();
+    // A step's links cross cells that did not change: the whole board is painted again.
+    const bool links = !game_.shownLinks().empty();
+    if (links || linksShown_)
+        update(QRect(0, 0, BoardImagePixels, BoardImagePixels));
+    linksShown_ = links;
+    HintBox::followBoard(this, outcome);
     // A tooltip goes when the mouse button is let go: a press's waits for that.
     if (outcome.givenKept && QGuiApplication::mouseButtons() != Qt::NoButton)
         givenToExplain_ = outcome.givenKept;
@@ -508,5 +516,11 @@ void TForm1::paintEvent(QPaintEvent *)
     // Moved to a screen of another scale: draw for it.
     if (picture_.image().devicePixelRatio() != devicePixelRatioF())
         renewBoardImage();
-    QPainter(this).drawImage(0, 0, picture_.image());
+    QPainter(this).drawImage(0, 0, shownBoardImage());
+}
+
+QImage TForm1::shownBoardImage() const
+{
+    const std::vector<StepLink> links = game_.shownLinks();
+    return links.empty() ? picture_.image() : withLinks(picture_.image(), links);
 }

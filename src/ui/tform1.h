@@ -42,6 +42,8 @@ public:
     void DrawBoard();
 
     const QImage &boardImage() const { return picture_.image(); }
+    // The board as the window shows it: the picture with a step's links over it.
+    QImage shownBoardImage() const;
     const Game &game() const { return game_; }
 
 protected:
@@ -113,6 +115,7 @@ private:
     QMenu *contextMenu_ = nullptr; // made when first opened
     PathWindow *pathWindow_ = nullptr; // made when first opened
     std::optional<CellPosition> givenToExplain_; // once the press that left it is over
+    bool linksShown_ = false; // a step's links were painted over the board
 };
 
 template<typename Handler>

@@ -1,8 +1,12 @@
+#include "explain/branch_runs.h"
 #include "explain/sentence_parts.h"
 #include "explanation.h"
 #include "ladder.h"
 
-// Chains as solvers exchange them: (5)r1c2=(5)r1c7-(5)r3c8 => r1c1<>5.
+// Chains as solvers exchange them: (5)r1c2=(5)r1c7-(5)r3c8 => r1c1<>5. A
+// forcing chain or net writes each branch as the runs of links it follows
+// (see explain/branch_runs.h), runs apart by ", ", a nested proof in braces,
+// branches apart by "; ".
 namespace solver {
 namespace {
 
@@ -31,28 +35,94 @@ namespace {
         return text;
     }
 
+    std::string linkText(LinkKind kind)
+    {
+        return kind == LinkKind::Strong ? "=" : "-";
+    }
+
     std::string chainText(const Chain &chain)
     {
         std::string text;
         for (std::size_t i = 0; i < chain.nodes.size(); ++i) {
             if (i > 0)
-                text += chain.links[i - 1] == LinkKind::Strong ? "=" : "-";
+                text += linkText(chain.links[i - 1]);
             text += "(" + std::to_string(chain.nodes[i].digit) + ")"
                 + cellsText(chain.nodes[i].cells);
         }
         return text;
     }
 
+    std::string runText(const Run &run)
+    {
+        std::string text;
+        for (std::size_t i = 0; i < run.nodes.size(); ++i) {
+            if (i > 0)
+                text += linkText(run.links[i - 1]);
+            text += "(";
+            for (int digit : run.nodes[i].digits)
+                text += std::to_string(digit);
+            text += ")" + cellsText(run.nodes[i].cells);
+        }
+        return text;
+    }
+
+    std::string itemsText(const std::vector<BranchItem> &items)
+    {
+        std::string text;
+        for (const BranchItem &item : items) {
+            text += text.empty() ? "" : ", ";
+            text += item.nested ? "{" + itemsText(item.inner) + "}" : runText(item.run);
+        }
+        return text;
+    }
+
+    std::optional<Elimination> verdictOf(const Step &step)
+    {
+        if (step.eliminations.empty())
+            return std::nullopt;
+        return step.eliminations.front();
+    }
+
 } // namespace
 
-std::string notation(const Step &step)
+std::vector<std::vector<Run>> runsOf(const Step &step, const Grid &digits, const Candidates &marks)
 {
-    if (step.chains.empty())
-        return {};
+    std::vector<std::vector<Run>> runs;
+    if (step.branches.empty()) {
+        for (const Chain &chain : step.chains) {
+            Run run { {}, chain.links };
+            for (const ChainNode &node : chain.nodes)
+                run.nodes.push_back({ node.cells, { node.digit } });
+            runs.push_back({ run });
+        }
+        return runs;
+    }
+    const Candidates live = liveMarksOf(digits, marks);
+    for (const Branch &branch : step.branches) {
+        BranchState state = startState(live);
+        runs.emplace_back();
+        for (const BranchItem &item : itemsOf(branch, state, verdictOf(step)))
+            if (!item.nested)
+                runs.back().push_back(item.run);
+    }
+    return runs;
+}
+
+std::string notation(const Step &step, const Grid &digits, const Candidates &marks)
+{
     std::string text;
-    for (const Chain &chain : step.chains)
-        text += (text.empty() ? "" : "; ") + chainText(chain);
-    return text + " => " + yieldNotation(step);
+    if (!step.branches.empty()) {
+        const std::optional<Elimination> verdict = verdictOf(step);
+        const Candidates live = liveMarksOf(digits, marks);
+        for (const Branch &branch : step.branches) {
+            BranchState state = startState(live);
+            text += (text.empty() ? "" : "; ") + itemsText(itemsOf(branch, state, verdict));
+        }
+    } else {
+        for (const Chain &chain : step.chains)
+            text += (text.empty() ? "" : "; ") + chainText(chain);
+    }
+    return text.empty() ? text : text + " => " + yieldNotation(step);
 }
 
 std::string yieldNotation(const Step &step)

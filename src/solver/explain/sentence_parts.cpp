@@ -65,6 +65,24 @@ std::string eliminationsByCell(const std::vector<Elimination> &eliminations)
     return text;
 }
 
+std::string eliminationsByDigit(const Step &step)
+{
+    std::string text;
+    for (int digit = 1; digit <= DigitCount; ++digit) {
+        std::vector<int> cells;
+        for (const Elimination &gone : step.eliminations) {
+            if (gone.digit == digit)
+                cells.push_back(gone.cell);
+        }
+        if (cells.empty())
+            continue;
+        const std::string gone = translation::fill(translate("Step", "%1 goes from %2"),
+            { std::to_string(digit), joinWithCommas(cellNames(cells)) });
+        text = text.empty() ? gone : translation::fill("%1; %2", { text, gone });
+    }
+    return text;
+}
+
 std::vector<std::string> digitNames(const std::vector<int> &digits)
 {
     std::vector<std::string> names;

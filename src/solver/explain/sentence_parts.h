@@ -19,6 +19,8 @@ std::vector<std::string> cellNames(const std::vector<int> &cells);
 std::vector<std::string> digitNames(const std::vector<int> &digits);
 // "r1c7, r1c9": the cells of the step's eliminations, in their order.
 std::string eliminatedCells(const Step &step);
+// "3 goes from r1c5, r5c1; 7 goes from r1c5"
+std::string eliminationsByDigit(const Step &step);
 // "r1c7: 3, 8; r1c9: 8"
 std::string eliminationsByCell(const std::vector<Elimination> &eliminations);
 
