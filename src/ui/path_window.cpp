@@ -1,8 +1,9 @@
 #include "path_window.h"
 
-#include "beside_window.h"
+#include "drawing/board_geometry.h"
 #include "path_summary_text.h"
 #include "path_worker.h"
+#include "side_window.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -72,9 +73,10 @@ PathWindow::PathWindow(QWidget *form, Game &game, ShowOutcome show)
 
 void PathWindow::open()
 {
-    if (!isVisible())
-        placeBesideForm();
+    const bool placed = isVisible();
     show();
+    if (!placed)
+        placeBesideForm();
     raise();
     activateWindow();
     list_->setFocus();
@@ -85,11 +87,8 @@ void PathWindow::open()
 void PathWindow::placeBesideForm()
 {
     const QWidget *form = parentWidget();
-    const QRect screen = form->screen()->availableGeometry();
-    const QSize size(Width, std::min(form->frameGeometry().height(), screen.height()));
-    const QRect place = besideWindow(form->frameGeometry(), size, screen);
-    resize(size);
-    move(place.topLeft());
+    placeBesideMainWindow(
+        this, QSize(Width, form->height()), form, QRect(0, 0, BoardPixels, BoardPixels));
 }
 
 void PathWindow::boardMayHaveChanged()
