@@ -1,5 +1,6 @@
 #pragma once
 
+#include "background_task.h"
 #include "solution_path.h"
 
 #include <QObject>
@@ -8,8 +9,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class QThread;
 
 // A solution path and what the window shows of it.
 struct PathFound
@@ -36,9 +35,9 @@ public:
     void start(const solver::PathPosition &position, solver::Uniqueness uniqueness);
     // Lets go of the path under way: cancelled, its thread ends on its own.
     void cancel();
-    bool working() const { return thread_ != nullptr; }
+    bool working() const { return task_->running(); }
 
-    static constexpr int WaitMs = 100;
+    static constexpr int WaitMs = BackgroundTask::WaitMs;
 
 private:
     struct Work; // what the worker shares with the thread of one path
@@ -46,6 +45,5 @@ private:
     void handOver(const std::shared_ptr<Work> &work, const PathFound &found);
 
     Found found_;
-    std::shared_ptr<Work> work_; // while a path is worked out
-    std::unique_ptr<QThread> thread_; // while a path is worked out
+    BackgroundTask *task_;
 };

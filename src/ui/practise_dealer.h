@@ -1,5 +1,6 @@
 #pragma once
 
+#include "background_task.h"
 #include "practise.h"
 
 #include <QObject>
@@ -9,8 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QThread;
 
 // Finds a position to practise a technique on beside the interface, which
 // stays responsive, within a wait; what it found, or that it found none, is
@@ -33,7 +32,7 @@ public:
     bool deal(solver::Technique technique);
 
     static constexpr std::chrono::milliseconds Wait { 10000 };
-    static constexpr int WaitMs = 100;
+    static constexpr int WaitMs = BackgroundTask::WaitMs;
 
 private:
     struct Search; // what the dealer shares with the thread that searches
@@ -43,6 +42,5 @@ private:
 
     Found found_;
     Find find_;
-    std::shared_ptr<Search> search_; // while a search is under way
-    std::unique_ptr<QThread> thread_; // while a search is under way
+    BackgroundTask *task_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "background_task.h"
 #include "grid.h"
 #include "rating.h"
 
@@ -10,8 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QThread;
 
 // Makes new puzzles beside the interface, which stays responsive: the
 // hardest level can take a second. The puzzle is handed over on the
@@ -33,7 +32,7 @@ public:
     // Starts making a puzzle of the level; false while one is being made.
     bool deal(solver::Level level);
 
-    static constexpr int WaitMs = 100;
+    static constexpr int WaitMs = BackgroundTask::WaitMs;
 
 private:
     static Generate defaultGenerate();
@@ -44,6 +43,5 @@ private:
 
     Dealt dealt_;
     Generate generate_;
-    std::shared_ptr<Making> making_; // while a puzzle is being made
-    std::unique_ptr<QThread> thread_; // while a puzzle is being made
+    BackgroundTask *task_;
 };
