@@ -20,13 +20,11 @@
 #include "practise_dealer.h"
 #include "puzzle_aid.h"
 #include "puzzle_dealer.h"
-#include "puzzle_from_picture.h"
 #include "window_menu.h"
 #include "window_style.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -365,79 +363,10 @@ void TForm1::newPuzzle(solver::Level level)
         setCursor(Qt::BusyCursor);
 }
 
-void TForm1::openEveryStep()
-{
-    if (!everyStep_)
-        everyStep_ = new EveryStepWindow(
-            this, game_, [this](const Outcome &outcome) { showOutcome(outcome); });
-    everyStep_->open();
-}
-
-void TForm1::practise(int technique)
-{
-    if (technique == 0) {
-        auto *menu = makePractiseMenu(
-            this, [this](Command command, int row) { guarded([&] { runCommand(command, row); }); });
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        const CellPosition at = game_.cursor();
-        menu->popup(mapToGlobal(QPoint(at.col, at.row) * CellPixels));
-        return;
-    }
-    if (practiseDealer_->deal(solver::Technique(technique - 1)))
-        setCursor(Qt::BusyCursor);
-}
-
-void TForm1::practiseFound(
-    solver::Technique technique, const std::optional<solver::PractisePosition> &position)
-{
-    unsetCursor();
-    if (position) {
-        showOutcome(game_.dealAt(position->puzzle, position->digits, position->marks));
-        return;
-    }
-    const auto seconds
-        = int(std::chrono::duration_cast<std::chrono::seconds>(PractiseDealer::Wait).count());
-    showMessage(this, QMessageBox::Information,
-        tr("No puzzle that needs %1 was found within %n seconds.", nullptr, seconds)
-            .arg(QString::fromStdString(solver::techniqueNameInSentence(technique))));
-}
-
-void TForm1::showSolutionPath()
-{
-    if (!pathWindow_)
-        pathWindow_ = new PathWindow(this, game_,
-            [this](const Outcome &outcome) { guarded([&] { showOutcome(outcome); }); });
-    pathWindow_->open();
-}
-
 void TForm1::exportPicture()
 {
     if (const std::optional<QString> name = pictureDialog_->execute(this))
         saveBoardPicture(*name, Board, devicePixelRatioF());
-}
-
-void TForm1::placePicture(const QImage &picture, BoardChange named)
-{
-    placePicturePuzzle(
-        this, game_, picture, named, [this](const Outcome &outcome) { showOutcome(outcome); });
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (carriesPicture(*event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void TForm1::dropEvent(QDropEvent *event)
-{
-    std::optional<QImage> dropped = droppedPicture(*event->mimeData());
-    if (!dropped)
-        return;
-    event->acceptProposedAction();
-    // Read once the drop is over: the program that dragged waits for its end, not for a box.
-    QTimer::singleShot(0, this, [this, picture = std::move(*dropped)] {
-        guarded([&] { placePicture(picture, BoardChange::Loaded); });
-    });
 }
 
 void TForm1::showContextMenu(QPoint at)

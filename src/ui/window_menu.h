@@ -4,6 +4,8 @@
 #include "game.h"
 #include "rating.h"
 
+#include <QString>
+
 #include <functional>
 
 class QMenu;
