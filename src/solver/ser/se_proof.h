@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ser/se_ladder.h"
+#include "ser/se_propagation.h"
+
+#include <cmath>
+#include <optional>
+
+// The easiest of the chains of one kind that SE finds in a position.
+namespace solver::se {
+
+// What a chain proves (a mark on: placed; off: struck) and how long SE counts it.
+struct Proof
+{
+    double difficulty;
+    int complexity;
+    int target;
+};
+
+class Easiest
+{
+public:
+    explicit Easiest(double base)
+        : base_(base)
+    { }
+    void offer(int complexity, int target)
+    {
+        const double difficulty = base_ + lengthIncrease(complexity);
+        if (!best_ || difficulty < best_->difficulty - 1e-9
+            || (std::abs(difficulty - best_->difficulty) < 1e-9 && complexity < best_->complexity))
+            best_ = Proof { difficulty, complexity, target };
+    }
+    const std::optional<Proof> &best() const { return best_; }
+
+private:
+    double base_;
+    std::optional<Proof> best_;
+};
+
+// Chains from every digit of a cell or every place of a digit in a group,
+// and, dynamic, an assumption that clashes or whose both cases agree.
+std::optional<Proof> multipleChains(const Candidates &marks, bool dynamic);
+
+} // namespace solver::se
