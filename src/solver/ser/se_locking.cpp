@@ -66,7 +66,9 @@ namespace {
                     RatedStep rated = direct
                         ? placing(pointing ? DirectPointing : DirectClaiming, single, digit)
                         : striking(pointing ? Pointing : Claiming, Technique::Pointing);
-                    rated.step.eliminations = std::move(strikes);
+                    // SE's direct step places its single and leaves the marks as they were.
+                    if (!direct)
+                        rated.step.eliminations = std::move(strikes);
                     return rated;
                 }
             }

@@ -116,7 +116,9 @@ namespace {
                     return false;
                 found = direct ? placing(DirectHiddenSets[size], single / 10, single % 10)
                                : striking(HiddenSets[size], Technique::HiddenPair);
-                found->step.eliminations = std::move(strikes);
+                // SE's direct step places its single and leaves the marks as they were.
+                if (!direct)
+                    found->step.eliminations = std::move(strikes);
                 return true;
             });
         }
