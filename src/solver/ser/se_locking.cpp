@@ -2,6 +2,8 @@
 #include "ser/se_steps.h"
 #include "ser/se_units.h"
 
+#include <array>
+
 // Pointing and claiming, direct (ending in a hidden single) or not.
 namespace solver::se {
 namespace {
@@ -76,19 +78,30 @@ namespace {
         return std::nullopt;
     }
 
+    std::vector<int> crossingOf(int unit)
+    {
+        std::vector<int> crossing;
+        for (int other = 0; other < UnitCount; ++other) {
+            int shared = 0;
+            for (int cell : Units.cells[unit])
+                shared += inUnit(cell, other);
+            if (isBox(other) != isBox(unit) && shared == BoxSize)
+                crossing.push_back(other);
+        }
+        return crossing;
+    }
+
 } // namespace
 
-std::vector<int> crossingUnits(int unit)
+const std::vector<int> &crossingUnits(int unit)
 {
-    std::vector<int> crossing;
-    for (int other = 0; other < UnitCount; ++other) {
-        int shared = 0;
-        for (int cell : Units.cells[unit])
-            shared += inUnit(cell, other);
-        if (isBox(other) != isBox(unit) && shared == BoxSize)
-            crossing.push_back(other);
-    }
-    return crossing;
+    static const auto tables = [] {
+        std::array<std::vector<int>, UnitCount> all;
+        for (int k = 0; k < UnitCount; ++k)
+            all[k] = crossingOf(k);
+        return all;
+    }();
+    return tables[unit];
 }
 
 std::optional<RatedStep> findDirectLocking(const Grid &, const Candidates &marks)

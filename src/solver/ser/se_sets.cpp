@@ -45,16 +45,17 @@ namespace {
         return places;
     }
 
-    // A digit outside the set that the set's places leave one place in the group: its cell, or -1.
-    int singleAfter(const Candidates &marks, int unit, DigitSet set, unsigned places)
+    // A digit outside the set that the set's places leave one place in the group, if any.
+    std::optional<Placement> singleAfter(
+        const Candidates &marks, int unit, DigitSet set, unsigned places)
     {
         for (int digit = 1; digit <= BoardSize; ++digit) {
             const unsigned own = placesIn(marks, unit, digit);
             if (!(set & digitBit(digit)) && std::popcount(own) > 1
                 && std::popcount(own & ~places) == 1)
-                return cellOf(unit, own & ~places) * 10 + digit;
+                return Placement { cellOf(unit, own & ~places), digit };
         }
-        return -1;
+        return std::nullopt;
     }
 
     std::vector<Elimination> strikesIn(
@@ -111,10 +112,11 @@ namespace {
                 const DigitSet set = hiddenDigits(marks, unit, digitMask, size);
                 const unsigned places = set ? placesOfSet(marks, unit, set) : 0;
                 auto strikes = strikesIn(marks, unit, places, DigitSet(AllDigits & ~set));
-                const int single = direct && set ? singleAfter(marks, unit, set, places) : -1;
-                if (!set || strikes.empty() || (direct && single < 0))
+                const auto single = direct && set ? singleAfter(marks, unit, set, places)
+                                                  : std::optional<Placement> {};
+                if (!set || strikes.empty() || (direct && !single))
                     return false;
-                found = direct ? placing(DirectHiddenSets[size], single / 10, single % 10)
+                found = direct ? placing(DirectHiddenSets[size], single->cell, single->digit)
                                : striking(HiddenSets[size], Technique::HiddenPair);
                 // SE's direct step places its single and leaves the marks as they were.
                 if (!direct)

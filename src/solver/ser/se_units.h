@@ -34,7 +34,7 @@ inline int cellOf(int unit, unsigned places)
 
 // The groups of the other kind that share three cells with `unit`: a box's
 // rows and columns, a line's boxes.
-std::vector<int> crossingUnits(int unit);
+const std::vector<int> &crossingUnits(int unit);
 
 // A step that only strikes marks, the strikes to be filled in.
 inline RatedStep striking(double difficulty, Technique technique)
