@@ -14,6 +14,8 @@
 #include "ser_estimate.h"
 #include "technique.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -76,9 +78,14 @@ int compare(const std::vector<Rated> &rated, bool list)
 {
     int exact = 0;
     int near = 0;
+    std::vector<double> seconds;
     for (const Rated &one : rated) {
         const Grid puzzle = solver::gridFromText(one.text);
-        const double estimate = solver::serEstimate(puzzle, pathOf(puzzle));
+        const std::vector<solver::Step> path = pathOf(puzzle);
+        const auto start = std::chrono::steady_clock::now();
+        const double estimate = solver::serEstimate(puzzle, path);
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         const int off = std::abs(tenths(estimate) - tenths(one.ser));
         exact += off == 0;
         near += off <= 2;
@@ -92,6 +99,9 @@ int compare(const std::vector<Rated> &rated, bool list)
         rated.size(), exactShare, exactShare >= 80.0 ? "pass" : "FAIL");
     std::printf("| SER estimate on %zu puzzles: within 0.2 | %.1f%% | target 95%% | %s |\n",
         rated.size(), nearShare, nearShare >= 95.0 ? "pass" : "FAIL");
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("| SER estimate's time, from the path | median %.0f ms, worst %.0f ms | | |\n",
+        1000.0 * seconds[seconds.size() / 2], 1000.0 * seconds.back());
     return exactShare >= 80.0 && nearShare >= 95.0 ? 0 : 1;
 }
 

@@ -7,95 +7,123 @@
 namespace solver::se {
 namespace {
 
-    using Made = std::vector<std::pair<int, std::vector<int>>>;
+    // What one mark implies, each mark with the marks it rests on, kept flat
+    // and reused from one mark to the next.
+    struct Made
+    {
+        std::vector<int> potentials;
+        std::vector<int> ends; // the parents of potentials[i] end at ends[i]
+        std::vector<int> parents;
 
-    Made onToOff(const Candidates &current, int on, Links links)
+        void clear()
+        {
+            potentials.clear();
+            ends.clear();
+            parents.clear();
+        }
+        void open(int potential, int parent)
+        {
+            potentials.push_back(potential);
+            parents.push_back(parent);
+            ends.push_back(int(parents.size()));
+        }
+        void addParent(int parent)
+        {
+            parents.push_back(parent);
+            ends.back() = int(parents.size());
+        }
+    };
+
+    void onToOff(const Candidates &current, int on, Links links, Made &made)
     {
         const int cell = cellOfPotential(on);
         const int digit = digitOfPotential(on);
-        Made made;
         if (links.cells) {
-            forEachDigit(DigitSet(current[cell] & ~digitBit(digit)), [&](int other) {
-                made.push_back({ potentialOf(cell, other, false), { on } });
-            });
+            forEachDigit(DigitSet(current[cell] & ~digitBit(digit)),
+                [&](int other) { made.open(potentialOf(cell, other, false), on); });
         }
         for (int peer : Units.peers[cell]) {
             if (current[peer] & digitBit(digit))
-                made.push_back({ potentialOf(peer, digit, false), { on } });
+                made.open(potentialOf(peer, digit, false), on);
         }
-        return made;
     }
 
-    // The marks the assumption has struck from `cells`, which the one left rests on too.
-    void addStruck(std::vector<int> &parents, const Candidates &original, const Candidates &current,
-        int cell, int digit, const Implications &implied)
+    // A mark the assumption has struck, which the one left rests on too.
+    void addStruck(Made &made, const Candidates &original, const Candidates &current, int cell,
+        int digit, const Implications &implied)
     {
         if ((original[cell] & ~current[cell] & digitBit(digit))
             && implied.has(potentialOf(cell, digit, false)))
-            parents.push_back(potentialOf(cell, digit, false));
+            made.addParent(potentialOf(cell, digit, false));
     }
 
-    Made offToOn(const Candidates &original, const Candidates &current, int off, Links links,
-        const Implications &implied)
+    // The digit's one place left in the group besides `cell`, or -1.
+    int otherPlace(const Candidates &current, int unit, int cell, int digit)
+    {
+        int left = -1;
+        for (int other : Units.cells[unit]) {
+            if (other != cell && (current[other] & digitBit(digit))) {
+                if (left >= 0)
+                    return -1;
+                left = other;
+            }
+        }
+        return left;
+    }
+
+    void offToOn(const Candidates &original, const Candidates &current, int off, Links links,
+        const Implications &implied, Made &made)
     {
         const int cell = cellOfPotential(off);
         const int digit = digitOfPotential(off);
-        Made made;
         const DigitSet others = DigitSet(current[cell] & ~digitBit(digit));
         if (links.cells && digitCount(current[cell]) == 2 && (current[cell] & digitBit(digit))) {
-            std::vector<int> parents { off };
+            made.open(potentialOf(cell, firstDigit(others), true), off);
             forEachDigit(original[cell],
-                [&](int d) { addStruck(parents, original, current, cell, d, implied); });
-            made.push_back({ potentialOf(cell, firstDigit(others), true), parents });
+                [&](int d) { addStruck(made, original, current, cell, d, implied); });
         }
         for (int k = 0; k < 3 && links.groups; ++k) {
             const int unit = Units.ofCell[cell][k];
-            int left = -1;
-            int count = 0;
-            for (int other : Units.cells[unit]) {
-                if (other != cell && (current[other] & digitBit(digit))) {
-                    left = other;
-                    ++count;
-                }
-            }
-            if (count != 1)
+            const int left = otherPlace(current, unit, cell, digit);
+            if (left < 0)
                 continue;
-            std::vector<int> parents { off };
+            made.open(potentialOf(left, digit, true), off);
             for (int other : Units.cells[unit])
-                addStruck(parents, original, current, other, digit, implied);
-            made.push_back({ potentialOf(left, digit, true), parents });
+                addStruck(made, original, current, other, digit, implied);
         }
-        return made;
     }
 
 } // namespace
 
 int Implications::ancestorCount(int potential) const
 {
-    std::vector<char> seen(PotentialCount);
-    std::vector<int> todo { potential };
+    if (++epoch_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        epoch_ = 1;
+    }
+    todo_.assign(1, potential);
+    seen_[potential] = epoch_;
     int count = 0;
-    while (!todo.empty()) {
-        const int next = todo.back();
-        todo.pop_back();
-        if (seen[next])
-            continue;
-        seen[next] = 1;
+    while (!todo_.empty()) {
+        const int next = todo_.back();
+        todo_.pop_back();
         ++count;
-        todo.insert(todo.end(), parents_[next].begin(), parents_[next].end());
+        for (int k = 0; k < count_[next]; ++k) {
+            const int parent = parents_[first_[next] + k];
+            if (seen_[parent] != epoch_) {
+                seen_[parent] = epoch_;
+                todo_.push_back(parent);
+            }
+        }
     }
     return count;
 }
 
-void Implications::addStart(int potential)
+void Implications::add(int potential, const int *parents, int count)
 {
-    starts_[potential] = 1;
-    found_.push_back(potential);
-}
-
-void Implications::add(int potential, std::vector<int> parents)
-{
-    parents_[potential] = std::move(parents);
+    first_[potential] = int(parents_.size());
+    count_[potential] = std::uint8_t(count);
+    parents_.insert(parents_.end(), parents, parents + count);
     found_.push_back(potential);
 }
 
@@ -104,29 +132,33 @@ Propagation propagate(const Candidates &marks, int start, Links links)
     Candidates current = marks;
     Propagation result;
     Implications &implied = result.implied;
-    implied.addStart(start);
+    implied.add(start, nullptr, 0);
     std::deque<int> ons;
     std::deque<int> offs;
     (isOn(start) ? ons : offs).push_back(start);
+    Made made;
     while (!ons.empty() || !offs.empty()) {
         const bool fromOn = !ons.empty();
         const int from = fromOn ? ons.front() : offs.front();
         (fromOn ? ons : offs).pop_front();
-        const Made made = fromOn ? onToOff(current, from, links)
-                                 : offToOn(marks, current, from, links, implied);
+        made.clear();
+        if (fromOn)
+            onToOff(current, from, links, made);
+        else
+            offToOn(marks, current, from, links, implied, made);
         if (!fromOn && links.dynamic)
             current[cellOfPotential(from)] &= DigitSet(~digitBit(digitOfPotential(from)));
-        for (const auto &[potential, parents] : made) {
-            const bool clash = implied.has(conjugate(potential)) && !implied.has(potential);
-            if (clash && links.untilContradiction) {
-                implied.add(potential, parents);
+        for (std::size_t i = 0; i < made.potentials.size(); ++i) {
+            const int potential = made.potentials[i];
+            if (implied.has(potential))
+                continue;
+            const int begin = i == 0 ? 0 : made.ends[i - 1];
+            implied.add(potential, made.parents.data() + begin, made.ends[i] - begin);
+            if (implied.has(conjugate(potential)) && links.untilContradiction) {
                 result.contradiction = { conjugate(potential), potential };
                 return result;
             }
-            if (!implied.has(potential)) {
-                implied.add(potential, parents);
-                (isOn(potential) ? ons : offs).push_back(potential);
-            }
+            (isOn(potential) ? ons : offs).push_back(potential);
         }
     }
     return result;

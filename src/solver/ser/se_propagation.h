@@ -2,6 +2,8 @@
 
 #include "grid.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -50,17 +52,22 @@ struct Links
 class Implications
 {
 public:
-    bool has(int potential) const { return !parents_[potential].empty() || starts_[potential]; }
+    bool has(int potential) const { return first_[potential] >= 0; }
     const std::vector<int> &found() const { return found_; }
     // The marks it rests on, itself included, as SE counts a chain's length.
     int ancestorCount(int potential) const;
-    void addStart(int potential);
-    void add(int potential, std::vector<int> parents);
+    void add(int potential, const int *parents, int count);
 
 private:
-    std::vector<std::vector<int>> parents_ = std::vector<std::vector<int>>(PotentialCount);
-    std::vector<char> starts_ = std::vector<char>(PotentialCount);
+    // parents_[first_[p]] .. parents_[first_[p] + count_[p]]; first_ -1 for a mark not implied
+    std::vector<int> first_ = std::vector<int>(PotentialCount, -1);
+    std::vector<std::uint8_t> count_ = std::vector<std::uint8_t>(PotentialCount);
+    std::vector<int> parents_;
     std::vector<int> found_;
+    // for ancestorCount, kept to spare an allocation per count
+    mutable std::vector<unsigned> seen_ = std::vector<unsigned>(PotentialCount);
+    mutable std::vector<int> todo_;
+    mutable unsigned epoch_ = 0;
 };
 
 struct Propagation
