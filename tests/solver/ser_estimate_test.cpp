@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ struct RatedPuzzle
     double ser; // as Sudoku Explainer's rater gives it, its SE 1.2.1 technique set
     const char *hardest; // the step SE names as its hardest
 };
+
+void PrintTo(const RatedPuzzle &rated, std::ostream *out)
+{
+    *out << rated.puzzle << " (SE " << rated.ser << ", " << rated.hardest << ")";
+}
 
 class SerEstimateMatchesExplainer : public testing::TestWithParam<RatedPuzzle>
 { };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,11 @@ struct LengthCase
     int complexity; // the marks a chain rests on, its own included
     double increase;
 };
+
+void PrintTo(const LengthCase &length, std::ostream *out)
+{
+    *out << length.complexity << " nodes: " << length.increase;
+}
 
 class ChainLength : public testing::TestWithParam<LengthCase>
 { };
