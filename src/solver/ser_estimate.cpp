@@ -44,7 +44,7 @@ double serEstimate(const Grid &puzzle, const std::vector<Step> &path)
             std::optional<Step> step = ladderStep(digits, marks, puzzle, path);
             if (!step)
                 break;
-            rated = se::RatedStep { se::difficultyOf(*step), std::move(*step) };
+            rated = se::RatedStep { se::difficultyBeyondDynamicChains(*step), std::move(*step) };
         }
         rating = std::max(rating, rated->difficulty);
         apply(rated->step, digits, marks);

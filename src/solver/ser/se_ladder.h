@@ -8,9 +8,9 @@ namespace solver::se {
 
 std::optional<RatedStep> easiestBeforeChains(const Grid &digits, const Candidates &marks);
 
-// What SE would count for a step of our ladder that SE finds only as a chain
-// (or, for the few that SE knows by name, as that technique).
-double difficultyOf(const Step &step);
+// What SE would count for a step of our ladder in a position where SE's
+// chains up to the dynamic ones find nothing.
+double difficultyBeyondDynamicChains(const Step &step);
 
 // SE's increase for a chain of `complexity` nodes: 0.1 for each threshold
 // passed by the nodes beyond two, the thresholds growing by half and a third in turn.
