@@ -2,10 +2,23 @@
 
 #include "techniques/units.h"
 
+#include <array>
 #include <deque>
 
 namespace solver::se {
 namespace {
+
+    // A cell's box, row and column, in the order in which SE's chains look at them.
+    std::array<int, 3> seUnitsOf(int cell)
+    {
+        return { Units.ofCell[cell][2], Units.ofCell[cell][0], Units.ofCell[cell][1] };
+    }
+
+    bool inUnit(int cell, int unit)
+    {
+        const auto &units = Units.ofCell[cell];
+        return units[0] == unit || units[1] == unit || units[2] == unit;
+    }
 
     // What one mark implies, each mark with the marks it rests on, kept flat
     // and reused from one mark to the next.
@@ -42,9 +55,14 @@ namespace {
             forEachDigit(DigitSet(current[cell] & ~digitBit(digit)),
                 [&](int other) { made.open(potentialOf(cell, other, false), on); });
         }
-        for (int peer : Units.peers[cell]) {
-            if (current[peer] & digitBit(digit))
-                made.open(potentialOf(peer, digit, false), on);
+        // SE's order: the box, then the row, then the column, each cell once
+        for (int unit : seUnitsOf(cell)) {
+            for (int peer : Units.cells[unit]) {
+                const bool seen = peer == cell
+                    || (unit != Units.ofCell[cell][2] && inUnit(peer, Units.ofCell[cell][2]));
+                if (!seen && (current[peer] & digitBit(digit)))
+                    made.open(potentialOf(peer, digit, false), on);
+            }
         }
     }
 
@@ -82,8 +100,9 @@ namespace {
             forEachDigit(original[cell],
                 [&](int d) { addStruck(made, original, current, cell, d, implied); });
         }
-        for (int k = 0; k < 3 && links.groups; ++k) {
-            const int unit = Units.ofCell[cell][k];
+        for (int unit : seUnitsOf(cell)) {
+            if (!links.groups)
+                break;
             const int left = otherPlace(current, unit, cell, digit);
             if (left < 0)
                 continue;
@@ -137,8 +156,13 @@ Propagation propagate(const Candidates &marks, int start, Links links)
     std::deque<int> offs;
     (isOn(start) ? ons : offs).push_back(start);
     Made made;
+    bool onsInTurn = true;
     while (!ons.empty() || !offs.empty()) {
-        const bool fromOn = !ons.empty();
+        // SE's chains take an implied mark on as soon as there is one; its forcing
+        // chains of one kind take every mark on, then every mark off, in turn.
+        if (onsInTurn ? ons.empty() : offs.empty())
+            onsInTurn = !onsInTurn;
+        const bool fromOn = links.untilContradiction ? !ons.empty() : onsInTurn;
         const int from = fromOn ? ons.front() : offs.front();
         (fromOn ? ons : offs).pop_front();
         made.clear();
