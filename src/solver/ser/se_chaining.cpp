@@ -19,18 +19,27 @@ namespace {
     }
 
     // An assumption that leads back to its own opposite, through links of one kind or both.
-    std::optional<Proof> forcingChains(const Candidates &marks, bool bothKinds)
+    void offerForcingChains(const Candidates &marks, bool bothKinds, Easiest &easiest)
     {
-        Easiest easiest(bothKinds ? MixedChain : OneKindChain);
         const Links links { bothKinds, true, false, false };
         forEachMark(marks, 2, [&](int cell, int digit) {
             for (bool on : { true, false }) {
                 const int start = potentialOf(cell, digit, on);
                 const Propagation found = propagate(marks, start, links);
                 if (found.implied.has(conjugate(start)))
-                    easiest.offer(found.implied.ancestorCount(conjugate(start)), conjugate(start));
+                    easiest.offer(bothKinds ? MixedChain : OneKindChain,
+                        found.implied.ancestorCount(conjugate(start)), { conjugate(start) });
             }
         });
+    }
+
+    // SE sorts the loops and forcing chains of every kind together.
+    std::optional<Proof> forcingChainsAndLoops(const Candidates &marks)
+    {
+        Easiest easiest(OneKindChain);
+        offerForcingChains(marks, false, easiest);
+        offerForcingChains(marks, true, easiest);
+        offerLoops(marks, easiest);
         return easiest.best();
     }
 
@@ -59,9 +68,7 @@ namespace {
 
 std::optional<RatedStep> easiestChain(const Grid &, const Candidates &marks)
 {
-    std::optional<Proof> proof = forcingChains(marks, false);
-    if (!proof)
-        proof = forcingChains(marks, true);
+    std::optional<Proof> proof = forcingChainsAndLoops(marks);
     if (!proof)
         proof = nishio(marks);
     if (!proof)
@@ -70,12 +77,12 @@ std::optional<RatedStep> easiestChain(const Grid &, const Candidates &marks)
         proof = multipleChains(marks, true);
     if (!proof)
         return std::nullopt;
-    const int cell = cellOfPotential(proof->target);
-    const int digit = digitOfPotential(proof->target);
-    if (isOn(proof->target))
-        return placing(proof->difficulty, cell, digit);
+    const int first = proof->targets.front();
+    if (isOn(first))
+        return placing(proof->difficulty, cellOfPotential(first), digitOfPotential(first));
     RatedStep rated = striking(proof->difficulty, Technique::ForcingNet);
-    rated.step.eliminations = { { cell, digit } };
+    for (int target : proof->targets)
+        rated.step.eliminations.push_back({ cellOfPotential(target), digitOfPotential(target) });
     return rated;
 }
 

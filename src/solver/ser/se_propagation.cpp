@@ -146,6 +146,17 @@ void Implications::add(int potential, const int *parents, int count)
     found_.push_back(potential);
 }
 
+std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links links)
+{
+    static const Implications none;
+    Made made;
+    if (isOn(potential))
+        onToOff(marks, potential, links, made);
+    else
+        offToOn(marks, marks, potential, links, none, made);
+    return made.potentials;
+}
+
 Propagation propagate(const Candidates &marks, int start, Links links)
 {
     Candidates current = marks;

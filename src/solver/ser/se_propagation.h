@@ -76,6 +76,9 @@ struct Propagation
     std::optional<std::pair<int, int>> contradiction; // the same mark on and off
 };
 
+// What one mark implies at once, the position as it is (SE's static links).
+std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links links);
+
 // Everything that follows from `start`, until a contradiction.
 Propagation propagate(const Candidates &marks, int start, Links links);
 
