@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Explainer, SerEstimateMatchesExplainer,
             "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...",
             6.6, "a chain of one digit (turbot fish)" },
         RatedPuzzle {
+            "...52.....9...3..4......7...1.....4..8..453..6...1...87.2........8....32.4..8..1.",
+            7.1, "a loop of both kinds of link, 0.1 for its length" },
+        RatedPuzzle {
             ".524.........7.1..............8.2...3.....6...9.5.....1.6.3...........897........",
             7.2, "a forcing chain of both kinds of link, 0.2 for its length" },
         RatedPuzzle {
