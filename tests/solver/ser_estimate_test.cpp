@@ -141,6 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Explainer, SerEstimateMatchesExplainer,
             7.8, "Nishio, 0.3 for its length" },
         RatedPuzzle {
             "......41.9..3.....3...5.....48..7..........52.1.......6..2....5.7....8......3....",
-            8.3, "cell forcing chains, 0.3 for their length" }));
+            8.3, "cell forcing chains, 0.3 for their length" },
+        RatedPuzzle {
+            "6..1...8..53.............4....8...6..9....7....24.........7.3.9....2.5..1........",
+            9.2, "a dynamic contradiction, 0.7 for its length" }));
 
 } // namespace
