@@ -31,12 +31,15 @@ namespace {
 
 } // namespace
 
-double serEstimate(const Grid &puzzle, const std::vector<Step> &path)
+std::optional<double> serEstimate(
+    const Grid &puzzle, const std::vector<Step> &path, const std::atomic<bool> &cancelled)
 {
     Grid digits = puzzle;
     Candidates marks = candidatesOf(digits);
     double rating = 0.0;
     while (!solved(digits)) {
+        if (cancelled)
+            return std::nullopt;
         std::optional<se::RatedStep> rated = se::easiestBeforeChains(digits, marks);
         if (!rated)
             rated = se::easiestChain(digits, marks);
@@ -50,6 +53,12 @@ double serEstimate(const Grid &puzzle, const std::vector<Step> &path)
         apply(rated->step, digits, marks);
     }
     return std::round(rating * 10.0) / 10.0;
+}
+
+double serEstimate(const Grid &puzzle, const std::vector<Step> &path)
+{
+    const std::atomic<bool> never { false };
+    return *serEstimate(puzzle, path, never);
 }
 
 } // namespace solver

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -58,6 +60,15 @@ TEST(SerEstimate, HiddenSingleInABoxComesBeforeTheNakedSingles)
 TEST(SerEstimate, SolvedGridNeedsNoStep)
 {
     EXPECT_DOUBLE_EQ(estimate(solver::gridFromText(Solution)), 0.0);
+}
+
+TEST(SerEstimate, GivesUpWhenCancelled)
+{
+    const Grid puzzle = withEmpty({ 0, 40, 80 });
+    const std::atomic<bool> cancelled { true };
+    EXPECT_FALSE(solver::serEstimate(puzzle, ladderPath(puzzle), cancelled));
+    const std::atomic<bool> goesOn { false };
+    EXPECT_EQ(solver::serEstimate(puzzle, ladderPath(puzzle), goesOn), 1.0);
 }
 
 struct RatedPuzzle
