@@ -22,8 +22,11 @@ namespace {
 
 double difficultyBeyondDynamicChains(const Step &step)
 {
+    // SE nests static chains first (9.5), then its multiple chains (10.0); our
+    // nested nets strike digits whose own nets clash, which on the forum's
+    // hardest puzzles SE mostly rates at the second.
     const double base
-        = step.technique == Technique::NestedForcingNet ? NestedChains : DynamicChainsPlus;
+        = step.technique == Technique::NestedForcingNet ? NestedMultipleChains : DynamicChainsPlus;
     // Each deduction of ours counted as one node of SE's: measured on the
     // forum's hardest puzzles, counting more nodes for each brings no closer.
     return base + lengthIncrease(branchDeductions(step.branches) + 2);

@@ -42,6 +42,7 @@ inline constexpr double Nishio = 7.5;
 inline constexpr double MultipleChains = 8.0; // from each digit of a cell or place of a digit
 inline constexpr double DynamicChains = 8.5;
 inline constexpr double DynamicChainsPlus = 9.0;
-inline constexpr double NestedChains = 9.5; // each deeper nesting 0.5 more
+inline constexpr double NestedChains = 9.5; // static chains nested in dynamic ones
+inline constexpr double NestedMultipleChains = 10.0; // multiple chains nested
 
 } // namespace solver::se
