@@ -157,46 +157,82 @@ std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links lin
     return made.potentials;
 }
 
-Propagation propagate(const Candidates &marks, int start, Links links)
-{
-    Candidates current = marks;
-    Propagation result;
-    Implications &implied = result.implied;
-    implied.add(start, nullptr, 0);
-    std::deque<int> ons;
-    std::deque<int> offs;
-    (isOn(start) ? ons : offs).push_back(start);
-    Made made;
-    bool onsInTurn = true;
-    while (!ons.empty() || !offs.empty()) {
+namespace {
+
+    // One propagation: the marks still to follow, on and off, and what they implied.
+    class Propagator
+    {
+    public:
+        Propagator(const Candidates &marks, int start, Links links)
+            : marks_(marks)
+            , current_(marks)
+            , links_(links)
+        {
+            result_.implied.add(start, nullptr, 0);
+            (isOn(start) ? ons_ : offs_).push_back(start);
+        }
+
+        Propagation run()
+        {
+            while ((!ons_.empty() || !offs_.empty()) && !result_.contradiction)
+                follow(nextMark());
+            return std::move(result_);
+        }
+
+    private:
         // SE's chains take an implied mark on as soon as there is one; its forcing
         // chains of one kind take every mark on, then every mark off, in turn.
-        if (onsInTurn ? ons.empty() : offs.empty())
-            onsInTurn = !onsInTurn;
-        const bool fromOn = links.untilContradiction ? !ons.empty() : onsInTurn;
-        const int from = fromOn ? ons.front() : offs.front();
-        (fromOn ? ons : offs).pop_front();
-        made.clear();
-        if (fromOn)
-            onToOff(current, from, links, made);
-        else
-            offToOn(marks, current, from, links, implied, made);
-        if (!fromOn && links.dynamic)
-            current[cellOfPotential(from)] &= DigitSet(~digitBit(digitOfPotential(from)));
-        for (std::size_t i = 0; i < made.potentials.size(); ++i) {
-            const int potential = made.potentials[i];
-            if (implied.has(potential))
-                continue;
-            const int begin = i == 0 ? 0 : made.ends[i - 1];
-            implied.add(potential, made.parents.data() + begin, made.ends[i] - begin);
-            if (implied.has(conjugate(potential)) && links.untilContradiction) {
-                result.contradiction = { conjugate(potential), potential };
-                return result;
-            }
-            (isOn(potential) ? ons : offs).push_back(potential);
+        int nextMark()
+        {
+            if (onsInTurn_ ? ons_.empty() : offs_.empty())
+                onsInTurn_ = !onsInTurn_;
+            std::deque<int> &from
+                = (links_.untilContradiction ? !ons_.empty() : onsInTurn_) ? ons_ : offs_;
+            const int mark = from.front();
+            from.pop_front();
+            return mark;
         }
-    }
-    return result;
+
+        void follow(int from)
+        {
+            made_.clear();
+            if (isOn(from))
+                onToOff(current_, from, links_, made_);
+            else
+                offToOn(marks_, current_, from, links_, result_.implied, made_);
+            if (!isOn(from) && links_.dynamic)
+                current_[cellOfPotential(from)] &= DigitSet(~digitBit(digitOfPotential(from)));
+            for (std::size_t i = 0; i < made_.potentials.size() && !result_.contradiction; ++i)
+                imply(made_.potentials[i], i == 0 ? 0 : made_.ends[i - 1], made_.ends[i]);
+        }
+
+        void imply(int potential, int firstParent, int endParent)
+        {
+            Implications &implied = result_.implied;
+            if (implied.has(potential))
+                return;
+            implied.add(potential, made_.parents.data() + firstParent, endParent - firstParent);
+            if (implied.has(conjugate(potential)) && links_.untilContradiction)
+                result_.contradiction = { conjugate(potential), potential };
+            else
+                (isOn(potential) ? ons_ : offs_).push_back(potential);
+        }
+
+        const Candidates &marks_;
+        Candidates current_;
+        Links links_;
+        Propagation result_;
+        std::deque<int> ons_;
+        std::deque<int> offs_;
+        Made made_;
+        bool onsInTurn_ = true;
+    };
+
+} // namespace
+
+Propagation propagate(const Candidates &marks, int start, Links links)
+{
+    return Propagator(marks, start, links).run();
 }
 
 } // namespace solver::se
