@@ -52,6 +52,7 @@ namespace {
             sized(se::findFish, 4),
             sized(findHiddenSet, 4),
             ours(solver::findBugPlusOne, BugOne),
+            findAlignedPairExclusion,
         };
         return ladder;
     }

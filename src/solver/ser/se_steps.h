@@ -28,6 +28,8 @@ std::optional<RatedStep> findLocking(const Grid &digits, const Candidates &marks
 std::optional<RatedStep> findNakedSet(const Grid &digits, const Candidates &marks, int size);
 std::optional<RatedStep> findHiddenSet(const Grid &digits, const Candidates &marks, int size);
 std::optional<RatedStep> findFish(const Grid &digits, const Candidates &marks, int size);
+// Two cells whose pairs of digits the bivalue cells seeing both rule out, in part.
+std::optional<RatedStep> findAlignedPairExclusion(const Grid &digits, const Candidates &marks);
 
 // The places of a digit in a group (see techniques/units.h), bit k for its k-th cell.
 unsigned placesIn(const Candidates &marks, int unit, int digit);

@@ -121,4 +121,30 @@ TEST(SeSteps, FishOnlyForADigitPlacedFewEnoughTimes)
     EXPECT_EQ(found->step.eliminations, (std::vector<solver::Elimination> { { cellAt(4, 0), 1 } }));
 }
 
+// r1c1 and r1c2 {1,2,3}, seen both by r2c1 {1,2} and, with `second`, r2c2 {1,3}.
+HandPosition alignedPair(bool second)
+{
+    HandPosition position;
+    position.marks[cellAt(0, 0)] = 0x0E;
+    position.marks[cellAt(0, 1)] = 0x0E;
+    position.marks[cellAt(1, 0)] = 0x06;
+    if (second)
+        position.marks[cellAt(1, 1)] = 0x0A;
+    return position;
+}
+
+TEST(SeSteps, AlignedPairExclusionNeedsTwoBivalueCellsSeeingBoth)
+{
+    // 1 in r1c1 leaves r1c2 only 2 (which r2c1 {1,2} forbids) or 3 (r2c2 {1,3}), and
+    // 1 is the same row's; so neither cell keeps its 1.
+    const HandPosition both = alignedPair(true);
+    const auto found = solver::se::findAlignedPairExclusion(both.digits, both.marks);
+    ASSERT_TRUE(found);
+    EXPECT_DOUBLE_EQ(found->difficulty, solver::se::AlignedPairExclusion);
+    const std::vector<solver::Elimination> struck = { { cellAt(0, 0), 1 }, { cellAt(0, 1), 1 } };
+    EXPECT_EQ(found->step.eliminations, struck);
+    const HandPosition one = alignedPair(false);
+    EXPECT_FALSE(solver::se::findAlignedPairExclusion(one.digits, one.marks));
+}
+
 } // namespace
