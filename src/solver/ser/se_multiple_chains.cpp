@@ -3,6 +3,7 @@
 #include "ser/se_steps.h"
 #include "ser/se_units.h"
 
+#include <algorithm>
 #include <map>
 
 // SE's multiple and dynamic chains: what follows from each digit of a cell,
@@ -31,16 +32,18 @@ namespace {
         // What every case implies: each mark with the sum of its chains' lengths.
         void agreeing(const std::vector<int> &starts)
         {
-            for (int target : from(starts.front()).implied.found()) {
+            std::vector<const Implications *> cases;
+            for (int start : starts)
+                cases.push_back(&from(start).implied);
+            for (int target : cases.front()->found()) {
+                const bool everywhere = std::all_of(cases.begin(), cases.end(),
+                    [target](const Implications *implied) { return implied->has(target); });
+                if (!everywhere)
+                    continue;
                 int complexity = 0;
-                bool everywhere = true;
-                for (int start : starts) {
-                    const Implications &implied = from(start).implied;
-                    everywhere = everywhere && implied.has(target);
-                    complexity += everywhere ? implied.ancestorCount(target) : 0;
-                }
-                if (everywhere)
-                    easiest_.offer(complexity, target);
+                for (const Implications *implied : cases)
+                    complexity += implied->ancestorCount(target);
+                easiest_.offer(complexity, target);
             }
         }
 
