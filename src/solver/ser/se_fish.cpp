@@ -1,0 +1,76 @@
+#include "ser/se_scale.h"
+#include "ser/se_steps.h"
+#include "ser/se_units.h"
+
+// X-wing, swordfish and jellyfish as SE finds them: only for a digit placed
+// few enough times that the fish is not merely the rest of the digit's places.
+namespace solver::se {
+namespace {
+
+    constexpr double Fish[] = { 0, 0, XWing, Swordfish, Jellyfish };
+
+    int placedCount(const Grid &digits, int digit)
+    {
+        int count = 0;
+        for (std::uint8_t placed : digits)
+            count += placed == digit;
+        return count;
+    }
+
+    // The lines crossing the base lines `bases` (rows from `first` 0, columns
+    // from 9) that hold the digit's places there, or 0 when they are not `size`.
+    unsigned coverOf(const Candidates &marks, int first, unsigned bases, int size, int digit)
+    {
+        unsigned cover = 0;
+        for (int line = 0; line < BoardSize; ++line) {
+            if (!(bases >> line & 1u))
+                continue;
+            const unsigned places = placesIn(marks, first + line, digit);
+            if (std::popcount(places) < 2)
+                return 0;
+            cover |= places;
+        }
+        return std::popcount(cover) == size ? cover : 0;
+    }
+
+    std::vector<Elimination> fishStrikes(
+        const Candidates &marks, int first, unsigned bases, unsigned cover, int digit)
+    {
+        const int coverFirst = first == 0 ? FirstColumnUnit : 0;
+        std::vector<Elimination> strikes;
+        for (int line = 0; line < BoardSize; ++line) {
+            const unsigned places = placesIn(marks, coverFirst + line, digit) & ~bases;
+            for (int k = 0; k < BoardSize && (cover >> line & 1u); ++k) {
+                if (places >> k & 1u)
+                    strikes.push_back({ Units.cells[coverFirst + line][k], digit });
+            }
+        }
+        return strikes;
+    }
+
+} // namespace
+
+std::optional<RatedStep> findFish(const Grid &digits, const Candidates &marks, int size)
+{
+    for (int digit = 1; digit <= BoardSize; ++digit) {
+        if (placedCount(digits, digit) + 2 * size > BoardSize)
+            continue;
+        for (int first : { 0, FirstColumnUnit }) {
+            for (unsigned bases = 0; bases < 1u << BoardSize; ++bases) {
+                if (std::popcount(bases) != size)
+                    continue;
+                const unsigned cover = coverOf(marks, first, bases, size, digit);
+                auto strikes = cover ? fishStrikes(marks, first, bases, cover, digit)
+                                     : std::vector<Elimination> {};
+                if (strikes.empty())
+                    continue;
+                RatedStep rated = striking(Fish[size], Technique::XWing);
+                rated.step.eliminations = std::move(strikes);
+                return rated;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace solver::se
