@@ -47,6 +47,20 @@ namespace {
         return row == 0 || Finders[row] != Finders[row - 1];
     }
 
+    // A family's step of a row above `hardest` is not taken. The forcing chains and nets
+    // weigh their kinds against each other, so they are told where to stop instead: a chain
+    // below the limit is then still found where a simpler net would have hidden it.
+    std::optional<Step> findUpTo(
+        std::size_t row, const Grid &digits, const Candidates &marks, Technique hardest)
+    {
+        if (Finders[row] == findForcingChain)
+            return findForcingChainUpTo(digits, marks, hardest);
+        std::optional<Step> step = Finders[row](digits, marks);
+        if (step && step->technique > hardest)
+            return std::nullopt;
+        return step;
+    }
+
     // The marks with every digit placed in a peer struck off, none on filled cells.
     Candidates liveMarks(const Grid &digits, const Candidates &marks)
     {
@@ -68,7 +82,7 @@ std::optional<Step> nextStep(
             continue;
         if (restsOnUniqueness(Technique(row)) && uniqueness != Uniqueness::Known)
             continue;
-        if (auto step = Finders[row](digits, live))
+        if (auto step = findUpTo(std::size_t(row), digits, live, hardest))
             return step;
     }
     return std::nullopt;

@@ -51,6 +51,9 @@ std::optional<Step> findAlsXyWing(const Grid &digits, const Candidates &marks);
 std::optional<Step> findSueDeCoq(const Grid &digits, const Candidates &marks);
 // Forcing chains and nets, last: what singles show from every case of a premise.
 std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks);
+// The same with no step of a kind harder than `hardest` (a chain's kind, or ForcingNet).
+std::optional<Step> findForcingChainUpTo(
+    const Grid &digits, const Candidates &marks, Technique hardest);
 // Last of all: a digit whose branch runs into a contradiction once digits
 // that lead to contradictions of their own are struck from it.
 std::optional<Step> findNestedForcingNet(const Grid &digits, const Candidates &marks);

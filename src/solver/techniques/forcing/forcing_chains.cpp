@@ -7,8 +7,8 @@
 
 // Forcing chains and nets: from each case of a premise, the digits that
 // follow by singles; what all the cases agree on is true, and a case that
-// runs into a contradiction is false. The simplest such step is the one
-// with the fewest facts to check, chains before nets.
+// runs into a contradiction is false. The simplest such step is a chain
+// before a net, then the one with the fewest facts to check.
 namespace solver {
 namespace {
 
@@ -108,33 +108,36 @@ namespace {
         bool linear = false;
         std::size_t size = 0;
 
-        // Chains before nets, then the fewest facts, then a placement.
+        Technique technique() const { return linear ? premise->technique : Technique::ForcingNet; }
+
+        // Chains before nets, then the fewest facts, then the simpler kind, then a placement.
         bool simplerThan(const Candidate &other) const
         {
             if (!other.premise)
                 return true;
-            const Technique mine = linear ? premise->technique : Technique::ForcingNet;
-            const Technique theirs
-                = other.linear ? other.premise->technique : Technique::ForcingNet;
-            if (mine != theirs)
-                return mine < theirs;
+            if (linear != other.linear)
+                return linear;
             if (size != other.size)
                 return size < other.size;
+            if (technique() != other.technique())
+                return technique() < other.technique();
             return conclusion.placed && !other.conclusion.placed;
         }
     };
 
-    // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`.
-    Candidate weigh(const Premise &premise, const Conclusion &conclusion, const Candidate &best)
+    // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`
+    // or once it is a net where none may be taken.
+    Candidate weigh(
+        const Premise &premise, const Conclusion &conclusion, const Candidate &best, bool netsTaken)
     {
         Candidate candidate { &premise, conclusion, true, 0 };
         for (const Implications *branch : premise.branches) {
-            const std::vector<int> facts = neededFacts(*branch, conclusion);
-            candidate.size += facts.size();
-            candidate.linear = candidate.linear && isLinear(*branch, facts);
+            const BranchEnd end = endOf(*branch, conclusion);
+            candidate.size += end.facts.size();
+            candidate.linear = candidate.linear && end.linear;
             const bool beaten
                 = best.premise && candidate.size > best.size && (!candidate.linear || best.linear);
-            if (beaten)
+            if (beaten || (!candidate.linear && !netsTaken))
                 return {};
         }
         return candidate;
@@ -144,24 +147,28 @@ namespace {
 
 std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks)
 {
+    return findForcingChainUpTo(digits, marks, Technique::ForcingNet);
+}
+
+std::optional<Step> findForcingChainUpTo(
+    const Grid &digits, const Candidates &marks, Technique hardest)
+{
     const auto table = std::make_unique<BranchTable>(digits, marks);
+    const bool netsTaken = hardest >= Technique::ForcingNet;
     const std::vector<Premise> premises = premisesOf(digits, marks, *table);
     Candidate best;
-    // The premises come kind by kind in the order of their chains' difficulty:
-    // once a chain is found, no later kind can be simpler.
-    for (std::size_t i = 0; i < premises.size(); ++i) {
-        if (best.premise && best.linear && premises[i].technique != premises[i - 1].technique)
-            break;
-        for (const Conclusion &conclusion : conclusionsOf(premises[i], digits, marks)) {
-            const Candidate candidate = weigh(premises[i], conclusion, best);
+    for (const Premise &premise : premises) {
+        if (premise.technique > hardest)
+            continue;
+        for (const Conclusion &conclusion : conclusionsOf(premise, digits, marks)) {
+            const Candidate candidate = weigh(premise, conclusion, best, netsTaken);
             if (candidate.premise && candidate.simplerThan(best))
                 best = candidate;
         }
     }
     if (!best.premise)
         return std::nullopt;
-    return forcingStep(*best.premise, best.conclusion,
-        best.linear ? best.premise->technique : Technique::ForcingNet);
+    return forcingStep(*best.premise, best.conclusion, best.technique());
 }
 
 std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo);

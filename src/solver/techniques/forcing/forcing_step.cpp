@@ -17,11 +17,42 @@ namespace {
         return Implications::NoFact;
     }
 
-    std::vector<int> seedsOf(const Implications &branch, const std::optional<Conclusion> &end)
+    // The facts that the end follows from: the conclusion when `atConclusion`, else the
+    // contradiction.
+    std::vector<int> seedsOf(
+        const Implications &branch, const std::optional<Conclusion> &end, bool atConclusion)
     {
-        if (branch.contradicted() || !end)
+        if (!atConclusion || !end)
             return branch.contradictionParents();
         return { end->placed ? factAt(branch, end->cell) : branch.struckBy(end->cell, end->digit) };
+    }
+
+    bool reaches(const Implications &branch, const Conclusion &end)
+    {
+        if (end.placed)
+            return branch.digits()[end.cell] == end.digit
+                && factAt(branch, end.cell) != Implications::NoFact;
+        return branch.struckBy(end.cell, end.digit) != Implications::NoFact;
+    }
+
+    std::vector<int> factsBehind(const Implications &branch, std::vector<int> open)
+    {
+        std::vector<char> needed(branch.facts().size(), 0);
+        needed[0] = 1; // the assumption
+        while (!open.empty()) {
+            const int fact = open.back();
+            open.pop_back();
+            if (fact == Implications::NoFact || needed[fact])
+                continue;
+            needed[fact] = 1;
+            branch.forEachParent(fact, [&](int reason) { open.push_back(reason); });
+        }
+        std::vector<int> facts;
+        for (std::size_t i = 0; i < needed.size(); ++i) {
+            if (needed[i])
+                facts.push_back(int(i));
+        }
+        return facts;
     }
 
     // The mark that `from` struck and that left `to` as a single.
@@ -47,9 +78,9 @@ namespace {
     }
 
     // From the assumption to the end along each fact's first reason.
-    Chain pathOf(const Implications &branch, const std::optional<Conclusion> &end)
+    Chain pathOf(const Implications &branch, const Conclusion &end, bool atConclusion)
     {
-        const std::vector<int> seeds = seedsOf(branch, end);
+        const std::vector<int> seeds = seedsOf(branch, end, atConclusion);
         std::vector<int> path;
         for (int fact = seeds.empty() ? 0 : seeds.front(); fact != Implications::NoFact;) {
             path.push_back(fact);
@@ -67,8 +98,8 @@ namespace {
             chain.nodes.push_back(nodeOf(branch.facts()[path[i]]));
             chain.links.push_back(LinkKind::Strong);
         }
-        if (!branch.contradicted() && end && !end->placed) {
-            chain.nodes.push_back({ { end->cell }, end->digit });
+        if (atConclusion && !end.placed) {
+            chain.nodes.push_back({ { end.cell }, end.digit });
             chain.links.push_back(LinkKind::Weak);
         }
         return chain;
@@ -90,23 +121,7 @@ namespace {
 
 std::vector<int> neededFacts(const Implications &branch, const std::optional<Conclusion> &end)
 {
-    std::vector<char> needed(branch.facts().size(), 0);
-    needed[0] = 1; // the assumption
-    std::vector<int> open = seedsOf(branch, end);
-    while (!open.empty()) {
-        const int fact = open.back();
-        open.pop_back();
-        if (fact == Implications::NoFact || needed[fact])
-            continue;
-        needed[fact] = 1;
-        branch.forEachParent(fact, [&](int reason) { open.push_back(reason); });
-    }
-    std::vector<int> facts;
-    for (std::size_t i = 0; i < needed.size(); ++i) {
-        if (needed[i])
-            facts.push_back(int(i));
-    }
-    return facts;
+    return factsBehind(branch, seedsOf(branch, end, !branch.contradicted()));
 }
 
 bool isLinear(const Implications &branch, const std::vector<int> &facts)
@@ -118,14 +133,28 @@ bool isLinear(const Implications &branch, const std::vector<int> &facts)
     });
 }
 
+BranchEnd endOf(const Implications &branch, const Conclusion &conclusion)
+{
+    BranchEnd first { neededFacts(branch, conclusion), false, !branch.contradicted() };
+    first.linear = isLinear(branch, first.facts);
+    if (first.atConclusion || !reaches(branch, conclusion))
+        return first;
+    BranchEnd verdict { factsBehind(branch, seedsOf(branch, conclusion, true)), false, true };
+    verdict.linear = isLinear(branch, verdict.facts);
+    const bool better = verdict.linear != first.linear ? verdict.linear
+                                                       : verdict.facts.size() < first.facts.size();
+    return better ? verdict : first;
+}
+
 Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique)
 {
     Step step { technique, {}, {}, {}, std::nullopt, {} };
-    const std::optional<Conclusion> end = conclusion;
     for (const Implications *branch : premise.branches) {
-        const std::vector<int> facts = neededFacts(*branch, end);
-        step.branches.push_back(branch->written(facts));
-        step.chains.push_back(pathOf(*branch, end));
+        const BranchEnd end = endOf(*branch, conclusion);
+        step.branches.push_back(branch->written(end.facts));
+        if (end.atConclusion)
+            step.branches.back().contradiction = {};
+        step.chains.push_back(pathOf(*branch, conclusion, end.atConclusion));
         step.digits.push_back(step.branches.back().deductions.front().digit);
         addCells(step.branches.back(), step.cells);
     }

@@ -35,6 +35,17 @@ std::vector<int> neededFacts(const Implications &branch, const std::optional<Con
 // Whether each needed fact follows from one other fact alone.
 bool isLinear(const Implications &branch, const std::vector<int> &facts);
 
+// Where a branch of a step ends and the facts that it needs. A branch that runs into a
+// contradiction may reach the conclusion on its way: it then ends there if that makes it a
+// chain where the contradiction makes it a net, or takes fewer facts.
+struct BranchEnd
+{
+    std::vector<int> facts;
+    bool linear;
+    bool atConclusion; // else at its contradiction
+};
+BranchEnd endOf(const Implications &branch, const Conclusion &conclusion);
+
 Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique);
 
 } // namespace solver
