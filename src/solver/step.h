@@ -100,7 +100,8 @@ struct Step
     // explain/describe_uniqueness.cpp.
     std::vector<int> cells;
     // Ascending; for a wing x, y, z with pincers xz and yz; for almost locked sets the
-    // restricted common digits (x, or x and y), then the digit z struck.
+    // restricted common digits (x, or x and y), then the digit z struck; for a Sue de Coq its
+    // digits, then again those that both sides hold.
     std::vector<int> digits;
     std::vector<int> units;
     std::optional<Placement> placement;

@@ -17,8 +17,8 @@
 namespace solver {
 namespace {
 
-    // Beyond four cells a set is more than a person would take in at once.
-    constexpr int MaxSetCells = 4;
+    // Eight cells, as the solving programs take them: a set of nine would be a whole group.
+    constexpr int MaxSetCells = 8;
 
     struct Set
     {
