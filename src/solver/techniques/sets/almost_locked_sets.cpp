@@ -1,5 +1,6 @@
 #include "techniques/finders.h"
 #include "techniques/seen_by_all.h"
+#include "techniques/sets/cell_mask.h"
 #include "techniques/units.h"
 
 #include <algorithm>
@@ -25,7 +26,23 @@ namespace {
         std::vector<int> cells; // ascending
         DigitSet digits;
         int unit;
+        CellMask mask {};
+        // Per digit, its cells in the set, and the cells that see all of them.
+        std::array<CellMask, DigitCount + 1> holding {};
+        std::array<CellMask, DigitCount + 1> seeingAll {};
     };
+
+    void addMasks(const Candidates &marks, Set &set)
+    {
+        set.seeingAll.fill(CellMask::all());
+        for (int cell : set.cells) {
+            set.mask.add(cell);
+            forEachDigit(marks[cell], [&](int digit) {
+                set.holding[digit].add(cell);
+                set.seeingAll[digit] = set.seeingAll[digit] & PeerMasks[cell];
+            });
+        }
+    }
 
     bool inOneBox(const std::vector<int> &cells)
     {
@@ -55,8 +72,10 @@ namespace {
                     if (chosen >> i & 1u)
                         set.cells.push_back(empty[i]);
                 }
-                if (unit >= FirstBoxUnit || !inOneBox(set.cells))
-                    sets.push_back(std::move(set));
+                if (unit < FirstBoxUnit && inOneBox(set.cells))
+                    continue;
+                addMasks(marks, set);
+                sets.push_back(std::move(set));
             }
         }
         return sets;
@@ -64,21 +83,13 @@ namespace {
 
     bool overlap(const Set &a, const Set &b)
     {
-        return std::any_of(a.cells.begin(), a.cells.end(),
-            [&](int cell) { return std::binary_search(b.cells.begin(), b.cells.end(), cell); });
+        return !(a.mask & b.mask).empty();
     }
 
     // Every cell of the digit in one set sees every one in the other.
-    bool restricted(const Candidates &marks, const Set &a, const Set &b, int digit)
+    bool restricted(const Set &a, const Set &b, int digit)
     {
-        for (int x : a.cells) {
-            for (int y : b.cells) {
-                const bool both = marks[x] & marks[y] & digitBit(digit);
-                if (both && !seesEachOther(x, y))
-                    return false;
-            }
-        }
-        return true;
+        return b.holding[digit].within(a.seeingAll[digit]);
     }
 
     // The marks of z in cells outside the sets that see every z of both.
@@ -120,27 +131,33 @@ namespace {
         return std::nullopt;
     }
 
-    // Per pair of sets that share no cell, their restricted common digits.
-    struct Links
+    // Per set, the sets after it that share no cell with it and their restricted common
+    // digits; `linked` names both ways, for the wings' pivots.
+    struct Link
     {
-        std::size_t count;
-        std::vector<DigitSet> digits;
-        DigitSet between(std::size_t a, std::size_t b) const { return digits[a * count + b]; }
+        std::size_t set;
+        DigitSet digits;
     };
+    using Links = std::vector<std::vector<Link>>;
 
-    Links linksOf(const Candidates &marks, const std::vector<Set> &sets)
+    Links linksOf(const std::vector<Set> &sets, bool bothWays)
     {
-        Links links { sets.size(), std::vector<DigitSet>(sets.size() * sets.size(), 0) };
+        Links links(sets.size());
         for (std::size_t a = 0; a < sets.size(); ++a) {
             for (std::size_t b = a + 1; b < sets.size(); ++b) {
-                if (overlap(sets[a], sets[b]))
+                const DigitSet common = sets[a].digits & sets[b].digits;
+                if (common == 0 || overlap(sets[a], sets[b]))
                     continue;
-                forEachDigit(sets[a].digits & sets[b].digits, [&](int digit) {
-                    if (restricted(marks, sets[a], sets[b], digit)) {
-                        links.digits[a * sets.size() + b] |= digitBit(digit);
-                        links.digits[b * sets.size() + a] |= digitBit(digit);
-                    }
+                DigitSet linking = 0;
+                forEachDigit(common, [&](int digit) {
+                    if (restricted(sets[a], sets[b], digit))
+                        linking |= digitBit(digit);
                 });
+                if (linking == 0)
+                    continue;
+                links[a].push_back({ b, linking });
+                if (bothWays)
+                    links[b].push_back({ a, linking });
             }
         }
         return links;
@@ -149,19 +166,16 @@ namespace {
     std::optional<Step> wingAround(const Candidates &marks, const std::vector<Set> &sets,
         const Links &links, std::size_t pivot)
     {
-        std::vector<std::size_t> partners;
-        for (std::size_t set = 0; set < sets.size(); ++set) {
-            if (links.between(set, pivot))
-                partners.push_back(set);
-        }
-        for (std::size_t a : partners) {
-            for (std::size_t b : partners) {
-                if (b <= a || overlap(sets[a], sets[b]))
+        const std::vector<Link> &partners = links[pivot]; // ascending
+        for (std::size_t i = 0; i < partners.size(); ++i) {
+            for (std::size_t j = i + 1; j < partners.size(); ++j) {
+                const Set &a = sets[partners[i].set], &b = sets[partners[j].set];
+                if (overlap(a, b))
                     continue;
-                for (int x : digitsOf(links.between(a, pivot))) {
-                    for (int y : digitsOf(links.between(b, pivot) & ~digitBit(x))) {
-                        if (auto step = struckBy(marks, Technique::AlsXyWing,
-                                { &sets[a], &sets[b], &sets[pivot] }, { x, y }))
+                for (int x : digitsOf(partners[i].digits)) {
+                    for (int y : digitsOf(partners[j].digits & ~digitBit(x))) {
+                        if (auto step = struckBy(
+                                marks, Technique::AlsXyWing, { &a, &b, &sets[pivot] }, { x, y }))
                             return step;
                     }
                 }
@@ -175,11 +189,12 @@ namespace {
 std::optional<Step> findAlsXz(const Grid &, const Candidates &marks)
 {
     const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(marks, sets);
+    const Links links = linksOf(sets, false);
     for (std::size_t a = 0; a < sets.size(); ++a) {
-        for (std::size_t b = a + 1; b < sets.size(); ++b) {
-            for (int x : digitsOf(links.between(a, b))) {
-                if (auto step = struckBy(marks, Technique::AlsXz, { &sets[a], &sets[b] }, { x }))
+        for (const Link &link : links[a]) {
+            for (int x : digitsOf(link.digits)) {
+                if (auto step
+                    = struckBy(marks, Technique::AlsXz, { &sets[a], &sets[link.set] }, { x }))
                     return step;
             }
         }
@@ -190,7 +205,7 @@ std::optional<Step> findAlsXz(const Grid &, const Candidates &marks)
 std::optional<Step> findAlsXyWing(const Grid &, const Candidates &marks)
 {
     const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(marks, sets);
+    const Links links = linksOf(sets, true);
     for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
         if (auto step = wingAround(marks, sets, links, pivot))
             return step;
