@@ -425,6 +425,10 @@
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells once %8, which both sides hold, is counted twice, for it may lie once on each side; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
         <translation>%1, kde se setkávají %2 a %3, %4 z linie a %5 ze čtverce obsahují jen %6, tolik číslic, kolik je políček, když %8, kterou mají obě strany, počítáme dvakrát, protože může být jednou na každé straně; proto lze číslice z %4 vyškrtnout ze zbytku linie, číslice z %5 ze zbytku čtverce a ostatní z obou (%7)</translation>
     </message>
+    <message>
+        <source>%1 has %2 only in %3, so %4 has it nowhere else</source>
+        <translation>%1 má %2 jen v %3, takže %4 ji jinde nemá</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -425,6 +425,10 @@
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells once %8, which both sides hold, is counted twice, for it may lie once on each side; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
         <translation>%1, kde sa stretávajú %2 a %3, %4 z línie a %5 zo štvorca majú iba kandidátov %6, toľko číslic, koľko je políčok, ak %8, ktorú majú obe strany, počítame dvakrát, lebo môže byť raz na každej strane; preto sa číslice z %4 vyškrtnú zo zvyšku línie, číslice z %5 zo zvyšku štvorca a ostatné z oboch (%7)</translation>
     </message>
+    <message>
+        <source>%1 has %2 only in %3, so %4 has it nowhere else</source>
+        <translation>%1 má %2 iba v %3, takže %4 ju inde nemá</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

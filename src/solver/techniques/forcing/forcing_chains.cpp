@@ -3,6 +3,7 @@
 #include "techniques/group_places.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 // Forcing chains and nets: from each case of a premise, the digits that
@@ -126,18 +127,24 @@ namespace {
     };
 
     // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`
-    // or once it is a net where none may be taken.
+    // or once it is a net where none may be taken. Past a chain found, only a chain of no
+    // more facts can be simpler, so the facts are counted only that far.
     Candidate weigh(
         const Premise &premise, const Conclusion &conclusion, const Candidate &best, bool netsTaken)
     {
+        const bool chainFound = best.premise && best.linear;
         Candidate candidate { &premise, conclusion, true, 0 };
         for (const Implications *branch : premise.branches) {
-            const BranchEnd end = endOf(*branch, conclusion);
+            const std::size_t most
+                = chainFound ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;
+            const BranchEnd end = endOf(*branch, conclusion, most);
+            if (end.over)
+                return {};
             candidate.size += end.facts.size();
             candidate.linear = candidate.linear && end.linear;
             const bool beaten
                 = best.premise && candidate.size > best.size && (!candidate.linear || best.linear);
-            if (beaten || (!candidate.linear && !netsTaken))
+            if (beaten || (!candidate.linear && (chainFound || !netsTaken)))
                 return {};
         }
         return candidate;

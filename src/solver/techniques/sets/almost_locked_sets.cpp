@@ -60,11 +60,13 @@ namespace {
                 if (marks[cell] != 0)
                     empty.push_back(cell);
             }
+            // Each choice's digits from the choice without its lowest cell.
+            std::array<DigitSet, 1u << BoardSize> digitsOf {};
             for (unsigned chosen = 1; chosen < (1u << empty.size()); ++chosen) {
-                const int size = std::popcount(chosen);
-                DigitSet digits = 0;
-                for (std::size_t i = 0; i < empty.size() && size <= MaxSetCells; ++i)
-                    digits |= (chosen >> i & 1u) ? marks[empty[i]] : 0;
+                const DigitSet digits = digitsOf[chosen & (chosen - 1)]
+                    | marks[empty[std::size_t(std::countr_zero(chosen))]];
+                digitsOf[chosen] = digits;
+                const int size = DigitCounts[chosen]; // counts any nine bits
                 if (size > MaxSetCells || digitCount(digits) != size + 1)
                     continue;
                 Set set { {}, digits, unit };
@@ -104,6 +106,19 @@ namespace {
             }
         }
         return seenByAll(marks, z, std::span(holders).first(count));
+    }
+
+    // Whether some digit of `common` has a mark in a cell that sees all of it in both sets:
+    // the cheap test before a step is made.
+    bool strikesAny(const Candidates &marks, const Set &a, const Set &b, DigitSet common)
+    {
+        bool any = false;
+        forEachDigit(common, [&](int z) {
+            (a.seeingAll[z] & b.seeingAll[z]).forEachCell([&](int cell) {
+                any = any || (marks[cell] & digitBit(z));
+            });
+        });
+        return any;
     }
 
     // The first z of both sets, but x and y, that strikes a mark.
@@ -172,6 +187,8 @@ namespace {
                 const Set &a = sets[partners[i].set], &b = sets[partners[j].set];
                 if (overlap(a, b))
                     continue;
+                if (!strikesAny(marks, a, b, a.digits & b.digits))
+                    continue;
                 for (int x : digitsOf(partners[i].digits)) {
                     for (int y : digitsOf(partners[j].digits & ~digitBit(x))) {
                         if (auto step = struckBy(
@@ -192,6 +209,10 @@ std::optional<Step> findAlsXz(const Grid &, const Candidates &marks)
     const Links links = linksOf(sets, false);
     for (std::size_t a = 0; a < sets.size(); ++a) {
         for (const Link &link : links[a]) {
+            const Set &b = sets[link.set];
+            if (!strikesAny(marks, sets[a], b, sets[a].digits & b.digits & ~link.digits)
+                && digitCount(link.digits) < 2)
+                continue;
             for (int x : digitsOf(link.digits)) {
                 if (auto step
                     = struckBy(marks, Technique::AlsXz, { &sets[a], &sets[link.set] }, { x }))

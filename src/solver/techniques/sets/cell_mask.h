@@ -3,6 +3,7 @@
 #include "techniques/units.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // A set of cells as 81 bits, for the almost locked sets: with sets of up to
@@ -25,6 +26,15 @@ struct CellMask
         return { low & other.low, high & other.high };
     }
     constexpr bool empty() const { return (low | high) == 0; }
+    // Calls visit(cell) for each cell, ascending.
+    template<typename Visit>
+    constexpr void forEachCell(Visit &&visit) const
+    {
+        for (std::uint64_t bits = low; bits != 0; bits &= bits - 1)
+            visit(std::countr_zero(bits));
+        for (std::uint64_t bits = high; bits != 0; bits &= bits - 1)
+            visit(64 + std::countr_zero(bits));
+    }
     constexpr bool within(CellMask other) const
     {
         return (low & ~other.low) == 0 && (high & ~other.high) == 0;
