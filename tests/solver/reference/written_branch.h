@@ -49,8 +49,8 @@ struct Board
 
 bool replay(Board &board, const solver::Branch &branch);
 
-// A digit locked: its places in the group are the deduction's cells, all in the other group
-// too, where it then goes from every other cell.
+// A digit locked: its places in the group lie only among the deduction's cells, all in the
+// other group too, where it then goes from every other cell.
 inline bool lockedThere(Board &board, const solver::Deduction &deduction)
 {
     const solver::DigitSet bit = solver::digitBit(deduction.digit);
@@ -61,12 +61,13 @@ inline bool lockedThere(Board &board, const solver::Deduction &deduction)
     };
     for (int cell : cells) {
         const bool place = (board.marks[cell] & bit) != 0;
-        if (board.digits[cell] == deduction.digit || place != has(deduction.group, cell)
-            || (place && !has(others, cell)))
+        if (board.digits[cell] == deduction.digit || (place && !has(deduction.group, cell)))
             return false;
     }
-    if (deduction.group.size() < 2)
-        return false;
+    for (int cell : deduction.group) {
+        if (!has(cells, cell) || !has(others, cell))
+            return false;
+    }
     for (int cell : others) {
         if (!has(cells, cell))
             board.marks[cell] &= solver::DigitSet(~bit);

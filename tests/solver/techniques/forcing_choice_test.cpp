@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Which forcing step the ladder takes: a chain before any net, the fewest facts first, and
 // none of a kind above the hardest the caller asks for.
 namespace {
@@ -23,8 +25,8 @@ const char *const FivesOfBoxSix
 // Every step found here is a net: no chain of any kind strikes or places a digit.
 const char *const OnlyNets
     = ":0000:x:6.2.5.........3.42.....2...43..28....1....2........7..5..27...........81...68..27:"
-      "116 318 819 527 532 533 733 337 537 338 339 839 547 655 359 559 659 959 665 166 369 569 "
-      "669 969 378 479 381 383 387 ::";
+      "116 318 819 723 527 532 533 733 337 537 338 938 339 839 547 655 359 559 659 959 662 665 "
+      "166 369 569 669 969 673 378 479 381 383 683 387 ::";
 
 // Worked out by hand: r4c9 = 5 leaves row 4 its 2 only in r4c7, which takes it from r2c7, so
 // row 2 has 2 only in r2c8; r5c7 = 5 leaves r3c7 only 3, and r3c8 then only 4; r5c9 = 5
@@ -44,6 +46,33 @@ TEST(ForcingChoice, AChainThroughTheFivesOfABoxBeforeAShorterNet)
         { { { rc(5, 9), 5 }, Deduction { rc(2, 9), 4, 8 + 9 } } },
     };
     EXPECT_EQ(step->branches, branches);
+    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+}
+
+// r6c2 = 6 leaves column 2 its 2 only in r8c2, which takes the 7 from r8c2, so column 2 has 7
+// only in box 1 (r1c2, r2c2, r3c2) and box 1 loses it from r2c1 and r2c3; r2c2 takes 5,
+// column 6 its 6 in r5c6, and then its 7 in r1c6, which sees r2c4: row 2 has no 7 left.
+// The grouped node is a chain's although r2c2 has lost its 7 on another way: only the 7 of
+// column 2 outside box 1 had to go. Worked out by hand, as HoDoKu's users know it.
+const char *const SevensOfColumnTwo
+    = ":0000:x:6.2.5.........3.42.....2...43..28....1....2........7..5..27...........81...68..27:"
+      "116 318 819 527 532 533 733 337 537 338 339 839 547 655 359 559 659 959 665 166 369 569 "
+      "669 969 378 479 381 383 387 ::";
+
+TEST(ForcingChoice, AGroupedNodeNeedsOnlyThePlacesOutsideItsBox)
+{
+    const Position position = libraryPosition(SevensOfColumnTwo);
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
+    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(6, 2), 6 } }));
+    const std::vector<Deduction> &deductions = step->branches.front().deductions;
+    const auto locked = std::find_if(deductions.begin(), deductions.end(),
+        [](const Deduction &deduction) { return deduction.lockedIn >= 0; });
+    ASSERT_NE(locked, deductions.end());
+    EXPECT_EQ(locked->unit, 8 + 2);
+    EXPECT_EQ(locked->lockedIn, 17 + 1);
+    EXPECT_EQ(locked->group, (std::vector<int> { rc(1, 2), rc(2, 2), rc(3, 2) }));
     EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
 }
 

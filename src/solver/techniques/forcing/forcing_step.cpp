@@ -78,7 +78,9 @@ namespace {
         const Fact &fact = branch.facts()[to];
         if (fact.reason == Reason::HiddenSingle || fact.reason == Reason::Locked) {
             for (int cell : Units.cells[fact.unit]) {
-                if (cell != fact.cell && branch.struckBy(cell, fact.digit) == from)
+                const bool place = fact.reason == Reason::HiddenSingle ? cell != fact.cell
+                                                                       : !inUnit(cell, fact.other);
+                if (place && branch.struckBy(cell, fact.digit) == from)
                     return { { cell }, fact.digit };
             }
         }

@@ -89,6 +89,7 @@ Branch Implications::written(const std::vector<int> &facts) const
         if (fact.reason == Reason::Locked) {
             branch.deductions.back().lockedIn = fact.other;
             branch.deductions.back().group = groupOf(index);
+            branch.deductions.back().cell = branch.deductions.back().group.front();
         }
     }
     branch.contradiction = contradiction_;
@@ -215,8 +216,7 @@ std::vector<int> Implications::groupOf(int fact) const
     const Fact &f = facts_[fact];
     std::vector<int> group;
     for (int cell : Units.cells[f.unit]) {
-        const int by = struckBy_[cell][f.digit];
-        if (((*base_)[cell] & digitBit(f.digit)) && (by == NoFact || by >= fact))
+        if (((*base_)[cell] & digitBit(f.digit)) && inUnit(cell, f.other))
             group.push_back(cell);
     }
     return group;

@@ -78,17 +78,22 @@ public:
             for (DigitSet others = (*base_)[f.cell] & ~digitBit(f.digit); others != 0;
                  others &= others - 1)
                 add(f.cell, firstDigit(others));
-        } else if (f.reason == Reason::HiddenSingle || f.reason == Reason::Locked) {
-            // A locked digit's own places were still on when it was found.
+        } else if (f.reason == Reason::HiddenSingle) {
             for (int cell : Units.cells[f.unit]) {
                 if (cell != f.cell)
+                    add(cell, f.digit);
+            }
+        } else if (f.reason == Reason::Locked) {
+            // Only the places outside the other group: those inside may go or stay.
+            for (int cell : Units.cells[f.unit]) {
+                if (!inUnit(cell, f.other))
                     add(cell, f.digit);
             }
         }
     }
     // The facts that the contradiction follows from directly.
     std::vector<int> contradictionParents() const;
-    // A locked digit's places: those of its group that no earlier fact took away.
+    // A locked digit's places: those the position gives it where its two groups meet.
     std::vector<int> groupOf(int fact) const;
 
 private:
