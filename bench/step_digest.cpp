@@ -40,7 +40,8 @@ struct Digest
     }
 };
 
-void addStep(const solver::Step &step, Digest &digest)
+void addStep(
+    const solver::Step &step, const Grid &digits, const solver::Candidates &marks, Digest &digest)
 {
     digest.add(std::to_string(int(step.technique)));
     digest.addNumbers(step.cells);
@@ -51,7 +52,7 @@ void addStep(const solver::Step &step, Digest &digest)
     for (const solver::Elimination &gone : step.eliminations)
         digest.addNumbers({ gone.cell, gone.digit });
     digest.add(solver::describe(step));
-    digest.add(solver::notation(step));
+    digest.add(solver::notation(step, digits, marks));
     digest.add(solver::nudge(step));
     ++digest.steps;
 }
@@ -61,7 +62,7 @@ void walk(const Grid &puzzle, Digest &digest)
     Grid digits = puzzle;
     solver::Candidates marks = solver::candidatesOf(digits);
     while (const auto step = solver::nextStep(digits, marks, solver::Uniqueness::Known)) {
-        addStep(*step, digest);
+        addStep(*step, digits, marks, digest);
         solver::apply(*step, digits, marks);
     }
     const solver::Rating rating = solver::rateInDetail(puzzle);

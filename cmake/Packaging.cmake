@@ -1,5 +1,7 @@
 # The Debian package: cpack -G DEB (scripts/package.sh). Its dependencies
-# come from the binary through dpkg-shlibdeps.
+# come from the binary through dpkg-shlibdeps: Qt's, and OpenCV's core and
+# imgproc (libopencv-core406, libopencv-imgproc406) for the picture reader,
+# whose digit network is compiled in and needs no font or data package.
 set(CPACK_PACKAGE_NAME sudoku-aid)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The sudoku-aid authors")

@@ -18,6 +18,14 @@ packages=(
     libgtest-dev
     libgmock-dev
     fonts-dejavu-core
+    libopencv-core-dev
+    libopencv-imgproc-dev
+    libopencv-imgcodecs-dev
+    libopencv-ml-dev
+    libfreetype-dev
+    fonts-liberation2
+    fonts-freefont-ttf
+    fonts-urw-base35
     clang-format
     clang
     libclang-rt-14-dev

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j2
 
-scripts/fuzz.sh 30
+scripts/fuzz.sh 40
 
 # Unoptimised: the sanitizers find the same faults, and it builds in half the time.
 # The soak session is a twentieth of the optimised build's: every kind of step

@@ -115,6 +115,18 @@
         <source>given %1</source>
         <translation>zadaná číslice %1</translation>
     </message>
+    <message>
+        <source>colours cleared</source>
+        <translation>barvy odstraněny</translation>
+    </message>
+    <message>
+        <source>colour %1</source>
+        <translation>barva %1</translation>
+    </message>
+    <message>
+        <source>pencil mark %1 in %2</source>
+        <translation>kandidát %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -176,6 +188,93 @@
     </message>
 </context>
 <context>
+    <name>EveryStepWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všechny kroky</translation>
+    </message>
+    <message>
+        <source>Every step available now, by technique</source>
+        <translation>Všechny kroky, které jsou teď možné, podle techniky</translation>
+    </message>
+    <message>
+        <source>Make the chosen step, as Apply of a hint does</source>
+        <translation>Provede vybraný krok, jako Použít u rady</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <comment>a technique and how many of its steps</comment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
+        <translation>
+            <numerusform>%n krok. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+            <numerusform>%n kroky. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+            <numerusform>%n kroků. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps.</source>
+        <translation>
+            <numerusform>%n krok.</numerusform>
+            <numerusform>%n kroky.</numerusform>
+            <numerusform>%n kroků.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Family</name>
+    <message>
+        <source>singles</source>
+        <translation>singly</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>průniky</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>podmnožiny</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>ryby</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>křídla</translation>
+    </message>
+    <message>
+        <source>uniqueness</source>
+        <translation>jednoznačnost</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>řetězce</translation>
+    </message>
+    <message>
+        <source>almost locked sets</source>
+        <translation>téměř uzamčené sady</translation>
+    </message>
+    <message>
+        <source>forcing chains</source>
+        <translation>vynucovací řetězce</translation>
+    </message>
+</context>
+<context>
     <name>Nudge</name>
     <message>
         <source>an %1</source>
@@ -213,6 +312,53 @@
         <source>%1 and %2</source>
         <comment>two groups</comment>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>PathWindow</name>
+    <message>
+        <source>1 step: %1</source>
+        <translation>1 krok: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps: %1</source>
+        <translation>
+            <numerusform>%n krok: %1</numerusform>
+            <numerusform>%n kroky: %1</numerusform>
+            <numerusform>%n kroků: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level: %1. Hardest step: %2, step %3.</source>
+        <translation>Obtížnost: %1. Nejtěžší krok: %2, krok %3.</translation>
+    </message>
+    <message>
+        <source>No step that this program knows leads on after the first step.</source>
+        <translation>Po prvním kroku nevede dál žádný krok, který by tento program znal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No step that this program knows leads on after %n steps.</source>
+        <translation>
+            <numerusform>Po %n kroku nevede dál žádný krok, který by tento program znal.</numerusform>
+            <numerusform>Po %n krocích nevede dál žádný krok, který by tento program znal.</numerusform>
+            <numerusform>Po %n krocích nevede dál žádný krok, který by tento program znal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rating: %1 on Sudoku Explainer&apos;s scale.</source>
+        <translation>Hodnocení: %1 na stupnici Sudoku Explaineru.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to this step</source>
+        <translation>&amp;Přejít na tento krok</translation>
+    </message>
+    <message>
+        <source>Steps to the end</source>
+        <translation>Kroky do konce</translation>
+    </message>
+    <message>
+        <source>Working out the path...</source>
+        <translation>Hledám postup řešení...</translation>
     </message>
 </context>
 <context>
@@ -429,6 +575,42 @@
         <source>%1 has %2 only in %3, so %4 has it nowhere else</source>
         <translation>%1 má %2 jen v %3, takže %4 ji jinde nemá</translation>
     </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 pro číslici %2</translation>
+    </message>
+    <message>
+        <source>If %1 is %2, %3</source>
+        <translation>Je-li v %1 %2, %3</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: %3</source>
+        <translation>Je-li v %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <translation>%1; tedy %2</translation>
+    </message>
+    <message>
+        <source>%1: suppose %2 is %3</source>
+        <translation>%1: předpokládejme, že v %2 je %3</translation>
+    </message>
+    <message>
+        <source>So %1</source>
+        <translation>Tedy %1</translation>
+    </message>
+    <message>
+        <source>So %1 in every case</source>
+        <translation>Tedy v každém případě %1</translation>
+    </message>
+    <message>
+        <source>The loop closes, so %1</source>
+        <translation>Smyčka se uzavírá, takže %1</translation>
+    </message>
+    <message>
+        <source>One of its ends is true, so %1</source>
+        <translation>Jeden z jejích konců platí, takže %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -523,10 +705,6 @@
     <message>
         <source>Paste</source>
         <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file)</source>
-        <translation>vložit úlohu (81 číslic s 0 nebo . pro prázdné políčko, mřížku s kandidáty nebo soubor s hrací plochou)</translation>
     </message>
     <message>
         <source>Check</source>
@@ -643,38 +821,6 @@
     <message>
         <source>Shows the count Kontrola made: each digit placed twice or more in a column, row or box counts once there.</source>
         <translation>Ukazuje počet, který zjistilo tlačítko Kontrola: každá číslice vyplněná dvakrát či vícekrát v jednom sloupci, řádku nebo čtverci se tam počítá jednou.</translation>
-    </message>
-    <message>
-        <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
-  Right press: place that digit.
-  Left press: empty the cell and flip that pencil mark.
-  Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program&apos;s menu.
-
-Buttons:
-  Kresli: draw the board.
-  Clear: empty every cell and clear every pencil mark.
-  Moznosti: mark in every cell the digits still possible.
-  Kontrola: count the digits repeated in a column, row or box.
-  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text).
-
-Keys, while no edit box has the focus:
-</source>
-        <translation>Myš na políčku (každý z jeho devíti čtverečků představuje svou číslici, 1 2 3 / 4 5 6 / 7 8 9):
-  Pravé tlačítko: zapsat tuto číslici.
-  Levé tlačítko: vyprázdnit políčko a přepnout tohoto kandidáta.
-  Prostřední tlačítko: ukázat místo stisku v poli pod LOAD.
-  Pravé tlačítko vedle hrací plochy: nabídka tohoto programu.
-
-Tlačítka:
-  Kresli: vykreslit hrací plochu.
-  Clear: vyprázdnit všechna políčka a smazat všechny kandidáty.
-  Moznosti: označit v každém políčku číslice, které jsou ještě možné.
-  Kontrola: spočítat číslice opakované ve sloupci, řádku nebo čtverci.
-  SAVE, LOAD: zapsat hrací plochu do souboru, načíst ji zpět (LOAD načte i úlohu zapsanou jako text).
-
-Klávesy, když žádné textové pole nemá fokus:
-</translation>
     </message>
     <message>
         <source>Cells are named by row and column counted from 1: r4c3 is row 4, column 3.</source>
@@ -807,6 +953,172 @@ Náznak uvede jen techniku a kde hledat.</translation>
     <message>
         <source>Level: %1</source>
         <translation>Obtížnost: %1</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>F7, then 1-9</source>
+        <translation>F7, pak 1-9</translation>
+    </message>
+    <message>
+        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
+        <translation>obarvit tohoto kandidáta políčka barvou pera (na začátku červenou), znovu barvu odebrat; totéž udělá Ctrl+Alt a levé tlačítko na čtverečku kandidáta, na políčku s číslicí obarví políčko</translation>
+    </message>
+    <message>
+        <source>F8, then 1-9</source>
+        <translation>F8, pak 1-9</translation>
+    </message>
+    <message>
+        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
+        <translation>totéž barvou opačnou k barvě pera, pro druhou stranu řetězce, jako Ctrl+Alt a pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Clear colour</source>
+        <translation>Odebrat barvu</translation>
+    </message>
+    <message>
+        <source>take the colours off the cell and its pencil marks</source>
+        <translation>odebrat barvy z políčka a jeho kandidátů</translation>
+    </message>
+    <message>
+        <source>Clear all colours</source>
+        <translation>Odebrat všechny barvy</translation>
+    </message>
+    <message>
+        <source>take every colour off the board; each painting and clearing is one undo step, and a new board comes without colours</source>
+        <translation>odebrat z hrací plochy všechny barvy; každé obarvení a odebrání je jeden krok zpět a nová hrací plocha je bez barev</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Červená</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Růžová</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrá</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Blankytná</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zelená</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mátová</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fialová</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Levandulová</translation>
+    </message>
+    <message>
+        <source>Colour a pencil mark: press its digit</source>
+        <translation>Obarvení kandidáta: stiskněte jeho číslici</translation>
+    </message>
+    <message>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
+        <translation>obarvit políčko barvou: červená, růžová; modrá, blankytná; zelená, mátová; fialová, levandulová (každá dvojice je barva a její opak, pro dvě strany řetězce); stejná klávesa barvu znovu odebere; stane se barvou pera pro kandidáty</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všechny kroky</translation>
+    </message>
+    <message>
+        <source>every step available now, grouped by technique, in a window beside this one; choosing one shows it on the board, Apply makes it</source>
+        <translation>všechny kroky, které jsou teď možné, seskupené podle techniky, v okně vedle tohoto; vybraný krok se ukáže na hrací ploše, Použít ho provede</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Procvičit</translation>
+    </message>
+    <message>
+        <source>practise a technique chosen from a list: a puzzle that needs it, set where it is the next step, with the pencil marks of that moment</source>
+        <translation>procvičit techniku vybranou ze seznamu: úloha, která ji potřebuje, nastavená tam, kde je dalším krokem, s poznámkami tužkou z té chvíle</translation>
+    </message>
+    <message numerus="yes">
+        <source>No puzzle that needs %1 was found within %n seconds.</source>
+        <translation>
+            <numerusform>Za %n sekundu se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+            <numerusform>Za %n sekundy se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+            <numerusform>Za %n sekund se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file), or read one from a picture on the clipboard</source>
+        <translation>vložit úlohu (81 číslic s 0 nebo . pro prázdné políčko, mřížku s kandidáty nebo soubor s hrací plochou) nebo ji přečíst z obrázku ve schránce</translation>
+    </message>
+    <message>
+        <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
+  Right press: place that digit.
+  Left press: empty the cell and flip that pencil mark.
+  Middle press: show where you pressed, in the box under LOAD.
+  Right press beside the board: this program&apos;s menu.
+  A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
+
+Buttons:
+  Kresli: draw the board.
+  Clear: empty every cell and clear every pencil mark.
+  Moznosti: mark in every cell the digits still possible.
+  Kontrola: count the digits repeated in a column, row or box.
+  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text, or from a picture).
+
+Keys, while no edit box has the focus:
+</source>
+        <translation>Myš na políčku (každý z jeho devíti čtverečků představuje svou číslici, 1 2 3 / 4 5 6 / 7 8 9):
+  Pravé tlačítko: zapsat tuto číslici.
+  Levé tlačítko: vyprázdnit políčko a přepnout tohoto kandidáta.
+  Prostřední tlačítko: ukázat místo stisku v poli pod LOAD.
+  Pravé tlačítko vedle hrací plochy: nabídka tohoto programu.
+  Soubor s obrázkem nebo obrázek puštěný na okno: přečíst z něj úlohu, jako to dělá LOAD.
+
+Tlačítka:
+  Kresli: vykreslit hrací plochu.
+  Clear: vyprázdnit všechna políčka a smazat všechny kandidáty.
+  Moznosti: označit v každém políčku číslice, které jsou ještě možné.
+  Kontrola: spočítat číslice opakované ve sloupci, řádku nebo čtverci.
+  SAVE, LOAD: zapsat hrací plochu do souboru, načíst ji zpět (LOAD načte i úlohu zapsanou jako text nebo z obrázku).
+
+Klávesy, když žádné textové pole nemá fokus:
+</translation>
+    </message>
+    <message>
+        <source>Check %1 against the picture.</source>
+        <translation>Porovnejte %1 s obrázkem.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture</source>
+        <translation>Na obrázku nebyla nalezena mřížka sudoku</translation>
+    </message>
+    <message>
+        <source>Solution path</source>
+        <translation>Postup řešení</translation>
+    </message>
+    <message>
+        <source>the solution path: every step from here to the end, with its level and rating, in a window beside this one; a step chosen is shown on the board as it would be before it, and Go to this step (Enter) sets the board there</source>
+        <translation>postup řešení: každý krok odtud až do konce, s obtížností a hodnocením, v okně vedle tohoto; vybraný krok se ukáže na hrací ploše tak, jak by vypadala před ním, a Přejít na tento krok (Enter) na něj hrací plochu nastaví</translation>
+    </message>
+    <message>
+        <source>&amp;Previous branch</source>
+        <translation>Př&amp;edchozí větev</translation>
+    </message>
+    <message>
+        <source>&amp;Next branch</source>
+        <translation>&amp;Další větev</translation>
+    </message>
+    <message>
+        <source>Branch %1 of %2 on the board</source>
+        <translation>Na desce je větev %1 z %2</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,18 @@
         <source>given %1</source>
         <translation>zadaná číslica %1</translation>
     </message>
+    <message>
+        <source>colours cleared</source>
+        <translation>farby odstránené</translation>
+    </message>
+    <message>
+        <source>colour %1</source>
+        <translation>farba %1</translation>
+    </message>
+    <message>
+        <source>pencil mark %1 in %2</source>
+        <translation>kandidát %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -176,6 +188,93 @@
     </message>
 </context>
 <context>
+    <name>EveryStepWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všetky kroky</translation>
+    </message>
+    <message>
+        <source>Every step available now, by technique</source>
+        <translation>Všetky kroky, ktoré sú teraz možné, podľa techniky</translation>
+    </message>
+    <message>
+        <source>Make the chosen step, as Apply of a hint does</source>
+        <translation>Urobí vybraný krok, ako Použiť pri rade</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavrieť</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <comment>a technique and how many of its steps</comment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
+        <translation>
+            <numerusform>%n krok. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+            <numerusform>%n kroky. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+            <numerusform>%n krokov. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps.</source>
+        <translation>
+            <numerusform>%n krok.</numerusform>
+            <numerusform>%n kroky.</numerusform>
+            <numerusform>%n krokov.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Family</name>
+    <message>
+        <source>singles</source>
+        <translation>singly</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>prieniky</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>podmnožiny</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>ryby</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>krídla</translation>
+    </message>
+    <message>
+        <source>uniqueness</source>
+        <translation>jednoznačnosť</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>reťazce</translation>
+    </message>
+    <message>
+        <source>almost locked sets</source>
+        <translation>takmer uzamknuté sady</translation>
+    </message>
+    <message>
+        <source>forcing chains</source>
+        <translation>vynucujúce reťazce</translation>
+    </message>
+</context>
+<context>
     <name>Nudge</name>
     <message>
         <source>an %1</source>
@@ -213,6 +312,53 @@
         <source>%1 and %2</source>
         <comment>two groups</comment>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>PathWindow</name>
+    <message>
+        <source>1 step: %1</source>
+        <translation>1 krok: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps: %1</source>
+        <translation>
+            <numerusform>%n krok: %1</numerusform>
+            <numerusform>%n kroky: %1</numerusform>
+            <numerusform>%n krokov: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level: %1. Hardest step: %2, step %3.</source>
+        <translation>Obťažnosť: %1. Najťažší krok: %2, krok %3.</translation>
+    </message>
+    <message>
+        <source>No step that this program knows leads on after the first step.</source>
+        <translation>Po prvom kroku nevedie ďalej žiadny krok, ktorý tento program pozná.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No step that this program knows leads on after %n steps.</source>
+        <translation>
+            <numerusform>Po %n kroku nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+            <numerusform>Po %n krokoch nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+            <numerusform>Po %n krokoch nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rating: %1 on Sudoku Explainer&apos;s scale.</source>
+        <translation>Hodnotenie: %1 na stupnici Sudoku Explainera.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to this step</source>
+        <translation>&amp;Prejsť na tento krok</translation>
+    </message>
+    <message>
+        <source>Steps to the end</source>
+        <translation>Kroky do konca</translation>
+    </message>
+    <message>
+        <source>Working out the path...</source>
+        <translation>Hľadám postup riešenia...</translation>
     </message>
 </context>
 <context>
@@ -429,6 +575,42 @@
         <source>%1 has %2 only in %3, so %4 has it nowhere else</source>
         <translation>%1 má %2 iba v %3, takže %4 ju inde nemá</translation>
     </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 pre číslicu %2</translation>
+    </message>
+    <message>
+        <source>If %1 is %2, %3</source>
+        <translation>Ak %1 je %2, %3</translation>
+    </message>
+    <message>
+        <source>If %1 is %2: %3</source>
+        <translation>Ak %1 je %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <translation>%1; teda %2</translation>
+    </message>
+    <message>
+        <source>%1: suppose %2 is %3</source>
+        <translation>%1: predpokladajme, že %2 je %3</translation>
+    </message>
+    <message>
+        <source>So %1</source>
+        <translation>Teda %1</translation>
+    </message>
+    <message>
+        <source>So %1 in every case</source>
+        <translation>Teda v každom prípade %1</translation>
+    </message>
+    <message>
+        <source>The loop closes, so %1</source>
+        <translation>Slučka sa uzatvára, takže %1</translation>
+    </message>
+    <message>
+        <source>One of its ends is true, so %1</source>
+        <translation>Jeden z jej koncov platí, takže %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -523,10 +705,6 @@
     <message>
         <source>Paste</source>
         <translation>Vložiť</translation>
-    </message>
-    <message>
-        <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file)</source>
-        <translation>vložiť sudoku (81 číslic s 0 alebo . pre prázdne políčko, mriežku kandidátov alebo súbor hracej plochy)</translation>
     </message>
     <message>
         <source>Check</source>
@@ -643,38 +821,6 @@
     <message>
         <source>Shows the count Kontrola made: each digit placed twice or more in a column, row or box counts once there.</source>
         <translation>Zobrazuje počet zistený tlačidlom Kontrola: každá číslica zapísaná dvakrát alebo viackrát v stĺpci, riadku alebo štvorci sa tam počíta raz.</translation>
-    </message>
-    <message>
-        <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
-  Right press: place that digit.
-  Left press: empty the cell and flip that pencil mark.
-  Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program&apos;s menu.
-
-Buttons:
-  Kresli: draw the board.
-  Clear: empty every cell and clear every pencil mark.
-  Moznosti: mark in every cell the digits still possible.
-  Kontrola: count the digits repeated in a column, row or box.
-  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text).
-
-Keys, while no edit box has the focus:
-</source>
-        <translation>Myš na políčku (každý z jeho deviatich štvorčekov zodpovedá jednej číslici, 1 2 3 / 4 5 6 / 7 8 9):
-  Pravé tlačidlo: zapísať túto číslicu.
-  Ľavé tlačidlo: vyprázdniť políčko a prepnúť tohto kandidáta.
-  Stredné tlačidlo: ukázať, kam ste klikli, v poli pod LOAD.
-  Pravé tlačidlo vedľa hracej plochy: ponuka tohto programu.
-
-Tlačidlá:
-  Kresli: nakresliť hraciu plochu.
-  Clear: vyprázdniť všetky políčka a vymazať všetkých kandidátov.
-  Moznosti: vyznačiť v každom políčku číslice, ktoré sú ešte možné.
-  Kontrola: spočítať číslice opakované v stĺpci, riadku alebo štvorci.
-  SAVE, LOAD: zapísať hraciu plochu do súboru a načítať ju späť (LOAD načíta aj sudoku zapísané ako text).
-
-Klávesy, keď nie je aktívne žiadne textové pole:
-</translation>
     </message>
     <message>
         <source>Cells are named by row and column counted from 1: r4c3 is row 4, column 3.</source>
@@ -807,6 +953,172 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
     <message>
         <source>Level: %1</source>
         <translation>Obťažnosť: %1</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>F7, then 1-9</source>
+        <translation>F7, potom 1-9</translation>
+    </message>
+    <message>
+        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
+        <translation>vyfarbiť toho kandidáta políčka farbou pera (na začiatku červenou), znova farbu odstrániť; to isté urobí Ctrl+Alt a ľavé tlačidlo na štvorčeku kandidáta, na políčku s číslicou vyfarbí políčko</translation>
+    </message>
+    <message>
+        <source>F8, then 1-9</source>
+        <translation>F8, potom 1-9</translation>
+    </message>
+    <message>
+        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
+        <translation>to isté farbou opačnou k farbe pera, pre druhú stranu reťazca, ako Ctrl+Alt a pravé tlačidlo</translation>
+    </message>
+    <message>
+        <source>Clear colour</source>
+        <translation>Odstrániť farbu</translation>
+    </message>
+    <message>
+        <source>take the colours off the cell and its pencil marks</source>
+        <translation>odstrániť farby z políčka a jeho kandidátov</translation>
+    </message>
+    <message>
+        <source>Clear all colours</source>
+        <translation>Odstrániť všetky farby</translation>
+    </message>
+    <message>
+        <source>take every colour off the board; each painting and clearing is one undo step, and a new board comes without colours</source>
+        <translation>odstrániť z hracej plochy všetky farby; každé vyfarbenie a odstránenie je jeden krok späť a nová hracia plocha je bez farieb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Červená</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Ružová</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrá</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Blankytná</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zelená</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Mätová</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fialová</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Levanduľová</translation>
+    </message>
+    <message>
+        <source>Colour a pencil mark: press its digit</source>
+        <translation>Vyfarbenie kandidáta: stlačte jeho číslicu</translation>
+    </message>
+    <message>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
+        <translation>vyfarbiť políčko farbou: červená, ružová; modrá, blankytná; zelená, mätová; fialová, levanduľová (každá dvojica je farba a jej opak, pre dve strany reťazca); ten istý kláves farbu znova odstráni; stane sa farbou pera pre kandidátov</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všetky kroky</translation>
+    </message>
+    <message>
+        <source>every step available now, grouped by technique, in a window beside this one; choosing one shows it on the board, Apply makes it</source>
+        <translation>všetky kroky, ktoré sú teraz možné, zoskupené podľa techniky, v okne vedľa tohto; vybraný krok sa ukáže na hracej ploche, Použiť ho urobí</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Precvičiť</translation>
+    </message>
+    <message>
+        <source>practise a technique chosen from a list: a puzzle that needs it, set where it is the next step, with the pencil marks of that moment</source>
+        <translation>precvičiť techniku vybranú zo zoznamu: sudoku, ktoré ju potrebuje, nastavené tam, kde je ďalším krokom, s poznámkami ceruzkou z tej chvíle</translation>
+    </message>
+    <message numerus="yes">
+        <source>No puzzle that needs %1 was found within %n seconds.</source>
+        <translation>
+            <numerusform>Za %n sekundu sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+            <numerusform>Za %n sekundy sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+            <numerusform>Za %n sekúnd sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file), or read one from a picture on the clipboard</source>
+        <translation>vložiť sudoku (81 číslic s 0 alebo . pre prázdne políčko, mriežku kandidátov alebo súbor hracej plochy) alebo ho prečítať z obrázka v schránke</translation>
+    </message>
+    <message>
+        <source>Mouse, on a cell (each of its nine small squares stands for its digit, 1 2 3 / 4 5 6 / 7 8 9):
+  Right press: place that digit.
+  Left press: empty the cell and flip that pencil mark.
+  Middle press: show where you pressed, in the box under LOAD.
+  Right press beside the board: this program&apos;s menu.
+  A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
+
+Buttons:
+  Kresli: draw the board.
+  Clear: empty every cell and clear every pencil mark.
+  Moznosti: mark in every cell the digits still possible.
+  Kontrola: count the digits repeated in a column, row or box.
+  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text, or from a picture).
+
+Keys, while no edit box has the focus:
+</source>
+        <translation>Myš na políčku (každý z jeho deviatich štvorčekov zodpovedá jednej číslici, 1 2 3 / 4 5 6 / 7 8 9):
+  Pravé tlačidlo: zapísať túto číslicu.
+  Ľavé tlačidlo: vyprázdniť políčko a prepnúť tohto kandidáta.
+  Stredné tlačidlo: ukázať, kam ste klikli, v poli pod LOAD.
+  Pravé tlačidlo vedľa hracej plochy: ponuka tohto programu.
+  Súbor s obrázkom alebo obrázok pustený na okno: prečítať z neho sudoku, ako to robí LOAD.
+
+Tlačidlá:
+  Kresli: nakresliť hraciu plochu.
+  Clear: vyprázdniť všetky políčka a vymazať všetkých kandidátov.
+  Moznosti: vyznačiť v každom políčku číslice, ktoré sú ešte možné.
+  Kontrola: spočítať číslice opakované v stĺpci, riadku alebo štvorci.
+  SAVE, LOAD: zapísať hraciu plochu do súboru a načítať ju späť (LOAD načíta aj sudoku zapísané ako text alebo z obrázka).
+
+Klávesy, keď nie je aktívne žiadne textové pole:
+</translation>
+    </message>
+    <message>
+        <source>Check %1 against the picture.</source>
+        <translation>Porovnajte %1 s obrázkom.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture</source>
+        <translation>Na obrázku sa nenašla mriežka sudoku</translation>
+    </message>
+    <message>
+        <source>Solution path</source>
+        <translation>Postup riešenia</translation>
+    </message>
+    <message>
+        <source>the solution path: every step from here to the end, with its level and rating, in a window beside this one; a step chosen is shown on the board as it would be before it, and Go to this step (Enter) sets the board there</source>
+        <translation>postup riešenia: každý krok odtiaľto až do konca, s obťažnosťou a hodnotením, v okne vedľa tohto; vybraný krok sa ukáže na hracej ploche tak, ako by vyzerala pred ním, a Prejsť na tento krok (Enter) na neho hraciu plochu nastaví</translation>
+    </message>
+    <message>
+        <source>&amp;Previous branch</source>
+        <translation>P&amp;redchádzajúca vetva</translation>
+    </message>
+    <message>
+        <source>&amp;Next branch</source>
+        <translation>Ď&amp;alšia vetva</translation>
+    </message>
+    <message>
+        <source>Branch %1 of %2 on the board</source>
+        <translation>Na hracej ploche je vetva %1 z %2</translation>
     </message>
 </context>
 <context>

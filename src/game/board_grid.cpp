@@ -50,3 +50,14 @@ Candidates pencilMarksOf(const TBoard &board)
             marks[cell] = flags[cell];
     return marks;
 }
+
+TBoard withPosition(TBoard board, const Grid &digits, const Candidates &marks)
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        TCell &at = cellOf(board, cell);
+        at.Value = digits[cell];
+        if (digits[cell] == 0)
+            setFlags(at, marks[cell]);
+    }
+    return board;
+}

@@ -28,3 +28,7 @@ void setFlags(TCell &cell, solver::DigitSet on);
 // Per empty cell, its flags that are on, or if none is on the digits its
 // column, row and box still allow; filled cells get none.
 solver::Candidates pencilMarksOf(const TBoard &board);
+
+// The board with the digits placed, every other cell emptied, and the marks as the
+// empty cells' pencil marks; a filled cell's flags stay as they were.
+TBoard withPosition(TBoard board, const solver::Grid &digits, const solver::Candidates &marks);

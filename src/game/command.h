@@ -23,6 +23,7 @@ enum class Command {
     Check,
     Hint,
     Nudge, // the technique and where to look, before the hint
+    SolutionPath, // every step from here to the end, in a window of its own
     NewPuzzle,
     Help,
     Menu,
@@ -32,4 +33,11 @@ enum class Command {
     Print,
     ExportPicture,
     StrikeFromPeers, // turns on or off the striking of a placed digit from its peers' marks
+    Colour, // the cursor's cell in that colour, 1..8, or in none when it has it; the pen's colour
+    ColourMark, // the next digit's pencil mark of the cursor's cell in the pen's colour
+    ColourMarkOpposite, // the same in the opposite of the pen's colour
+    ClearColour, // the cursor's cell and its pencil marks without colours
+    ClearAllColours,
+    EveryStep, // the window of every step available now
+    Practise, // a puzzle at a technique's step: the technique's row + 1, or 0 to choose one
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -36,10 +37,13 @@ template<typename Edit>
 Outcome Game::change(Edit edit)
 {
     const TBoard before = Board;
+    const BoardColours coloursBefore = colours_;
     edit(); // a failure leaves the board as it was, and no step
     Outcome outcome;
-    outcome.changed = history_.record(before, Board);
+    outcome.changed = history_.record(before, Board, coloursBefore, colours_);
     outcome.redraw = outcome.changed;
+    if (!outcome.changed.empty())
+        dropShownPosition(outcome);
     return outcome;
 }
 
@@ -49,6 +53,7 @@ Outcome Game::press(Press button, int col, int row, int digit)
         = std::to_string(col) + ' ' + std::to_string(row) + ' ' + std::to_string(digit) + ' ';
     if (button != Press::Middle)
         echo += button == Press::Left ? 'L' : 'R';
+    markColourWaiting_ = 0; // a press is not the digit of a mark to colour
     Outcome outcome;
     if (button != Press::Middle && givenAt(col, row))
         outcome.givenKept = CellPosition { col, row };
@@ -69,7 +74,10 @@ Outcome Game::press(Press button, int col, int row, int digit)
 
 Outcome Game::clear()
 {
-    Outcome outcome = change(ClearBoard);
+    Outcome outcome = change([&] {
+        ClearBoard();
+        colours_ = {};
+    });
     givens_.reset(); // the board is the user's own from now on
     outcome.wholeBoard = true;
     outcome.named = BoardChange::Cleared;
@@ -87,7 +95,10 @@ Outcome Game::computeCandidates()
 Outcome Game::load(const std::string &fileName)
 {
     try {
-        Outcome outcome = change([&] { LoadBoard(fileName); });
+        Outcome outcome = change([&] {
+            LoadBoard(fileName);
+            colours_ = {};
+        });
         givens_.reset(); // a board file tells no givens
         outcome.wholeBoard = true;
         outcome.named = BoardChange::Loaded;
@@ -107,6 +118,10 @@ Outcome Game::load(const std::string &fileName)
 Outcome Game::run(Command command, int digit)
 {
     const auto [col, row] = cursor_;
+    // Only the key right after ColourMark is the digit of the mark to colour.
+    const int waiting = std::exchange(markColourWaiting_, 0);
+    if (waiting != 0 && (command == Command::Place || command == Command::Mark))
+        return paintCandidate(col, row, digit, waiting);
     switch (command) {
     case Command::MoveLeft:
         return moveCursor(col - 1, row);
@@ -139,6 +154,13 @@ Outcome Game::run(Command command, int digit)
     case Command::StrikeFromPeers:
         strikesFromPeers_ = !strikesFromPeers_;
         return {};
+    case Command::Colour:
+    case Command::ColourMark:
+    case Command::ColourMarkOpposite:
+    case Command::ClearColour:
+        return colourAtCursor(command, digit);
+    case Command::ClearAllColours:
+        return clearColours(true);
     // The window's own commands: it runs them itself, with Qt.
     case Command::None:
     case Command::Copy:
@@ -147,12 +169,15 @@ Outcome Game::run(Command command, int digit)
     case Command::Check:
     case Command::Hint:
     case Command::Nudge:
+    case Command::SolutionPath:
     case Command::NewPuzzle:
     case Command::Help:
     case Command::Menu:
     case Command::ToBoard:
     case Command::Print:
     case Command::ExportPicture:
+    case Command::EveryStep:
+    case Command::Practise:
         return {};
     }
     return {}; // a value outside the enumeration
@@ -207,7 +232,8 @@ Outcome Game::highlight(int digit)
 
 Outcome Game::undo(bool back)
 {
-    const std::optional<ChangedCells> cells = back ? history_.undo(Board) : history_.redo(Board);
+    const std::optional<ChangedCells> cells
+        = back ? history_.undo(Board, colours_) : history_.redo(Board, colours_);
     if (!cells)
         return {};
     Outcome outcome;
@@ -215,13 +241,18 @@ Outcome Game::undo(bool back)
     outcome.redraw = *cells;
     outcome.showBoard = true;
     outcome.named = back ? BoardChange::Undone : BoardChange::Redone;
+    dropShownPosition(outcome);
     return outcome;
 }
 
 Outcome Game::replaceBoard(const TBoard &board)
 {
     shownStep_.reset(); // a puzzle dealt while a hint's box is open
-    Outcome outcome = change([&] { Board = board; });
+    shownPosition_.reset();
+    Outcome outcome = change([&] {
+        Board = board;
+        colours_ = {};
+    });
     outcome.wholeBoard = true;
     return outcome;
 }
@@ -272,6 +303,19 @@ Outcome Game::apply(const solver::Step &step)
     const CellPosition at
         = positionOf(step.placement ? step.placement->cell : step.eliminations.front().cell);
     outcome.add(moveCursor(at.col, at.row));
+    return outcome;
+}
+
+Outcome Game::dealAt(
+    const solver::Grid &puzzle, const solver::Grid &digits, const solver::Candidates &marks)
+{
+    setGivens(puzzle);
+    TBoard board = boardOf(digits);
+    for (int cell = 0; cell < solver::CellCount; ++cell)
+        if (digits[cell] == 0)
+            setFlags(cellOf(board, cell), marks[cell]);
+    Outcome outcome = replaceBoard(board);
+    outcome.named = BoardChange::NewPuzzle;
     return outcome;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "board.h"
+#include "board_colours.h"
 #include "board_history.h"
 #include "check.h"
 #include "command.h"
+#include "every_step.h"
+#include "explanation.h"
 #include "grid.h"
 #include "highlight.h"
 #include "outcome.h"
 #include "rating.h"
+#include "solution_path.h"
 #include "step.h"
 #include "step_look.h"
 
@@ -32,6 +36,23 @@ struct Hint
 {
     solver::CheckResult check;
     std::optional<solver::Step> step; // only when the check finds no mistake
+};
+
+// The first mistake on the board, else every step available.
+struct StepsNow
+{
+    solver::CheckResult check;
+    solver::EveryStep steps; // only when the check finds no mistake
+};
+
+// Where Hint and the solution path start: the first mistake on the board,
+// and the position as they read it, from the pencil marks of the cells that
+// have any on and the digits elsewhere.
+struct AidStart
+{
+    solver::CheckResult check;
+    solver::PathPosition position;
+    solver::Uniqueness uniqueness;
 };
 
 // The game being played on Board: its undo history, the keyboard cursor,
@@ -59,19 +80,43 @@ public:
 
     solver::CheckResult check() const;
     Hint hint() const;
+    StepsNow everyStep() const;
+    AidStart aidStart() const;
     // Known only while the puzzle is known to have one solution: the givens
     // of a puzzle dealt, pasted or loaded as text stand and have one, or the
     // board's digits have exactly one.
     solver::Uniqueness uniqueness() const;
+    // The step told as lines, on the board's position.
+    std::vector<solver::StepLine> linesOf(const solver::Step &step) const;
     // A step shown on the board while its box is open; hiding it draws the
     // board as it was.
     Outcome showStep(const solver::Step &step);
     Outcome hideStep();
     bool showingStep() const { return shownStep_.has_value(); } // until a new board
+    // A step of the solution path drawn on the position it is taken from, in
+    // place of the board's own picture until hideStep or a change of the board.
+    Outcome showStepAt(const solver::PathPosition &position, const solver::Step &step);
+    // The board set at the position, digits and pencil marks, as one undo step.
+    Outcome goTo(const solver::PathPosition &position);
+    bool showingPosition() const { return shownPosition_.has_value(); }
+    // The cell as the board shows it: the shown position's, else the board's own.
+    const TCell &shownCell(int col, int row) const;
+
+    // A forcing chain or net is shown one branch at a time, from the first;
+    // other steps have one "branch", the whole step.
+    int branchCount() const { return int(shownRuns_.size()); }
+    int shownBranch() const { return shownBranch_; }
+    Outcome showBranch(int branch);
+    // The links of the step shown (of its branch being read), as the board draws them.
+    std::vector<StepLink> shownLinks() const;
     // One undo step, and the cursor on the step's cell.
     Outcome apply(const solver::Step &step);
     // A new puzzle on the board, its digits the givens, dealt for the level if one is given.
     Outcome deal(const solver::Grid &puzzle, std::optional<solver::Level> level = std::nullopt);
+    // A puzzle dealt at a position of its path: its givens known, the digits
+    // placed by then and the pencil marks of the empty cells, one undo step.
+    Outcome dealAt(
+        const solver::Grid &puzzle, const solver::Grid &digits, const solver::Candidates &marks);
     // The level the puzzle on the board was dealt for, while its givens stand for it.
     std::optional<solver::Level> dealtLevel() const { return givens_ ? dealtLevel_ : std::nullopt; }
     solver::Level level() const { return level_; }
@@ -90,11 +135,31 @@ public:
     // The digit highlighted, 0 for none. It stays through every change of
     // the board, each cell's tint following the cell's contents.
     int highlighted() const { return highlighted_; }
-    HighlightTint tintAt(int col, int row) const { return tintOf(Board[col][row], highlighted_); }
+    HighlightTint tintAt(int col, int row) const
+    {
+        return tintOf(shownCell(col, row), highlighted_);
+    }
     StepLook stepLookAt(int col, int row) const;
     // A digit of the puzzle dealt, pasted or loaded as text, still in its
     // cell: no press or key changes it.
     bool givenAt(int col, int row) const;
+
+    // The colours painted on the board (board_colours.h). Each painting and
+    // each clearing is one undo step; a new board (Clear, LOAD, a paste, a
+    // new puzzle) comes without colours, in the same step.
+    const BoardColours &colours() const { return colours_; }
+    const CellColours &coloursAt(int col, int row) const { return colours_[col][row]; }
+    // The colour that a pencil mark is painted in: the last one a cell was
+    // painted in or cleared of by Colour, the first at start.
+    int pen() const { return pen_; }
+    // The cell, or one of its candidates, in the colour, or in none when it
+    // has that colour already.
+    Outcome paintCell(int col, int row, int colour);
+    Outcome paintCandidate(int col, int row, int digit, int colour);
+    // A press with Ctrl and Alt held: on an empty cell the candidate square
+    // pressed, on a cell with a digit the cell, in the pen's colour for the
+    // left button and its opposite for the right; the middle one paints nothing.
+    Outcome colourPress(Press button, int col, int row, int digit);
 
 private:
     template<typename Edit>
@@ -105,6 +170,12 @@ private:
     Outcome highlight(int digit);
     void setGivens(const solver::Grid &givens);
     Outcome redrawStep() const;
+    // One undo step from the colours as they are to these.
+    Outcome repaint(const BoardColours &colours);
+    Outcome colourAtCursor(Command command, int digit);
+    Outcome clearColours(bool everywhere);
+    // The board's own picture again, once the board it was shown for changes.
+    void dropShownPosition(Outcome &outcome);
 
     BoardHistory history_;
     CellPosition cursor_ { 0, 0 };
@@ -115,5 +186,11 @@ private:
     std::optional<solver::Level> dealtLevel_; // of the givens, if they were dealt
     bool givensHaveOneSolution_ = false;
     std::optional<solver::Step> shownStep_;
+    BoardColours colours_ {};
+    int pen_ = 1;
+    int markColourWaiting_ = 0; // after ColourMark: the colour the next digit's mark takes
+    std::optional<TBoard> shownPosition_; // drawn in place of the board with shownStep_
+    std::vector<std::vector<solver::Run>> shownRuns_; // by branch
+    int shownBranch_ = 0;
     solver::Level level_ = solver::Level::Medium;
 };

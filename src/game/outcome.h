@@ -7,7 +7,16 @@
 
 // What a command did to many cells at once, for the one sentence a screen
 // reader says of it in place of a name for each cell.
-enum class BoardChange { Cleared, PencilMarksFilled, Loaded, Pasted, NewPuzzle, Undone, Redone };
+enum class BoardChange {
+    Cleared,
+    PencilMarksFilled,
+    Loaded,
+    Pasted,
+    NewPuzzle,
+    Undone,
+    Redone,
+    ColoursCleared,
+};
 
 // What a command did, for the window to show it.
 struct Outcome

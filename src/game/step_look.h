@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "explanation.h"
 #include "step.h"
 
 #include <array>
@@ -24,5 +25,19 @@ struct StepLook
     bool operator==(const StepLook &) const = default;
 };
 
-// The look step gives cell (0..80).
-StepLook stepLookOf(const solver::Step &step, int cell);
+// The look step gives cell (0..80). With runs (a forcing step's branch
+// being read), their nodes are tinted in place of the step's chains.
+StepLook stepLookOf(
+    const solver::Step &step, int cell, const std::vector<solver::Run> *runs = nullptr);
+
+// A link drawn on the board, from one candidate's square to another's: of
+// two nodes, the two of their squares nearest each other.
+struct StepLink
+{
+    int fromCell, fromDigit;
+    int toCell, toDigit;
+    bool strong;
+    bool operator==(const StepLink &) const = default;
+};
+
+std::vector<StepLink> linksOf(const std::vector<solver::Run> &runs);

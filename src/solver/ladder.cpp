@@ -1,5 +1,6 @@
 #include "ladder.h"
 
+#include "ladder_finders.h"
 #include "techniques/finders.h"
 #include "techniques/units.h"
 
@@ -8,81 +9,100 @@
 namespace solver {
 namespace {
 
-    using Finder = std::optional<Step> (*)(const Grid &, const Candidates &);
-
     template<int Size>
-    std::optional<Step> findNakedSubset(const Grid &digits, const Candidates &marks)
+    bool findNakedSubset(const Grid &digits, const Candidates &marks, StepFound found)
     {
-        return solver::findNakedSubset(digits, marks, Size);
+        return solver::findNakedSubset(digits, marks, Size, found);
     }
 
     template<int Size>
-    std::optional<Step> findHiddenSubset(const Grid &digits, const Candidates &marks)
+    bool findHiddenSubset(const Grid &digits, const Candidates &marks, StepFound found)
     {
-        return solver::findHiddenSubset(digits, marks, Size);
+        return solver::findHiddenSubset(digits, marks, Size, found);
     }
 
     template<int Size>
-    std::optional<Step> findFish(const Grid &digits, const Candidates &marks)
+    bool findFish(const Grid &digits, const Candidates &marks, StepFound found)
     {
-        return solver::findFish(digits, marks, Size);
+        return solver::findFish(digits, marks, Size, found);
     }
 
     template<int Size>
-    std::optional<Step> findFinnedFish(const Grid &digits, const Candidates &marks)
+    bool findFinnedFish(const Grid &digits, const Candidates &marks, StepFound found)
     {
-        return solver::findFinnedFish(digits, marks, Size);
+        return solver::findFinnedFish(digits, marks, Size, found);
     }
 
     // Each technique's finder, in the ladder's order.
     constexpr Finder Finders[] = {
-#define LADDER_ROW(technique, level, needs, finder, name, inSentence) finder,
+#define LADDER_ROW(technique, level, needs, family, finder, name, inSentence) finder,
 #include "ladder_rows.h"
 #undef LADDER_ROW
     };
 
-    // A family's finder is tried at its first row, which is its simplest technique.
-    constexpr bool startsFamily(std::size_t row)
+    // The first step a family's finder tells, the simplest.
+    std::optional<Step> firstOf(Finder finder, const Grid &digits, const Candidates &marks)
     {
-        return row == 0 || Finders[row] != Finders[row - 1];
+        std::optional<Step> first;
+        finder(digits, marks, [&](Step &&step) {
+            first = std::move(step);
+            return false;
+        });
+        return first;
     }
 
     // A family's step of a row above `hardest` is not taken. The forcing chains and nets
     // weigh their kinds against each other, so they are told where to stop instead: a chain
     // below the limit is then still found where a simpler net would have hidden it.
     std::optional<Step> findUpTo(
-        std::size_t row, const Grid &digits, const Candidates &marks, Technique hardest)
+        Finder finder, const Grid &digits, const Candidates &marks, Technique hardest)
     {
-        if (Finders[row] == findForcingChain)
-            return findForcingChainUpTo(digits, marks, hardest);
-        std::optional<Step> step = Finders[row](digits, marks);
+        if (finder == findForcingChain) {
+            std::optional<Step> first;
+            findForcingChainUpTo(digits, marks, hardest, [&](Step &&step) {
+                first = std::move(step);
+                return false;
+            });
+            return first;
+        }
+        std::optional<Step> step = firstOf(finder, digits, marks);
         if (step && step->technique > hardest)
             return std::nullopt;
         return step;
     }
 
-    // The marks with every digit placed in a peer struck off, none on filled cells.
-    Candidates liveMarks(const Grid &digits, const Candidates &marks)
-    {
-        const Candidates allowed = candidatesOf(digits);
-        Candidates live {};
-        for (int cell = 0; cell < CellCount; ++cell)
-            live[cell] = marks[cell] & allowed[cell];
-        return live;
-    }
-
 } // namespace
+
+Finder familyFinderAt(Technique technique)
+{
+    const auto row = std::size_t(technique);
+    // A family's finder is tried at its first row, which is its simplest technique.
+    return row == 0 || Finders[row] != Finders[row - 1] ? Finders[row] : nullptr;
+}
+
+bool mayTry(Technique technique, Uniqueness uniqueness)
+{
+    return !restsOnUniqueness(technique) || uniqueness == Uniqueness::Known;
+}
+
+Candidates liveMarks(const Grid &digits, const Candidates &marks)
+{
+    const Candidates allowed = candidatesOf(digits);
+    Candidates live {};
+    for (int cell = 0; cell < CellCount; ++cell)
+        live[cell] = marks[cell] & allowed[cell];
+    return live;
+}
 
 std::optional<Step> nextStep(
     const Grid &digits, const Candidates &marks, Uniqueness uniqueness, Technique hardest)
 {
     const Candidates live = liveMarks(digits, marks);
     for (int row = 0; row < TechniqueCount && Technique(row) <= hardest; ++row) {
-        if (!startsFamily(std::size_t(row)))
+        const Finder finder = familyFinderAt(Technique(row));
+        if (!finder || !mayTry(Technique(row), uniqueness))
             continue;
-        if (restsOnUniqueness(Technique(row)) && uniqueness != Uniqueness::Known)
-            continue;
-        if (auto step = findUpTo(std::size_t(row), digits, live, hardest))
+        if (auto step = findUpTo(finder, digits, live, hardest))
             return step;
     }
     return std::nullopt;

@@ -1,6 +1,6 @@
 #include "rating.h"
 
-#include "ladder.h"
+#include "solution_path.h"
 
 #include <algorithm>
 
@@ -8,21 +8,15 @@ namespace solver {
 
 Rating rateInDetail(const Grid &grid, Uniqueness uniqueness, Level ceiling)
 {
-    Grid digits = grid;
-    Candidates marks = candidatesOf(grid);
     Rating rating { Level::Easy, true, Technique::FullHouse, 0 };
-    while (std::count(digits.begin(), digits.end(), 0) > 0) {
-        const std::optional<Step> step = nextStep(digits, marks, uniqueness, hardestOf(ceiling));
-        if (!step) {
-            rating.solvedLogically = false;
-            rating.level = Level::Extreme;
-            return rating;
-        }
-        rating.hardest = std::max(rating.hardest, step->technique);
-        ++rating.steps;
-        apply(*step, digits, marks);
-    }
-    rating.level = levelOf(rating.hardest);
+    const WalkEnd end = walkPath(grid, candidatesOf(grid), uniqueness, hardestOf(ceiling),
+        [&rating](const Step &step, const Grid &, const Candidates &) {
+            rating.hardest = std::max(rating.hardest, step.technique);
+            ++rating.steps;
+            return true;
+        });
+    rating.solvedLogically = end == WalkEnd::Solved;
+    rating.level = rating.solvedLogically ? levelOf(rating.hardest) : Level::Extreme;
     return rating;
 }
 

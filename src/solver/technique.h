@@ -12,9 +12,24 @@ enum class Level { Easy, Medium, Hard, VeryHard, Extreme };
 // Whether a technique holds in any puzzle or only in one known to have one solution.
 enum class Needs { AnyPuzzle, OneSolution };
 
+// The groups of techniques that a solution path's summary counts, as the
+// finders' folders group them: a single-digit pattern counts as a chain.
+enum class Family {
+    Singles,
+    Intersections,
+    Subsets,
+    Fish,
+    Wings,
+    Uniqueness,
+    Chains,
+    Sets,
+    Forcing
+};
+inline constexpr int FamilyCount = int(Family::Forcing) + 1;
+
 // In the ladder's order, simplest first: the logical solver tries them in this order.
 enum class Technique {
-#define LADDER_ROW(technique, level, needs, finder, name, inSentence) technique,
+#define LADDER_ROW(technique, level, needs, family, finder, name, inSentence) technique,
 #include "ladder_rows.h"
 #undef LADDER_ROW
 };
@@ -26,11 +41,12 @@ namespace ladder {
         Technique technique;
         Level level;
         Needs needs;
+        Family family;
     };
 
     inline constexpr Row Rows[] = {
-#define LADDER_ROW(technique, level, needs, finder, name, inSentence)                              \
-    { Technique::technique, Level::level, Needs::needs },
+#define LADDER_ROW(technique, level, needs, family, finder, name, inSentence)                      \
+    { Technique::technique, Level::level, Needs::needs, Family::family },
 #include "ladder_rows.h"
 #undef LADDER_ROW
     };
@@ -80,10 +96,18 @@ constexpr bool restsOnUniqueness(Technique technique)
     return ladder::Rows[int(technique)].needs == Needs::OneSolution;
 }
 
+constexpr Family familyOf(Technique technique)
+{
+    return ladder::Rows[int(technique)].family;
+}
+
 // "Hidden single", "X-wing", ... in the user's language.
 std::string techniqueName(Technique technique);
 
 // The name inside a sentence, as its language lowers it: "finned X-wing", "Sue de Coq".
 std::string techniqueNameInSentence(Technique technique);
+
+// "singles", "fish", ... in the user's language, as a count of steps names them.
+std::string familyName(Family family);
 
 } // namespace solver

@@ -21,6 +21,16 @@ constexpr qsizetype MaxPasteBytes = 1 << 20;
     throw std::runtime_error(QCoreApplication::translate("TForm1", message).toStdString());
 }
 
+// Another window's board file before plain text; empty when the clipboard holds neither.
+QByteArray textToPaste(const QMimeData *data)
+{
+    if (data && data->hasFormat(BoardMimeType))
+        return data->data(BoardMimeType);
+    if (data && data->hasText())
+        return data->text().toUtf8();
+    return {};
+}
+
 } // namespace
 
 void putOnClipboard(const CopiedBoard &copied)
@@ -33,15 +43,21 @@ void putOnClipboard(const CopiedBoard &copied)
 
 std::string clipboardPuzzleText()
 {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    QByteArray text;
-    if (data && data->hasFormat(BoardMimeType))
-        text = data->data(BoardMimeType);
-    else if (data && data->hasText())
-        text = data->text().toUtf8();
+    const QByteArray text = textToPaste(QGuiApplication::clipboard()->mimeData());
     if (text.isEmpty())
         refuse(QT_TRANSLATE_NOOP("TForm1", "The clipboard holds no text to paste as a puzzle"));
     if (text.size() > MaxPasteBytes)
         refuse(QT_TRANSLATE_NOOP("TForm1", "The clipboard holds too much text to be a puzzle"));
     return text.toStdString();
+}
+
+std::optional<QImage> clipboardPicture()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !textToPaste(data).isEmpty() || !data->hasImage())
+        return std::nullopt;
+    QImage picture = qvariant_cast<QImage>(data->imageData());
+    if (picture.isNull())
+        return std::nullopt;
+    return picture;
 }

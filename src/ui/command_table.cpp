@@ -1,5 +1,7 @@
 #include "command_table.h"
 
+#include "board_colours.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -40,7 +42,7 @@ const QList<CommandEntry> Table = {
     { C::Paste, "Ctrl+V", S::Edit, QT_TRANSLATE_NOOP("TForm1", "Paste"), "Ctrl+V",
         QT_TRANSLATE_NOOP("TForm1",
             "paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board "
-            "file)") },
+            "file), or read one from a picture on the clipboard") },
     { C::StrikeFromPeers, "", S::Edit,
         QT_TRANSLATE_NOOP("TForm1", "Strike a placed digit from its peers' pencil marks"),
         QT_TRANSLATE_NOOP("TForm1", "Menu, \"Strike a placed digit from its peers' pencil marks\""),
@@ -56,8 +58,22 @@ const QList<CommandEntry> Table = {
         QT_TRANSLATE_NOOP("TForm1",
             "a nudge: the next step's technique and where to look, and then the step if you "
             "ask") },
+    { C::SolutionPath, "Ctrl+J", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Solution path"), "Ctrl+J",
+        QT_TRANSLATE_NOOP("TForm1",
+            "the solution path: every step from here to the end, with its level and rating, in a "
+            "window beside this one; a step chosen is shown on the board as it would be before "
+            "it, and Go to this step (Enter) sets the board there") },
     { C::NewPuzzle, "Ctrl+N", S::Aid, QT_TRANSLATE_NOOP("TForm1", "New puzzle"), "Ctrl+N",
         QT_TRANSLATE_NOOP("TForm1", "a new puzzle of the last level chosen (Medium at first)") },
+    { C::EveryStep, "Ctrl+Shift+J", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Every step"),
+        "Ctrl+Shift+J",
+        QT_TRANSLATE_NOOP("TForm1",
+            "every step available now, grouped by technique, in a window beside this one; "
+            "choosing one shows it on the board, Apply makes it") },
+    { C::Practise, "Ctrl+Shift+N", S::Aid, QT_TRANSLATE_NOOP("TForm1", "Practise"), "Ctrl+Shift+N",
+        QT_TRANSLATE_NOOP("TForm1",
+            "practise a technique chosen from a list: a puzzle that needs it, set where it is "
+            "the next step, with the pencil marks of that moment") },
     { C::Highlight, "Ctrl+#", S::Highlight, QT_TRANSLATE_NOOP("TForm1", "Highlight digit"),
         "Ctrl+1-9",
         QT_TRANSLATE_NOOP("TForm1",
@@ -65,6 +81,29 @@ const QList<CommandEntry> Table = {
             "is on; the same key again turns it off") },
     { C::HighlightOff, "Ctrl+0; Esc", S::Highlight, QT_TRANSLATE_NOOP("TForm1", "None"),
         "Ctrl+0, Escape", QT_TRANSLATE_NOOP("TForm1", "no digit highlighted") },
+    { C::Colour, "Ctrl+Alt+#", S::Colour, QT_TRANSLATE_NOOP("TForm1", "Colour"), "Ctrl+Alt+1-8",
+        QT_TRANSLATE_NOOP("TForm1",
+            "paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender "
+            "(each pair a colour and its opposite, for a chain's two sides); the same key again "
+            "takes it off; it becomes the pen's colour for pencil marks"),
+        ColourCount },
+    { C::ColourMark, "F7", S::None, nullptr, QT_TRANSLATE_NOOP("TForm1", "F7, then 1-9"),
+        QT_TRANSLATE_NOOP("TForm1",
+            "paint that pencil mark of the cell in the pen's colour (red at first), again to take "
+            "it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell "
+            "with a digit paints the cell") },
+    { C::ColourMarkOpposite, "F8", S::None, nullptr, QT_TRANSLATE_NOOP("TForm1", "F8, then 1-9"),
+        QT_TRANSLATE_NOOP("TForm1",
+            "the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a "
+            "right press") },
+    { C::ClearColour, "Ctrl+Alt+0", S::Colour, QT_TRANSLATE_NOOP("TForm1", "Clear colour"),
+        "Ctrl+Alt+0",
+        QT_TRANSLATE_NOOP("TForm1", "take the colours off the cell and its pencil marks") },
+    { C::ClearAllColours, "Ctrl+Alt+X", S::Colour, QT_TRANSLATE_NOOP("TForm1", "Clear all colours"),
+        "Ctrl+Alt+X",
+        QT_TRANSLATE_NOOP("TForm1",
+            "take every colour off the board; each painting and clearing is one undo step, and a "
+            "new board comes without colours") },
     { C::Print, "Ctrl+P", S::Window, QT_TRANSLATE_NOOP("TForm1", "Print..."), "Ctrl+P",
         QT_TRANSLATE_NOOP("TForm1", "print the board, without the yellow marks") },
     { C::ExportPicture, "Ctrl+Shift+S", S::Window,
@@ -103,7 +142,7 @@ void bindEntry(KeyMap &map, const CommandEntry &entry)
             bind(map, key, { entry.command });
             continue;
         }
-        for (int digit = 1; digit <= 9; ++digit) {
+        for (int digit = 1; digit <= entry.digits; ++digit) {
             bind(map, QString(key).replace(QLatin1Char('#'), QString::number(digit)),
                 { entry.command, digit });
             if (key.startsWith(QLatin1String("Shift+")))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board.h"
 #include "command.h"
 
 #include <QKeySequence>
@@ -7,7 +8,7 @@
 #include <QString>
 
 // Where a command stands in the context menu, if it is there.
-enum class MenuSection { None, Edit, Aid, Highlight, Window };
+enum class MenuSection { None, Edit, Aid, Highlight, Colour, Window };
 
 // One command and everything that reaches it: its keys, its entry in the
 // context menu and its line in the help. A new key is added here alone.
@@ -15,12 +16,13 @@ struct CommandEntry
 {
     Command command;
     // Portable key names, alternatives apart by "; "; '#' stands for each of
-    // the digits 1..9, which the command then takes. Empty: no key.
+    // the digits 1..digits, which the command then takes. Empty: no key.
     const char *keys;
     MenuSection section;
     const char *menuText; // null: not in the menu; for a '#' entry, its submenu
     const char *helpKeys; // the keys as the help names them; null: not in the help
     const char *helpText;
+    int digits = DigitCount; // what '#' stands for: the digits, or the colours
 };
 
 const QList<CommandEntry> &commandTable();
@@ -28,7 +30,7 @@ const QList<CommandEntry> &commandTable();
 struct KeyCommand
 {
     Command command = Command::None;
-    int digit = 0; // for Place, Mark and Highlight, 1..9
+    int digit = 0; // for Place, Mark and Highlight, 1..9; for Colour, 1..8
 
     bool operator==(const KeyCommand &) const = default;
 };

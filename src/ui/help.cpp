@@ -21,13 +21,14 @@ const char *const PressesAndButtons = QT_TRANSLATE_NOOP("TForm1",
   Left press: empty the cell and flip that pencil mark.
   Middle press: show where you pressed, in the box under LOAD.
   Right press beside the board: this program's menu.
+  A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
 
 Buttons:
   Kresli: draw the board.
   Clear: empty every cell and clear every pencil mark.
   Moznosti: mark in every cell the digits still possible.
   Kontrola: count the digits repeated in a column, row or box.
-  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text).
+  SAVE, LOAD: write the board to a file, read one back (LOAD also reads a puzzle as text, or from a picture).
 
 Keys, while no edit box has the focus:
 )");

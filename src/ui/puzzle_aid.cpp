@@ -1,6 +1,7 @@
 #include "puzzle_aid.h"
 
 #include "explanation.h"
+#include "hint_box.h"
 #include "ladder.h"
 #include "message_box.h"
 
@@ -51,15 +52,8 @@ std::optional<solver::Step> stepOrWhyNot(QWidget *parent, Game &game, Outcome &w
 
 Outcome showStepBox(QWidget *parent, Game &game, const solver::Step &step, const ShowOutcome &show)
 {
-    show(game.showStep(step));
-    const bool apply = askMessage(parent, QMessageBox::Information,
-        QString::fromStdString(solver::describe(step)),
-        QCoreApplication::translate("TForm1", "&Apply"));
-    const bool stillShown = game.showingStep(); // no puzzle dealt while the box was open
-    Outcome outcome = game.hideStep();
-    if (apply && stillShown)
-        outcome.add(game.apply(step));
-    return outcome;
+    HintBox::openFor(parent, game, step, show);
+    return {};
 }
 
 } // namespace

@@ -16,6 +16,7 @@ using ShowOutcome = std::function<void(const Outcome &)>;
 
 // The step is shown on the board while its box is open, through show; when
 // the box closes the board is drawn as before, or as after the step applied.
+// The box is not modal (see hint_box.h): these return before it closes.
 Outcome showHint(QWidget *parent, Game &game, const ShowOutcome &show);
 // The nudge: the technique and where to look, with nothing shown on the
 // board, and a button that shows the whole step as the hint does.

@@ -10,20 +10,30 @@
 #include "drawing/board_geometry.h"
 #include "drawing/board_paper.h"
 #include "drawing/hit_test.h"
+#include "drawing/step_links.h"
+#include "every_step_window.h"
 #include "help.h"
+#include "hint_box.h"
+#include "message_box.h"
+#include "path_window.h"
+#include "picture_source.h"
+#include "practise_dealer.h"
 #include "puzzle_aid.h"
 #include "puzzle_dealer.h"
+#include "puzzle_from_picture.h"
 #include "window_menu.h"
 #include "window_style.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 #include <QtMath>
 
@@ -44,6 +54,8 @@ QLineEdit *addEdit(QWidget *form, const char *name, int left, int top)
     return edit;
 }
 
+constexpr Qt::KeyboardModifiers ColourPressModifiers = Qt::ControlModifier | Qt::AltModifier;
+
 bool inEditBox()
 {
     return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
@@ -63,6 +75,11 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
               unsetCursor();
               showOutcome(game_.deal(puzzle, level));
           }))
+    , practiseDealer_(new PractiseDealer(this,
+          [this](solver::Technique technique,
+              const std::optional<solver::PractisePosition> &position) {
+              guarded([&] { practiseFound(technique, position); });
+          }))
     , picture_(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -78,6 +95,7 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
 
     // A press on the board takes the keys from an edit box; Tab still skips the board.
     setFocusPolicy(Qt::ClickFocus);
+    setAcceptDrops(true);
 
     const auto addButton = [this](const char *name, const QString &caption, int left, int top,
                                void (TForm1::*handler)(), const QString &toolTip) {
@@ -107,7 +125,11 @@ TForm1::TForm1(std::unique_ptr<FileDialog> openDialog, std::unique_ptr<FileDialo
     describeControls(this);
 }
 
-TForm1::~TForm1() = default;
+// The window of every step goes first, while what it shows its steps on is whole.
+TForm1::~TForm1()
+{
+    delete everyStep_;
+}
 
 void TForm1::Button1Click()
 {
@@ -127,8 +149,19 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    if (const std::optional<QString> name = OpenDialog1->execute(this))
+    const std::optional<QString> name = OpenDialog1->execute(this);
+    if (!name)
+        return;
+    try {
         showOutcome(game_.load(localFileName(*name)));
+    } catch (const std::exception &) {
+        // Neither a board file nor a puzzle's text: perhaps a picture of a
+        // puzzle. If not, the file's own error stands.
+        const std::optional<QImage> picture = pictureInFile(*name);
+        if (!picture)
+            throw;
+        placePicture(*picture, BoardChange::Loaded);
+    }
 }
 
 void TForm1::Button5Click()
@@ -152,12 +185,24 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, int X, int Y)
     showOutcome(game_.press(press, hit->Col, hit->Row, hit->Digit));
 }
 
+// A left or right press with Ctrl and Alt held paints what it lands on; it echoes nothing.
+void TForm1::colourPress(Qt::MouseButton button, int x, int y)
+{
+    if (const std::optional<THit> hit = HitTest(x, y))
+        showOutcome(game_.colourPress(
+            button == Qt::LeftButton ? Press::Left : Press::Right, hit->Col, hit->Row, hit->Digit));
+}
+
 void TForm1::mousePressEvent(QMouseEvent *event)
 {
     const Qt::MouseButton button = event->button();
     if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
         return;
     const QPointF at = event->position();
+    if (event->modifiers().testFlags(ColourPressModifiers) && button != Qt::MiddleButton) {
+        guarded([&] { colourPress(button, qFloor(at.x()), qFloor(at.y())); });
+        return;
+    }
     guarded([&] { FormMouseDown(button, qFloor(at.x()), qFloor(at.y())); });
 }
 
@@ -199,6 +244,8 @@ void TForm1::runCommand(Command command, int digit)
     case Command::CopyPencilMarks:
         return putOnClipboard(game_.copy(command == Command::CopyPencilMarks));
     case Command::Paste:
+        if (const std::optional<QImage> picture = clipboardPicture())
+            return placePicture(*picture, BoardChange::Pasted);
         return showOutcome(game_.paste(clipboardPuzzleText()));
     case Command::Check:
         return showOutcome(checkBoard(this, game_));
@@ -208,8 +255,14 @@ void TForm1::runCommand(Command command, int digit)
         return showOutcome(
             command == Command::Hint ? showHint(this, game_, show) : showNudge(this, game_, show));
     }
+    case Command::SolutionPath:
+        return showSolutionPath();
     case Command::NewPuzzle:
         return newPuzzle(game_.level());
+    case Command::EveryStep:
+        return openEveryStep();
+    case Command::Practise:
+        return practise(digit);
     case Command::Help:
         return showHelp(this);
     case Command::Print: {
@@ -245,7 +298,14 @@ void TForm1::runCommand(Command command, int digit)
     case Command::Highlight:
     case Command::HighlightOff:
     case Command::StrikeFromPeers:
+    case Command::Colour:
+    case Command::ClearColour:
+    case Command::ClearAllColours:
         return showOutcome(game_.run(command, digit));
+    case Command::ColourMark:
+    case Command::ColourMarkOpposite:
+        showOutcome(game_.run(command, digit));
+        return accessibility_->say(tr("Colour a pencil mark: press its digit"));
     }
 }
 
@@ -265,6 +325,16 @@ void TForm1::showOutcome(const Outcome &outcome)
         accessibility_->cursorMoved();
     if (contextMenu_)
         updateContextMenu(contextMenu_, game_);
+    if (everyStep_ && !outcome.changed.empty())
+        everyStep_->boardChanged();
+    if (pathWindow_)
+        pathWindow_->boardMayHaveChanged();
+    // A step's links cross cells that did not change: the whole board is painted again.
+    const bool links = !game_.shownLinks().empty();
+    if (links || linksShown_)
+        update(QRect(0, 0, BoardImagePixels, BoardImagePixels));
+    linksShown_ = links;
+    HintBox::followBoard(this, outcome);
     // A tooltip goes when the mouse button is let go: a press's waits for that.
     if (outcome.givenKept && QGuiApplication::mouseButtons() != Qt::NoButton)
         givenToExplain_ = outcome.givenKept;
@@ -295,10 +365,79 @@ void TForm1::newPuzzle(solver::Level level)
         setCursor(Qt::BusyCursor);
 }
 
+void TForm1::openEveryStep()
+{
+    if (!everyStep_)
+        everyStep_ = new EveryStepWindow(
+            this, game_, [this](const Outcome &outcome) { showOutcome(outcome); });
+    everyStep_->open();
+}
+
+void TForm1::practise(int technique)
+{
+    if (technique == 0) {
+        auto *menu = makePractiseMenu(
+            this, [this](Command command, int row) { guarded([&] { runCommand(command, row); }); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const CellPosition at = game_.cursor();
+        menu->popup(mapToGlobal(QPoint(at.col, at.row) * CellPixels));
+        return;
+    }
+    if (practiseDealer_->deal(solver::Technique(technique - 1)))
+        setCursor(Qt::BusyCursor);
+}
+
+void TForm1::practiseFound(
+    solver::Technique technique, const std::optional<solver::PractisePosition> &position)
+{
+    unsetCursor();
+    if (position) {
+        showOutcome(game_.dealAt(position->puzzle, position->digits, position->marks));
+        return;
+    }
+    const auto seconds
+        = int(std::chrono::duration_cast<std::chrono::seconds>(PractiseDealer::Wait).count());
+    showMessage(this, QMessageBox::Information,
+        tr("No puzzle that needs %1 was found within %n seconds.", nullptr, seconds)
+            .arg(QString::fromStdString(solver::techniqueNameInSentence(technique))));
+}
+
+void TForm1::showSolutionPath()
+{
+    if (!pathWindow_)
+        pathWindow_ = new PathWindow(this, game_,
+            [this](const Outcome &outcome) { guarded([&] { showOutcome(outcome); }); });
+    pathWindow_->open();
+}
+
 void TForm1::exportPicture()
 {
     if (const std::optional<QString> name = pictureDialog_->execute(this))
         saveBoardPicture(*name, Board, devicePixelRatioF());
+}
+
+void TForm1::placePicture(const QImage &picture, BoardChange named)
+{
+    placePicturePuzzle(
+        this, game_, picture, named, [this](const Outcome &outcome) { showOutcome(outcome); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (carriesPicture(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    std::optional<QImage> dropped = droppedPicture(*event->mimeData());
+    if (!dropped)
+        return;
+    event->acceptProposedAction();
+    // Read once the drop is over: the program that dragged waits for its end, not for a box.
+    QTimer::singleShot(0, this, [this, picture = std::move(*dropped)] {
+        guarded([&] { placePicture(picture, BoardChange::Loaded); });
+    });
 }
 
 void TForm1::showContextMenu(QPoint at)
@@ -331,11 +470,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 void TForm1::DrawCell(int Col, int Row, int Size)
 {
     // Everything the game decides about the cell's look, decided here once.
-    const CellLook look { .cell = Board[Col][Row],
+    const CellLook look { .cell = game_.shownCell(Col, Row),
         .given = game_.givenAt(Col, Row),
         .cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row },
         .tint = game_.tintAt(Col, Row),
-        .step = game_.stepLookAt(Col, Row) };
+        .step = game_.stepLookAt(Col, Row),
+        .colours = game_.coloursAt(Col, Row) };
     update(picture_.draw(Col, Row, Size, look));
 }
 
@@ -376,5 +516,11 @@ void TForm1::paintEvent(QPaintEvent *)
     // Moved to a screen of another scale: draw for it.
     if (picture_.image().devicePixelRatio() != devicePixelRatioF())
         renewBoardImage();
-    QPainter(this).drawImage(0, 0, picture_.image());
+    QPainter(this).drawImage(0, 0, shownBoardImage());
+}
+
+QImage TForm1::shownBoardImage() const
+{
+    const std::vector<StepLink> links = game_.shownLinks();
+    return links.empty() ? picture_.image() : withLinks(picture_.image(), links);
 }

@@ -6,6 +6,7 @@
 #include "error_report.h"
 #include "file_dialog.h"
 #include "game.h"
+#include "practise.h"
 
 #include <QImage>
 #include <QString>
@@ -16,6 +17,9 @@
 #include <optional>
 
 class BoardAccessibility;
+class EveryStepWindow;
+class PractiseDealer;
+class PathWindow;
 class PuzzleDealer;
 class QLineEdit;
 class QMenu;
@@ -38,6 +42,8 @@ public:
     void DrawBoard();
 
     const QImage &boardImage() const { return picture_.image(); }
+    // The board as the window shows it: the picture with a step's links over it.
+    QImage shownBoardImage() const;
     const Game &game() const { return game_; }
 
 protected:
@@ -48,6 +54,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A picture dropped on the window is read as LOAD reads a picture file.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The board's keys reach it from a focused button too.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -70,6 +79,7 @@ private:
     void Button5Click();
     void Button6Click();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
+    void colourPress(Qt::MouseButton button, int x, int y);
 
     void runCommand(Command command, int digit = 0);
     // Draws what a command changed and tells the screen reader.
@@ -78,7 +88,16 @@ private:
     void sayGivenStands(CellPosition cell);
     void showContextMenu(QPoint at);
     void newPuzzle(solver::Level level);
+    void openEveryStep();
+    // A technique's row + 1, or 0 to choose the technique from a menu first.
+    void practise(int technique);
+    void practiseFound(
+        solver::Technique technique, const std::optional<solver::PractisePosition> &position);
     void exportPicture();
+    // The puzzle read from a picture, placed as a paste places it.
+    void placePicture(const QImage &picture, BoardChange named);
+
+    void showSolutionPath();
 
     // The buttons are found by their names; only the edit boxes are written later.
     QLineEdit *Edit1;
@@ -90,9 +109,13 @@ private:
     Game game_;
     BoardAccessibility *accessibility_; // the board for screen readers
     PuzzleDealer *dealer_;
+    PractiseDealer *practiseDealer_;
+    EveryStepWindow *everyStep_ = nullptr; // made when first opened
     BoardPicture picture_;
     QMenu *contextMenu_ = nullptr; // made when first opened
+    PathWindow *pathWindow_ = nullptr; // made when first opened
     std::optional<CellPosition> givenToExplain_; // once the press that left it is over
+    bool linksShown_ = false; // a step's links were painted over the board
 };
 
 template<typename Handler>

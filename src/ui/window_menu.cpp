@@ -2,6 +2,8 @@
 
 #include "board.h"
 #include "command_table.h"
+#include "paint_colours.h"
+#include "technique.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -33,20 +35,36 @@ void addEntry(
         action, &QAction::triggered, menu, [run, command, digit] { run(command, digit); });
 }
 
-// A '#' entry opens a submenu of the nine digits, which the section's other
-// entries follow.
+void addTechniques(QMenu *menu, const Run &run)
+{
+    for (int row = 0; row < solver::TechniqueCount; ++row)
+        QObject::connect(
+            menu->addAction(QString::fromStdString(solver::techniqueName(solver::Technique(row)))),
+            &QAction::triggered, menu, [run, row] { run(Command::Practise, row + 1); });
+}
+
+// A '#' entry opens a submenu of its digits, or of the colours by name, which
+// the section's other entries follow; Practise opens the submenu of the techniques.
 void addSection(QMenu *menu, MenuSection section, const Run &run)
 {
     for (const CommandEntry &entry : commandTable()) {
         if (entry.section != section)
             continue;
+        if (entry.command == Command::Practise) {
+            QMenu *techniques = menu->addMenu(translated(entry.menuText));
+            techniques->setObjectName(QStringLiteral("PractiseMenu"));
+            addTechniques(techniques, run);
+            continue;
+        }
         if (!QByteArray(entry.keys).contains('#')) {
             addEntry(menu, translated(entry.menuText), entry, 0, run);
             continue;
         }
         menu = menu->addMenu(translated(entry.menuText));
-        for (int digit = 1; digit <= DigitCount; ++digit)
-            addEntry(menu, QString::number(digit), entry, digit, run);
+        for (int digit = 1; digit <= entry.digits; ++digit)
+            addEntry(menu,
+                entry.command == Command::Colour ? colourName(digit) : QString::number(digit),
+                entry, digit, run);
     }
 }
 
@@ -65,8 +83,17 @@ QMenu *makeContextMenu(
         QObject::connect(levels->addAction(translated(LevelNames[level])), &QAction::triggered,
             menu, [newPuzzle, level] { newPuzzle(solver::Level(level)); });
     addSection(menu, MenuSection::Highlight, run);
+    addSection(menu, MenuSection::Colour, run);
     menu->addSeparator();
     addSection(menu, MenuSection::Window, run);
+    return menu;
+}
+
+QMenu *makePractiseMenu(QWidget *parent, const Run &run)
+{
+    auto *menu = new QMenu(translated(QT_TRANSLATE_NOOP("TForm1", "Practise")), parent);
+    menu->setObjectName(QStringLiteral("PractiseMenu"));
+    addTechniques(menu, run);
     return menu;
 }
 

@@ -16,6 +16,10 @@ class QWidget;
 QMenu *makeContextMenu(QWidget *parent, const std::function<void(Command, int)> &run,
     const std::function<void(solver::Level)> &newPuzzle);
 
+// The submenu of Practise: every technique of the ladder by its name, each
+// running Practise with the technique's row + 1.
+QMenu *makePractiseMenu(QWidget *parent, const std::function<void(Command, int)> &run);
+
 // The level's name, as the menu's submenu of levels shows it.
 QString levelName(solver::Level level);
 

@@ -116,8 +116,13 @@ QColor cursorFaceColor()
 
 QColor cellFaceColor(HighlightTint tint, bool cursorHere)
 {
+    return cellFaceColor(tint, cursorHere, boardFaceColor());
+}
+
+QColor cellFaceColor(HighlightTint tint, bool cursorHere, const QColor &under)
+{
     const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
-    QColor face = boardFaceColor();
+    QColor face = under;
     if (tint != HighlightTint::None)
         face
             = readableMix(face, highlight, tint == HighlightTint::Digit ? DigitAmount : MarkAmount);

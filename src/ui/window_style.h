@@ -27,6 +27,9 @@ QColor cursorFaceColor();
 // with the keyboard cursor's tint laid over it; never so dark that black on
 // it falls below a contrast of 4.5:1.
 QColor cellFaceColor(HighlightTint tint, bool cursorHere);
+// The same laid over a face of its own in place of the board's: a colour
+// the user painted the cell or its pencil mark in.
+QColor cellFaceColor(HighlightTint tint, bool cursorHere, const QColor &under);
 
 // The faces of a step shown on the board: its pattern's cells and its
 // chains' nodes' squares (strong links, weak) tinted with the highlight

@@ -2,6 +2,7 @@
 // key events on the box itself: Escape closes each and changes nothing, and
 // the key of each button presses it.
 #include "form_fixture.h"
+#include "modal_watch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -59,8 +60,7 @@ protected:
         std::vector<BoxAnswered> seen;
         QTimer poll;
         poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        const auto answer = [&](QMessageBox *box) {
             if (!box || box->property("answered").toBool())
                 return;
             box->setProperty("answered", true);
@@ -78,10 +78,13 @@ protected:
             }
             seen.push_back(answered);
             if (box->isVisible())
-                box->button(QMessageBox::Ok)->click();
-        });
+                box->reject();
+        };
+        QObject::connect(&poll, &QTimer::timeout,
+            [&] { answer(qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); });
         poll.start();
         QTest::keyClick(form.get(), key, Qt::ControlModifier | extra);
+        answer(openHintBox()); // Hint's own box is not modal: still open
         return seen;
     }
 };

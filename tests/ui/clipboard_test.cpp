@@ -163,7 +163,7 @@ TEST_F(ClipboardTest, WhatIsNoPuzzleChangesNothingAndSaysWhatWasExpected)
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     QGuiApplication::clipboard()->setImage(image);
-    refused("an image", nothing);
+    refused("an image without a grid", "No Sudoku grid was found in the picture.");
     auto *binary = new QMimeData;
     binary->setData("application/octet-stream", QByteArray("\x00\x01\xff", 3));
     QGuiApplication::clipboard()->setMimeData(binary);

@@ -66,10 +66,28 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyCommandTable,
         KeyCase { "HighlightOffEscape", Qt::Key_Escape, None, { C::HighlightOff } },
         KeyCase { "Print", Qt::Key_P, Ctrl, { C::Print } },
         KeyCase { "ExportPicture", Qt::Key_S, Ctrl | Shift, { C::ExportPicture } },
+        KeyCase { "ColourCtrlAltDigit", Qt::Key_3, Ctrl | Alt, { C::Colour, 3 } },
+        KeyCase { "ColourKeypadCtrlAltDigit", Qt::Key_8, Ctrl | Alt | Keypad, { C::Colour, 8 } },
+        KeyCase { "CtrlAltNineIsNoColour", Qt::Key_9, Ctrl | Alt, {} },
+        KeyCase { "ColourMarkF7", Qt::Key_F7, None, { C::ColourMark } },
+        KeyCase { "ColourMarkOppositeF8", Qt::Key_F8, None, { C::ColourMarkOpposite } },
+        KeyCase { "ClearColourCtrlAltZero", Qt::Key_0, Ctrl | Alt, { C::ClearColour } },
+        KeyCase { "ClearAllColoursCtrlAltX", Qt::Key_X, Ctrl | Alt, { C::ClearAllColours } },
         KeyCase { "CtrlShiftDigitIsNothing", Qt::Key_5, Ctrl | Shift, {} },
         KeyCase { "LetterIsNothing", Qt::Key_A, None, {} },
         KeyCase { "ShiftArrowIsNothing", Qt::Key_Left, Shift, {} },
         KeyCase { "CtrlAltZIsNothing", Qt::Key_Z, Ctrl | Alt, {} }),
     [](const auto &info) { return info.param.name; });
+
+// The help names the colours' keys and the press that paints.
+TEST(KeysHelp, NamesTheColourKeysAndPresses)
+{
+    const QString help = keysHelp();
+    for (const char *line : { "  Ctrl+Alt+1-8: paint the cell in a colour: red, pink;",
+             "  F7, then 1-9: paint that pencil mark", "  F8, then 1-9: the same in the pen's",
+             "  Ctrl+Alt+0: take the colours off", "  Ctrl+Alt+X: take every colour off" })
+        EXPECT_TRUE(help.contains(QString::fromLatin1(line))) << line;
+    EXPECT_TRUE(help.contains("Ctrl+Alt and a left press on a mark's square"));
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "generator.h"
+#include "practise_dealer.h"
 #include "puzzle_dealer.h"
 
 #include <QElapsedTimer>
@@ -46,6 +47,38 @@ TEST(PuzzleDealer, ClosingWhileAPuzzleIsMadeCancelsItAtOnce)
     // The window waits less than the generation's last try: it ends soon after, cancelled.
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended->load(); }, LastTryMs));
     EXPECT_FALSE(dealt);
+}
+
+} // namespace
+
+namespace {
+
+// What the search found, or that it found none, comes back on the dealer's thread.
+TEST(PractiseDealer, HandsOverWhatItFoundOrThatItFoundNone)
+{
+    for (const bool finds : { true, false }) {
+        std::optional<std::optional<solver::PractisePosition>> handed;
+        solver::Technique told = solver::Technique::FullHouse;
+        PractiseDealer dealer(
+            nullptr,
+            [&](solver::Technique technique,
+                const std::optional<solver::PractisePosition> &position) {
+                told = technique;
+                handed = position;
+            },
+            [finds](solver::Technique, std::uint64_t, const std::atomic<bool> &,
+                std::chrono::milliseconds wait) -> std::optional<solver::PractisePosition> {
+                EXPECT_EQ(wait, PractiseDealer::Wait);
+                if (!finds)
+                    return std::nullopt;
+                return solver::PractisePosition { solver::Grid {}, solver::Grid {}, {}, {} };
+            });
+        ASSERT_TRUE(dealer.deal(solver::Technique::XWing));
+        EXPECT_FALSE(dealer.deal(solver::Technique::XWing)) << "one at a time";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handed.has_value(); }, PromptMs));
+        EXPECT_EQ(told, solver::Technique::XWing);
+        EXPECT_EQ(handed->has_value(), finds);
+    }
 }
 
 } // namespace

@@ -104,17 +104,18 @@ protected:
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
 
-    // A press and release through the window system, as a user's.
-    void press(Qt::MouseButton button, QPoint at) const
+    // A press and release through the window system, as a user's, with the keys held.
+    void press(
+        Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         if (at.isNull()) {
             // QTest takes (0, 0) for "the middle of the window": send this one by hand.
-            QMouseEvent event(QEvent::MouseButtonPress, at, form->mapToGlobal(at), button, button,
-                Qt::NoModifier);
+            QMouseEvent event(
+                QEvent::MouseButtonPress, at, form->mapToGlobal(at), button, button, modifiers);
             QApplication::sendEvent(form.get(), &event);
             return;
         }
-        QTest::mouseClick(form->windowHandle(), button, Qt::NoModifier, at);
+        QTest::mouseClick(form->windowHandle(), button, modifiers, at);
     }
 
     // A right press beside the board opens the context menu: close it again.

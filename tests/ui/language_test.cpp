@@ -4,6 +4,7 @@
 // made. The window's fixed texts stay as they are in every language.
 #include "explanation.h"
 #include "form_fixture.h"
+#include "hand_worked_paths.h"
 #include "help_window.h"
 #include "locale_translators.h"
 #include "modal_watch.h"
@@ -11,6 +12,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 
 #include <map>
 #include <string>
@@ -30,6 +33,11 @@ struct LanguageTexts
     // their names lowered inside the sentence
     QString chainNudge;
     QString finnedNudge;
+    // the solution path of the hand-worked X-wing puzzle: its first line, and its summary
+    // but for the rating
+    QString pathFirstLine;
+    QString pathLevel;
+    QString pathSteps;
 };
 
 const std::map<std::string, LanguageTexts> Expected = {
@@ -40,7 +48,8 @@ const std::map<std::string, LanguageTexts> Expected = {
             "cell), or a pencil-mark grid of 9 rows of 9 cells; found the character 'D' on line "
             "1.",
             "Look in:", "Look for a contradiction chain in box 2",
-            "Look for a finned X-wing on the 4s" } },
+            "Look for a finned X-wing on the 4s", "1. X-wing on 1: r1c9<>1, r4c1<>1, r8c1<>1",
+            "Level: Hard. Hardest step: X-wing, step 1.", "19 steps: singles 18, fish 1" } },
     { "sk",
         { "Späť\tCtrl+Z", "Ctrl+Z: vrátiť posledný krok späť", "Zatiaľ bez chýb.",
             "Skrytý singel: vo štvorci 2 môže byť 8 iba v políčku r1c6",
@@ -48,14 +57,18 @@ const std::map<std::string, LanguageTexts> Expected = {
             "políčko) alebo mriežka kandidátov s 9 riadkami po 9 políčok; na riadku 1 sa našiel "
             "znak 'D'.",
             "Hľadať v:", "Hľadajte techniku „reťazec vedúci k sporu“ vo štvorci 2",
-            "Hľadajte techniku „finned X-wing“ pre číslicu 4" } },
+            "Hľadajte techniku „finned X-wing“ pre číslicu 4",
+            "1. X-wing pre číslicu 1: r1c9<>1, r4c1<>1, r8c1<>1",
+            "Obťažnosť: Ťažká. Najťažší krok: X-wing, krok 1.", "19 krokov: singly 18, ryby 1" } },
     { "cs",
         { "Zpět\tCtrl+Z", "Ctrl+Z: vrátit zpět", "Zatím žádné chyby.",
             "Skrytý singl: ve čtverci 2 může být číslice 8 jen v r1c6",
             "Text není sudoku: očekává se 81 políček (číslice 1–9, prázdné políčko jako 0 nebo .) "
             "nebo mřížka s kandidáty o 9 řádcích po 9 políčkách; na řádku 1 byl nalezen znak 'D'.",
             "Hledat v:", "Zkuste techniku „řetězec vedoucí ke sporu“ ve čtverci 2",
-            "Zkuste techniku „finned X-wing“ pro číslici 4" } },
+            "Zkuste techniku „finned X-wing“ pro číslici 4",
+            "1. X-wing pro číslici 1: r1c9<>1, r4c1<>1, r8c1<>1",
+            "Obtížnost: Těžká. Nejtěžší krok: X-wing, krok 1.", "19 kroků: singly 18, ryby 1" } },
 };
 
 // The translations are installed before the window is made, as the program does.
@@ -127,6 +140,21 @@ TEST_F(Language, NudgesLowerTheNamesAsTheLanguageDoes)
         { { 19, 4 } } }; // r3c2
     EXPECT_EQ(QString::fromStdString(solver::nudge(chain)), texts.chainNudge);
     EXPECT_EQ(QString::fromStdString(solver::nudge(finned)), texts.finnedNudge);
+}
+
+TEST_F(Language, TheSolutionPathSpeaksIt)
+{
+    QGuiApplication::clipboard()->setText(hand_worked::XWingPuzzle);
+    QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_J, Qt::ControlModifier);
+    auto *steps = form->findChild<QListWidget *>("PathSteps");
+    ASSERT_NE(steps, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->count() == 19; }, 60'000));
+    EXPECT_EQ(steps->item(0)->text(), texts.pathFirstLine);
+    const QStringList summary = form->findChild<QLabel *>("PathSummary")->text().split('\n');
+    ASSERT_EQ(summary.size(), 3);
+    EXPECT_EQ(summary[0], texts.pathLevel);
+    EXPECT_EQ(summary[2], texts.pathSteps);
 }
 
 TEST_F(Language, TheWindowsOwnTextsStayAsTheyAre)

@@ -73,8 +73,10 @@ TEST_F(MenuTest, EveryShortcutShownIsAKeyForItsEntrysCommand)
             << entry->text().toStdString();
         ++shortcuts;
     }
-    EXPECT_EQ(shortcuts, 13) << "Undo, Redo, Copy, Copy with marks, Paste, Check, Hint, Nudge, "
-                                "New puzzle, Keys to the board, Print, Save as picture, Help";
+    EXPECT_EQ(shortcuts, 15)
+        << "Undo, Redo, Copy, Copy with marks, Paste, Check, Hint, Nudge, "
+           "Solution path, New puzzle, Every step, Keys to the board, Print, Save as "
+           "picture, Help";
 }
 
 // Each digit with its shortcut, then None; an entry highlights as its key does.

@@ -9,6 +9,15 @@
 #include <functional>
 #include <optional>
 
+// Hint's box, which is not modal: open after the key that opened it returns.
+inline QMessageBox *openHintBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("hintBox") && widget->isVisible())
+            return qobject_cast<QMessageBox *>(widget);
+    return nullptr;
+}
+
 // What a message box showed.
 struct MessageBoxSeen
 {
@@ -26,8 +35,7 @@ inline std::optional<MessageBoxSeen> watchForMessageBox(const std::function<void
     std::optional<MessageBoxSeen> seen;
     QTimer poll;
     poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    const auto look = [&](QMessageBox *box) {
         if (!box)
             return;
         const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -37,9 +45,13 @@ inline std::optional<MessageBoxSeen> watchForMessageBox(const std::function<void
             ok->click();
         else
             box->reject();
-    });
+    };
+    QObject::connect(&poll, &QTimer::timeout,
+        [&] { look(qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); });
     poll.start();
     action();
+    if (!seen)
+        look(openHintBox());
     return seen;
 }
 
@@ -49,12 +61,16 @@ inline void answerModalDialog(
 {
     QTimer poll;
     poll.setInterval(5);
+    bool answered = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (QWidget *dialog = QApplication::activeModalWidget()) {
             poll.stop();
+            answered = true;
             answer(dialog);
         }
     });
     poll.start();
     action();
+    if (QMessageBox *box = openHintBox(); box && !answered)
+        answer(box);
 }

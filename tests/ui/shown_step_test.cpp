@@ -4,6 +4,7 @@
 // the box closes. The nudge shows nothing until asked for the step.
 #include "form_fixture.h"
 #include "highlight_faces.h"
+#include "modal_watch.h"
 #include "step_faces.h"
 #include "window_style.h"
 
@@ -48,8 +49,7 @@ protected:
         QTimer poll;
         poll.setInterval(5);
         std::size_t next = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        const auto answer = [&](QMessageBox *box) {
             if (!box || box->property("answered").toBool() || next == answers.size())
                 return;
             box->setProperty("answered", true);
@@ -58,9 +58,12 @@ protected:
                 if (button->text() == chosen)
                     return button->click();
             box->reject();
-        });
+        };
+        QObject::connect(&poll, &QTimer::timeout,
+            [&] { answer(qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); });
         poll.start();
         QTest::keyClick(form.get(), Qt::Key_H, modifiers);
+        answer(openHintBox()); // Hint's own box is not modal: still open
         EXPECT_EQ(next, answers.size()) << "boxes answered";
     }
     std::string mismatches(const ShownStep &step) const

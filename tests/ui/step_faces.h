@@ -54,11 +54,12 @@ inline bool among(const std::vector<std::pair<QPoint, int>> &list, QPoint cell, 
     return std::find(list.begin(), list.end(), std::pair(cell, digit)) != list.end();
 }
 
-// The picture's mismatches with the board showing the step, the puzzle's givens in their ink.
-inline std::string stepMismatches(
-    const QImage &image, const ShownStep &step, const given_ink::Givens &givens = {})
+// The picture's mismatches with the board showing the step, the puzzle's givens in their ink;
+// the step drawn on the board given, else on Board.
+inline std::string stepMismatches(const QImage &image, const ShownStep &step,
+    const given_ink::Givens &givens = {}, const std::optional<TBoard> &on = std::nullopt)
 {
-    TBoard shown = Board;
+    TBoard shown = on.value_or(Board);
     if (step.placed)
         shown[step.placed->first.x()][step.placed->first.y()].Value
             = std::uint16_t(step.placed->second);

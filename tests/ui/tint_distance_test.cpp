@@ -1,8 +1,10 @@
-// The tints of the cursor, the highlight and a shown step told apart at a
-// glance: every two of them, and the board's face, at least 10 apart in
-// CIELAB (CIE76 ΔE; the user's report had 4), with black, and a step's red
-// and green, at 4.5:1 on each, on a light and a dark theme.
+// The tints of the cursor, the highlight and a shown step, and the colours
+// a user paints in, told apart at a glance: every two of them, and the board's face, at least 10
+// apart in CIELAB (CIE76 ΔE; the user's report had 4), with black, and a step's red and green,
+// at 4.5:1 on each, on a light and a dark theme.
+#include "board_colours.h"
 #include "highlight_faces.h"
+#include "paint_colours.h"
 #include "step_faces.h"
 #include "window_style.h"
 
@@ -125,6 +127,54 @@ TEST_P(TintDistance, BlackRedAndGreenReadOnEveryFace)
         EXPECT_GE(step_faces::contrast(red, face.expected), 4.5) << face.name;
         EXPECT_GE(step_faces::contrast(green, face.expected), 4.5) << face.name;
     }
+}
+
+// The colours a user paints in, each pair's two apart from each other, from
+// the other pairs and from every tint of the theme.
+TEST_P(TintDistance, PaintedColoursDifferAtAGlance)
+{
+    const std::vector<NamedFace> tints = faces();
+    for (int a = 1; a <= ColourCount; ++a) {
+        for (int b = a + 1; b <= ColourCount; ++b)
+            EXPECT_GE(distance(paintColor(a).rgb(), paintColor(b).rgb()), LeastDistance)
+                << colourName(a).toStdString() << " and " << colourName(b).toStdString();
+        for (const NamedFace &tint : tints)
+            EXPECT_GE(distance(paintColor(a).rgb(), tint.expected), LeastDistance)
+                << colourName(a).toStdString() << " and " << tint.name;
+    }
+}
+
+// Every ink at 4.5:1 (WCAG 2) on each painted colour, under the highlight's
+// tints and the cursor's as the rules of the look lay them over it, and each
+// ink still of its own hue.
+TEST_P(TintDistance, EveryInkReadsOnEveryPaintedColour)
+{
+    using highlight_faces::mixed;
+    const QRgb highlight = GetParam().highlight.rgb();
+    const QRgb cursor = highlight_faces::highlightTurned(180);
+    using HT = HighlightTint;
+    const std::pair<HT, double> tints[] = { { HT::None, 0 },
+        { HT::Mark, highlight_faces::MarkTint }, { HT::Digit, highlight_faces::DigitTint } };
+    for (int colour = 1; colour <= ColourCount; ++colour)
+        for (const auto &[tint, amount] : tints)
+            for (const bool cursorHere : { false, true }) {
+                const std::string name = colourName(colour).toStdString() + " tint "
+                    + std::to_string(amount) + (cursorHere ? " cursor" : "");
+                const QRgb highlighted = mixed(paintColor(colour).rgb(), highlight, amount);
+                const QRgb face = cursorHere
+                    ? mixed(highlighted, cursor, highlight_faces::CursorTint)
+                    : highlighted;
+                ASSERT_EQ(QColor(cellFaceColor(tint, cursorHere, paintColor(colour))).name(),
+                    QColor(face).name())
+                    << name;
+                EXPECT_GE(step_faces::contrast(face, qRgb(0, 0, 0)), 4.5) << name;
+                const QRgb inks[] = { struckInkColor(QColor(face)).rgb(),
+                    placedInkColor(QColor(face)).rgb(), givenInkColor(QColor(face)).rgb() };
+                for (const QRgb ink : inks) {
+                    EXPECT_GE(step_faces::contrast(ink, face), 4.5) << name;
+                    EXPECT_NE(ink, qRgb(0, 0, 0)) << name << ": an ink gone black";
+                }
+            }
 }
 
 // Qt's own light palette; a dark one, whose board is drawn on the light stand-in.

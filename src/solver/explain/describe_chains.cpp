@@ -21,25 +21,6 @@ namespace {
             { joinWithOr(cellNames(node.cells)), digit });
     }
 
-    // "3 goes from r1c5, r5c1; 7 goes from r1c5"
-    std::string eliminated(const Step &step)
-    {
-        std::string text;
-        for (int digit = 1; digit <= DigitCount; ++digit) {
-            std::vector<int> cells;
-            for (const Elimination &gone : step.eliminations) {
-                if (gone.digit == digit)
-                    cells.push_back(gone.cell);
-            }
-            if (cells.empty())
-                continue;
-            const std::string gone = fill(translate("Step", "%1 goes from %2"),
-                { std::to_string(digit), joinWithCommas(cellNames(cells)) });
-            text = text.empty() ? gone : fill("%1; %2", { text, gone });
-        }
-        return text;
-    }
-
     // "if r1c1 is not 5, r1c2 is 5, so r3c2 is not 5, ..."
     std::string walk(const Chain &chain)
     {
@@ -59,7 +40,7 @@ std::string describeChain(const Step &step)
     const Chain &chain = step.chains.front();
     return fill(translate("Step", "%1; so %2 or %3: %4"),
         { walk(chain), nodeText(chain.nodes.front(), true), nodeText(chain.nodes.back(), true),
-            eliminated(step) });
+            eliminationsByDigit(step) });
 }
 
 // The chain comes back to the start's being false, and reads as well the other way round.
@@ -68,7 +49,7 @@ std::string describeLoop(const Step &step)
     return fill(translate("Step",
                     "%1; the loop closes, so of each two of its nodes that a link joins one is "
                     "true: %2"),
-        { walk(step.chains.front()), eliminated(step) });
+        { walk(step.chains.front()), eliminationsByDigit(step) });
 }
 
 } // namespace solver

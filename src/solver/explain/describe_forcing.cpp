@@ -1,4 +1,5 @@
 #include "explain/family_sentences.h"
+#include "explain/forcing_parts.h"
 #include "explain/sentence_parts.h"
 #include "explain/unit_name.h"
 #include "techniques/units.h"
@@ -31,14 +32,6 @@ namespace {
             translate("Step", "%1 has %2 only at %3"), { unitName(deduction.unit), digit, cell });
     }
 
-    std::string contradictionText(const Contradiction &clash)
-    {
-        if (clash.kind == Clash::EmptyCell)
-            return fill(translate("Step", "%1 has no digit left"), { cellName(clash.cell) });
-        return fill(translate("Step", "%1 has no place left for %2"),
-            { unitName(clash.unit), std::to_string(clash.digit) });
-    }
-
     // "r5c5 can only be 7, box 5 has 3 only at r6c6 and r4c4 has no digit left"
     std::string consequences(const Branch &branch)
     {
@@ -48,16 +41,6 @@ namespace {
         if (branch.contradiction.kind != Clash::None)
             items.push_back(contradictionText(branch.contradiction));
         return items.empty() ? translate("Step", "that alone does it") : joinWithAnd(items);
-    }
-
-    std::string conclusionText(const Step &step)
-    {
-        if (step.placement)
-            return fill(translate("Step", "%1 is %2"),
-                { cellName(step.placement->cell), std::to_string(step.placement->digit) });
-        const Elimination &gone = step.eliminations.front();
-        return fill(translate("Step", "%1 goes from %2"),
-            { std::to_string(gone.digit), cellName(gone.cell) });
     }
 
     std::string casesText(const Step &step, bool inCell)
@@ -74,6 +57,39 @@ namespace {
 
 } // namespace
 
+std::string contradictionText(const Contradiction &clash)
+{
+    if (clash.kind == Clash::EmptyCell)
+        return fill(translate("Step", "%1 has no digit left"), { cellName(clash.cell) });
+    return fill(translate("Step", "%1 has no place left for %2"),
+        { unitName(clash.unit), std::to_string(clash.digit) });
+}
+
+std::string conclusionText(const Step &step)
+{
+    if (step.placement)
+        return fill(translate("Step", "%1 is %2"),
+            { cellName(step.placement->cell), std::to_string(step.placement->digit) });
+    const Elimination &gone = step.eliminations.front();
+    return fill(
+        translate("Step", "%1 goes from %2"), { std::to_string(gone.digit), cellName(gone.cell) });
+}
+
+std::string premiseText(const Step &step)
+{
+    const Deduction &first = step.branches.front().deductions.front();
+    std::vector<std::string> cases;
+    const bool inCell = step.units.empty();
+    for (const Branch &branch : step.branches) {
+        const Deduction &assumed = branch.deductions.front();
+        cases.push_back(inCell ? std::to_string(assumed.digit) : cellName(assumed.cell));
+    }
+    return inCell ? fill(translate("Step", "%1 is %2"), { cellName(first.cell), joinWithOr(cases) })
+                  : fill(translate("Step", "%1, %2 is in %3"),
+                      { unitName(step.units.front(), UnitForm::WithIn), std::to_string(first.digit),
+                          joinWithOr(cases) });
+}
+
 std::string describeForcing(const Step &step)
 {
     const Deduction &first = step.branches.front().deductions.front();
@@ -82,19 +98,9 @@ std::string describeForcing(const Step &step)
             { cellName(first.cell), std::to_string(first.digit),
                 consequences(step.branches.front()) });
     }
-    std::vector<std::string> cases;
     const bool inCell = step.units.empty();
-    for (const Branch &branch : step.branches) {
-        const Deduction &assumed = branch.deductions.front();
-        cases.push_back(inCell ? std::to_string(assumed.digit) : cellName(assumed.cell));
-    }
-    const std::string premise = inCell
-        ? fill(translate("Step", "%1 is %2"), { cellName(first.cell), joinWithOr(cases) })
-        : fill(translate("Step", "%1, %2 is in %3"),
-            { unitName(step.units.front(), UnitForm::WithIn), std::to_string(first.digit),
-                joinWithOr(cases) });
     return fill(translate("Step", "%1%2; so %3 in every case"),
-        { premise, casesText(step, inCell), conclusionText(step) });
+        { premiseText(step), casesText(step, inCell), conclusionText(step) });
 }
 
 } // namespace solver

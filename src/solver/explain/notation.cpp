@@ -1,34 +1,18 @@
+#include "explain/branch_runs.h"
 #include "explain/sentence_parts.h"
 #include "explanation.h"
 #include "ladder.h"
 
-// Chains as solvers exchange them: (5)r1c2=(5)r1c7-(5)r3c8 => r1c1<>5.
+// Chains as solvers exchange them: (5)r1c2=(5)r1c7-(5)r3c8 => r1c1<>5. A
+// forcing chain or net writes each branch as the runs of links it follows
+// (see explain/branch_runs.h), runs apart by ", ", a nested proof in braces,
+// branches apart by "; ".
 namespace solver {
 namespace {
 
-    // "r1c2", or for a grouped node in one row "r1c23", in one column "r12c3".
-    std::string cellsText(const std::vector<int> &cells)
+    std::string linkText(LinkKind kind)
     {
-        const auto all = [&](auto same) {
-            for (int cell : cells) {
-                if (!same(cell))
-                    return false;
-            }
-            return true;
-        };
-        std::string rows, cols;
-        for (int cell : cells) {
-            rows += char('1' + rowOf(cell));
-            cols += char('1' + colOf(cell));
-        }
-        if (all([&](int cell) { return rowOf(cell) == rowOf(cells.front()); }))
-            return "r" + rows.substr(0, 1) + "c" + cols;
-        if (all([&](int cell) { return colOf(cell) == colOf(cells.front()); }))
-            return "r" + rows + "c" + cols.substr(0, 1);
-        std::string text;
-        for (int cell : cells)
-            text += (text.empty() ? "" : "|") + cellName(cell);
-        return text;
+        return kind == LinkKind::Strong ? "=" : "-";
     }
 
     std::string chainText(const Chain &chain)
@@ -36,29 +20,94 @@ namespace {
         std::string text;
         for (std::size_t i = 0; i < chain.nodes.size(); ++i) {
             if (i > 0)
-                text += chain.links[i - 1] == LinkKind::Strong ? "=" : "-";
+                text += linkText(chain.links[i - 1]);
             text += "(" + std::to_string(chain.nodes[i].digit) + ")"
-                + cellsText(chain.nodes[i].cells);
+                + nodeCellsText(chain.nodes[i].cells);
         }
         return text;
     }
 
+    std::string runText(const Run &run)
+    {
+        std::string text;
+        for (std::size_t i = 0; i < run.nodes.size(); ++i) {
+            if (i > 0)
+                text += linkText(run.links[i - 1]);
+            text += "(";
+            for (int digit : run.nodes[i].digits)
+                text += std::to_string(digit);
+            text += ")" + nodeCellsText(run.nodes[i].cells);
+        }
+        return text;
+    }
+
+    std::string itemsText(const std::vector<BranchItem> &items)
+    {
+        std::string text;
+        for (const BranchItem &item : items) {
+            text += text.empty() ? "" : ", ";
+            text += item.nested ? "{" + itemsText(item.inner) + "}" : runText(item.run);
+        }
+        return text;
+    }
+
+    std::optional<Elimination> verdictOf(const Step &step)
+    {
+        if (step.eliminations.empty())
+            return std::nullopt;
+        return step.eliminations.front();
+    }
+
 } // namespace
 
-std::string notation(const Step &step)
+std::vector<std::vector<Run>> runsOf(const Step &step, const Grid &digits, const Candidates &marks)
 {
-    if (step.chains.empty())
-        return {};
+    std::vector<std::vector<Run>> runs;
+    if (step.branches.empty()) {
+        for (const Chain &chain : step.chains) {
+            Run run { {}, chain.links };
+            for (const ChainNode &node : chain.nodes)
+                run.nodes.push_back({ node.cells, { node.digit } });
+            runs.push_back({ run });
+        }
+        return runs;
+    }
+    const Candidates live = liveMarksOf(digits, marks);
+    for (const Branch &branch : step.branches) {
+        BranchState state = startState(live);
+        runs.emplace_back();
+        for (const BranchItem &item : itemsOf(branch, state, verdictOf(step)))
+            if (!item.nested)
+                runs.back().push_back(item.run);
+    }
+    return runs;
+}
+
+std::string notation(const Step &step, const Grid &digits, const Candidates &marks)
+{
     std::string text;
-    for (const Chain &chain : step.chains)
-        text += (text.empty() ? "" : "; ") + chainText(chain);
-    text += " => ";
+    if (!step.branches.empty()) {
+        const std::optional<Elimination> verdict = verdictOf(step);
+        const Candidates live = liveMarksOf(digits, marks);
+        for (const Branch &branch : step.branches) {
+            BranchState state = startState(live);
+            text += (text.empty() ? "" : "; ") + itemsText(itemsOf(branch, state, verdict));
+        }
+    } else {
+        for (const Chain &chain : step.chains)
+            text += (text.empty() ? "" : "; ") + chainText(chain);
+    }
+    return text.empty() ? text : text + " => " + yieldNotation(step);
+}
+
+std::string yieldNotation(const Step &step)
+{
     if (step.placement)
-        return text + cellName(step.placement->cell) + "=" + std::to_string(step.placement->digit);
+        return cellName(step.placement->cell) + "=" + std::to_string(step.placement->digit);
     std::vector<std::string> gone;
     for (const Elimination &elimination : step.eliminations)
         gone.push_back(cellName(elimination.cell) + "<>" + std::to_string(elimination.digit));
-    return text + joinWithCommas(gone);
+    return joinWithCommas(gone);
 }
 
 } // namespace solver

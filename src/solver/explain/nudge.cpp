@@ -162,3 +162,12 @@ std::string nudge(const Step &step)
 }
 
 } // namespace solver
+
+namespace solver {
+
+std::string stepPlace(const Step &step)
+{
+    return whereToLook(step);
+}
+
+} // namespace solver

@@ -35,8 +35,8 @@ namespace {
     }
 
     // Looks in each group of the first kinds for a digit confined to one group of the other kinds.
-    std::optional<Step> findLocked(
-        const Grid &digits, const Candidates &marks, Technique technique, bool fromBox)
+    bool findLocked(const Grid &digits, const Candidates &marks, Technique technique, bool fromBox,
+        StepFound found)
     {
         for (int unit : ScanOrder) {
             if ((unit >= FirstBoxUnit) != fromBox)
@@ -51,25 +51,26 @@ namespace {
                     if (other < 0)
                         continue;
                     std::vector<Elimination> gone = outside(marks, other, digit, cells);
-                    if (!gone.empty())
-                        return Step { technique, { cells.begin(), cells.end() }, { digit },
-                            { unit, other }, std::nullopt, std::move(gone) };
+                    if (!gone.empty()
+                        && !found(Step { technique, { cells.begin(), cells.end() }, { digit },
+                            { unit, other }, std::nullopt, std::move(gone) }))
+                        return false;
                 }
             }
         }
-        return std::nullopt;
+        return true;
     }
 
 } // namespace
 
-std::optional<Step> findPointing(const Grid &digits, const Candidates &marks)
+bool findPointing(const Grid &digits, const Candidates &marks, StepFound found)
 {
-    return findLocked(digits, marks, Technique::Pointing, true);
+    return findLocked(digits, marks, Technique::Pointing, true, found);
 }
 
-std::optional<Step> findClaiming(const Grid &digits, const Candidates &marks)
+bool findClaiming(const Grid &digits, const Candidates &marks, StepFound found)
 {
-    return findLocked(digits, marks, Technique::Claiming, false);
+    return findLocked(digits, marks, Technique::Claiming, false, found);
 }
 
 } // namespace solver

@@ -21,7 +21,7 @@ DigitSet placedIn(const Grid &digits, int unit)
     return placed;
 }
 
-std::optional<Step> findFullHouse(const Grid &digits, const Candidates &marks)
+bool findFullHouse(const Grid &digits, const Candidates &marks, StepFound found)
 {
     for (int unit : ScanOrder) {
         int empty = -1, emptyCount = 0;
@@ -32,13 +32,14 @@ std::optional<Step> findFullHouse(const Grid &digits, const Candidates &marks)
             }
         }
         const DigitSet missing = AllDigits & ~placedIn(digits, unit);
-        if (emptyCount == 1 && digitCount(missing) == 1 && (marks[empty] & missing))
-            return placementStep(Technique::FullHouse, empty, firstDigit(missing), { unit });
+        if (emptyCount == 1 && digitCount(missing) == 1 && (marks[empty] & missing)
+            && !found(placementStep(Technique::FullHouse, empty, firstDigit(missing), { unit })))
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
-std::optional<Step> findHiddenSingle(const Grid &digits, const Candidates &marks)
+bool findHiddenSingle(const Grid &digits, const Candidates &marks, StepFound found)
 {
     for (int unit : ScanOrder) {
         const DigitSet placed = placedIn(digits, unit);
@@ -46,20 +47,22 @@ std::optional<Step> findHiddenSingle(const Grid &digits, const Candidates &marks
             if (placed & digitBit(digit))
                 continue;
             const GroupCells places = digitCells(marks, unit, digit);
-            if (places.size() == 1)
-                return placementStep(Technique::HiddenSingle, places.front(), digit, { unit });
+            if (places.size() == 1
+                && !found(placementStep(Technique::HiddenSingle, places.front(), digit, { unit })))
+                return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
-std::optional<Step> findNakedSingle(const Grid &digits, const Candidates &marks)
+bool findNakedSingle(const Grid &digits, const Candidates &marks, StepFound found)
 {
     for (int cell = 0; cell < CellCount; ++cell) {
-        if (digits[cell] == 0 && digitCount(marks[cell]) == 1)
-            return placementStep(Technique::NakedSingle, cell, firstDigit(marks[cell]), {});
+        if (digits[cell] == 0 && digitCount(marks[cell]) == 1
+            && !found(placementStep(Technique::NakedSingle, cell, firstDigit(marks[cell]), {})))
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

@@ -25,7 +25,7 @@ namespace {
         }
     }
 
-    std::optional<Step> nakedIn(const Candidates &marks, int unit, int size)
+    bool nakedIn(const Candidates &marks, int unit, int size, StepFound found)
     {
         std::vector<int> cells;
         std::vector<std::uint16_t> masks;
@@ -38,11 +38,10 @@ namespace {
                 masks.push_back(marks[cell]);
             }
         }
-        std::optional<Step> step;
         if (emptyCount <= size)
-            return step;
+            return true;
         std::vector<int> chosen;
-        forEachTightChoice(
+        return !forEachTightChoice(
             masks, size,
             [&](const std::vector<int> &picked) {
                 std::vector<int> subset, rest;
@@ -57,16 +56,14 @@ namespace {
                 }
                 std::vector<Elimination> gone;
                 strike(marks, rest, set, gone);
-                if (!gone.empty())
-                    step = Step { NakedTechniques[size - 2], subset, digitsOf(set), { unit },
-                        std::nullopt, std::move(gone) };
-                return step.has_value();
+                return !gone.empty()
+                    && !found(Step { NakedTechniques[size - 2], subset, digitsOf(set), { unit },
+                        std::nullopt, std::move(gone) });
             },
             chosen);
-        return step;
     }
 
-    std::optional<Step> hiddenIn(const Grid &digits, const Candidates &marks, int unit, int size)
+    bool hiddenIn(const Grid &digits, const Candidates &marks, int unit, int size, StepFound found)
     {
         std::vector<int> candidatesDigits;
         std::vector<std::uint16_t> places; // bit k: the group's k-th cell holds the digit
@@ -79,9 +76,8 @@ namespace {
                 places.push_back(where);
             }
         }
-        std::optional<Step> step;
         std::vector<int> chosen;
-        forEachTightChoice(
+        return !forEachTightChoice(
             places, size,
             [&](const std::vector<int> &picked) {
                 DigitSet set = 0;
@@ -94,33 +90,31 @@ namespace {
                 const std::vector<int> subset(cells.begin(), cells.end());
                 std::vector<Elimination> gone;
                 strike(marks, subset, DigitSet(AllDigits & ~set), gone);
-                if (!gone.empty())
-                    step = Step { HiddenTechniques[size - 2], subset, digitsOf(set), { unit },
-                        std::nullopt, std::move(gone) };
-                return step.has_value();
+                return !gone.empty()
+                    && !found(Step { HiddenTechniques[size - 2], subset, digitsOf(set), { unit },
+                        std::nullopt, std::move(gone) });
             },
             chosen);
-        return step;
     }
 
 } // namespace
 
-std::optional<Step> findNakedSubset(const Grid &, const Candidates &marks, int size)
+bool findNakedSubset(const Grid &, const Candidates &marks, int size, StepFound found)
 {
     for (int unit : ScanOrder) {
-        if (auto step = nakedIn(marks, unit, size))
-            return step;
+        if (!nakedIn(marks, unit, size, found))
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
-std::optional<Step> findHiddenSubset(const Grid &digits, const Candidates &marks, int size)
+bool findHiddenSubset(const Grid &digits, const Candidates &marks, int size, StepFound found)
 {
     for (int unit : ScanOrder) {
-        if (auto step = hiddenIn(digits, marks, unit, size))
-            return step;
+        if (!hiddenIn(digits, marks, unit, size, found))
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

@@ -112,6 +112,11 @@ bool BoardAccessibility::givenAt(int col, int row) const
     return game_.givenAt(col, row);
 }
 
+const CellColours &BoardAccessibility::coloursAt(int col, int row) const
+{
+    return game_.coloursAt(col, row);
+}
+
 void BoardAccessibility::say(const QString &sentence)
 {
     if (QAccessible::isActive())
@@ -126,14 +131,14 @@ void BoardAccessibility::cellsChanged(const ChangedCells &cells)
         tell(cell.col, cell.row, QAccessible::NameChanged);
     lastChange_ = cells;
     if (!cells.empty())
-        tellNews(cellsChangedNews(cells, Board));
+        tellNews(cellsChangedNews(cells, Board, game_.colours()));
 }
 
 void BoardAccessibility::announce(BoardChange change)
 {
     if (!QAccessible::isActive())
         return;
-    tellNews(boardChangeNews(change, lastChange_, Board));
+    tellNews(boardChangeNews(change, lastChange_, Board, game_.colours()));
 }
 
 void BoardAccessibility::cursorMoved() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_colours.h"
 #include "changed_cells.h"
 #include "outcome.h"
 
@@ -34,6 +35,7 @@ public:
     // The digit whose highlight tints the cell, else 0.
     int highlightOn(int col, int row) const;
     bool givenAt(int col, int row) const;
+    const CellColours &coloursAt(int col, int row) const;
 
     // Each cell is renamed, and the news says what became of the board
     // (board_news.h).

@@ -32,7 +32,8 @@ QString BoardCellAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         return cellAccessibleName(col_, row_, Board[col_][row_], board_->givenAt(col_, row_));
     case QAccessible::Description:
-        return cellAccessibleDescription(board_->highlightOn(col_, row_));
+        return cellAccessibleDescription(
+            board_->highlightOn(col_, row_), Board[col_][row_], board_->coloursAt(col_, row_));
     default:
         return QString();
     }

@@ -26,15 +26,21 @@ QString counted(const char *one, const char *many, std::size_t count)
 
 } // namespace
 
-QString cellsChangedNews(const ChangedCells &cells, const TBoard &board)
+QString cellsChangedNews(
+    const ChangedCells &cells, const TBoard &board, const BoardColours &colours)
 {
-    if (cells.size() == 1)
-        return cellAccessibleName(cells[0].col, cells[0].row, board[cells[0].col][cells[0].row]);
+    if (cells.size() == 1) {
+        const auto [col, row] = cells[0];
+        const QString name = cellAccessibleName(col, row, board[col][row]);
+        const QString painted = cellColoursText(board[col][row], colours[col][row]);
+        return painted.isEmpty() ? name : name + QStringLiteral(", ") + painted;
+    }
     return counted(QT_TRANSLATE_NOOP("BoardAccessibility", "1 cell changed"),
         QT_TRANSLATE_N_NOOP("BoardAccessibility", "%n cells changed"), cells.size());
 }
 
-QString boardChangeNews(BoardChange change, const ChangedCells &cells, const TBoard &board)
+QString boardChangeNews(
+    BoardChange change, const ChangedCells &cells, const TBoard &board, const BoardColours &colours)
 {
     const std::size_t digits = digitCount(board);
     switch (change) {
@@ -51,12 +57,14 @@ QString boardChangeNews(BoardChange change, const ChangedCells &cells, const TBo
     case BoardChange::NewPuzzle:
         return counted(QT_TRANSLATE_NOOP("BoardAccessibility", "new puzzle, 1 digit"),
             QT_TRANSLATE_N_NOOP("BoardAccessibility", "new puzzle, %n digits"), digits);
+    case BoardChange::ColoursCleared:
+        return QCoreApplication::translate("BoardAccessibility", "colours cleared");
     case BoardChange::Undone:
     case BoardChange::Redone:
         break;
     }
     if (cells.size() == 1)
-        return cellsChangedNews(cells, board);
+        return cellsChangedNews(cells, board, colours);
     const int count = int(cells.size());
     return change == BoardChange::Undone ? QCoreApplication::translate(
                "BoardAccessibility", "undone, %n cells changed", nullptr, count)

@@ -1,6 +1,7 @@
 #include "accessibility/cell_accessible_text.h"
 
 #include "grid.h"
+#include "paint_colours.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -37,10 +38,28 @@ QString cellAccessibleName(int col, int row, const TCell &cell, bool given)
         .arg(QString::number(row + 1), QString::number(col + 1), value);
 }
 
-QString cellAccessibleDescription(int highlighted)
+QString cellAccessibleDescription(int highlighted, const TCell &cell, const CellColours &colours)
 {
-    if (highlighted == 0)
-        return QString();
-    return QCoreApplication::translate("BoardAccessibility", "highlighted %1")
-        .arg(QString::number(highlighted));
+    QStringList parts;
+    if (highlighted != 0)
+        parts.append(QCoreApplication::translate("BoardAccessibility", "highlighted %1")
+                         .arg(QString::number(highlighted)));
+    if (colours.any())
+        parts.append(cellColoursText(cell, colours));
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+QString cellColoursText(const TCell &cell, const CellColours &colours)
+{
+    const auto name = [](int colour) { return colourName(colour).toLower(); };
+    QStringList parts;
+    if (colours.cell != 0)
+        parts.append(
+            QCoreApplication::translate("BoardAccessibility", "colour %1").arg(name(colours.cell)));
+    for (int d = 1; d <= DigitCount && cell.Value == 0; ++d)
+        if (colours.candidate(d) != 0)
+            parts.append(QCoreApplication::translate("BoardAccessibility", "pencil mark %1 in %2")
+                             .arg(QString::number(d), name(colours.candidate(d))));
+    return parts.join(QStringLiteral(", "));
 }

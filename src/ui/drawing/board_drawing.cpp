@@ -2,6 +2,7 @@
 
 #include "drawing/board_geometry.h"
 #include "drawing/canvas.h"
+#include "paint_colours.h"
 #include "window_style.h"
 
 #include <QFontInfo>
@@ -33,24 +34,46 @@ QRect squareOf(QRect cell, int k)
 
 // The cell's face. The keyboard cursor's cell and a highlighted digit's are
 // drawn on tints of the highlight colour: they change no edge and no text,
-// and cover nothing. A step's pattern is tinted over both while its box is open.
+// and cover nothing. They tint the colour the cell is painted in, if any. A
+// step's pattern is tinted over all of them while its box is open.
 QColor faceOf(const CellLook &look)
 {
     if (look.onPaper)
         return Paper;
-    return look.step.pattern ? patternFaceColor() : cellFaceColor(look.tint, look.cursorHere);
+    if (look.step.pattern)
+        return patternFaceColor();
+    return look.colours.cell != 0
+        ? cellFaceColor(look.tint, look.cursorHere, paintColor(look.colours.cell))
+        : cellFaceColor(look.tint, look.cursorHere);
+}
+
+// Whether pencil mark k's square has a face of its own.
+bool ownSquare(const CellLook &look, int k)
+{
+    return look.step.nodes[k] != NodeTint::None || look.colours.candidate(k) != 0;
+}
+
+// A step's node tint covers the square; else the colour the mark is painted
+// in shows under the cell's tints, as the cell's own would.
+QColor squareFaceOf(const CellLook &look, int k, const QColor &face)
+{
+    if (look.step.nodes[k] != NodeTint::None)
+        return nodeFaceColor(look.step.nodes[k]);
+    const int colour = look.colours.candidate(k);
+    return colour != 0 ? cellFaceColor(look.tint, look.cursorHere, paintColor(colour)) : face;
 }
 
 // An empty cell's inner grid and its pencil marks, black where they are on
 // and yellow where they are off; on paper only the marks that are on. A
-// step shown tints its nodes' squares and draws the marks it strikes in red.
+// step shown tints its nodes' squares and draws the marks it strikes in
+// red; a mark painted in a colour has its square in it.
 void drawMarks(TCanvas &canvas, QRect cell, const CellLook &look, const QColor &face)
 {
     const StepLook &step = look.step;
     const int s = cell.width() / BoxSize;
     for (int k = 1; k <= DigitCount; ++k)
-        if (step.nodes[k] != NodeTint::None) {
-            canvas.setBackground(nodeFaceColor(step.nodes[k]));
+        if (ownSquare(look, k)) {
+            canvas.setBackground(squareFaceOf(look, k, face));
             canvas.fillRect(squareOf(cell, k));
         }
     if (!look.onPaper) {
@@ -70,8 +93,7 @@ void drawMarks(TCanvas &canvas, QRect cell, const CellLook &look, const QColor &
         const bool on = look.cell.Candidates[k] != 0;
         if (!on && look.onPaper)
             continue;
-        const QColor squareFace
-            = step.nodes[k] != NodeTint::None ? nodeFaceColor(step.nodes[k]) : face;
+        const QColor squareFace = squareFaceOf(look, k, face);
         canvas.setBackground(squareFace);
         canvas.font.color = step.struck[k] ? struckInkColor(squareFace) : on ? Black : Yellow;
         const QRect square = squareOf(cell, k);

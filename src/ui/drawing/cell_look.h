@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "board_colours.h"
 #include "highlight.h"
 #include "step_look.h"
 
@@ -14,6 +15,7 @@ struct CellLook
     bool cursorHere = false; // the keyboard cursor's cell
     HighlightTint tint = HighlightTint::None; // under a highlighted digit
     StepLook step {}; // what a step shown does to it
+    CellColours colours {}; // what the user painted it and its pencil marks in
     // On paper and in picture files: on white, only the marks that are on,
     // nothing yellow and no tint.
     bool onPaper = false;

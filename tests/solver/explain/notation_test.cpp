@@ -21,7 +21,7 @@ TEST(Notation, WritesStrongLinksAsEqualsAndWeakOnesAsDashes)
         Chain { { ChainNode { { rc(1, 2) }, 5 }, ChainNode { { rc(1, 7) }, 5 },
                     ChainNode { { rc(3, 8) }, 5 }, ChainNode { { rc(3, 1) }, 5 } },
             { LinkKind::Strong, LinkKind::Weak, LinkKind::Strong } });
-    EXPECT_EQ(solver::notation(step), "(5)r1c2=(5)r1c7-(5)r3c8=(5)r3c1 => r1c1<>5");
+    EXPECT_EQ(solver::notation(step, {}, {}), "(5)r1c2=(5)r1c7-(5)r3c8=(5)r3c1 => r1c1<>5");
 }
 
 TEST(Notation, NamesAGroupedNodeByItsLine)
@@ -30,14 +30,14 @@ TEST(Notation, NamesAGroupedNodeByItsLine)
     step.chains.push_back(Chain {
         { ChainNode { { rc(1, 2), rc(1, 3) }, 3 }, ChainNode { { rc(4, 5), rc(6, 5) }, 3 } },
         { LinkKind::Weak } });
-    EXPECT_EQ(solver::notation(step), "(3)r1c23-(3)r46c5 => r9c9=3");
+    EXPECT_EQ(solver::notation(step, {}, {}), "(3)r1c23-(3)r46c5 => r9c9=3");
 }
 
 TEST(Notation, IsEmptyForAStepWithoutAChain)
 {
     const Step step { Technique::HiddenSingle, { rc(4, 6) }, { 7 }, { 22 },
         solver::Placement { rc(4, 6), 7 }, {} };
-    EXPECT_EQ(solver::notation(step), "");
+    EXPECT_EQ(solver::notation(step, {}, {}), "");
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST(ForcingChain, AiEscargotsFirstHardStepReplaysAndIsTrue)
         EXPECT_EQ(chain.links.size() + 1, chain.nodes.size());
     for (const solver::Elimination &gone : step->eliminations)
         EXPECT_NE(solution[gone.cell], gone.digit) << solver::describe(*step);
-    EXPECT_NE(solver::notation(*step).find(" => "), std::string::npos);
+    EXPECT_NE(solver::notation(*step, digits, marks).find(" => "), std::string::npos);
 }
 
 } // namespace

@@ -117,9 +117,12 @@ namespace {
         return Found { nodes, std::move(gone) };
     }
 
-    // Breadth first over (node, whether a strong link comes next) from the start.
-    std::optional<Found> shortestFrom(
-        const Candidates &marks, int start, ChainKind kind, int maxStrong)
+    // Breadth first over (node, whether a strong link comes next) from the start: each
+    // chain that strikes, shortest first, while visit(chain) returns true. Returns whether
+    // it never returned false.
+    template<typename Visit>
+    bool chainsFrom(
+        const Candidates &marks, int start, ChainKind kind, int maxStrong, Visit &&visit)
     {
         std::array<std::int16_t, 2 * GroupedNodeCount> parent;
         parent.fill(-1);
@@ -151,8 +154,8 @@ namespace {
                         break;
                 }
                 std::reverse(nodes.begin(), nodes.end());
-                if (auto found = conclusion(marks, nodes, kind))
-                    return found;
+                if (auto found = conclusion(marks, nodes, kind); found && !visit(std::move(*found)))
+                    return false;
             }
             for (int state : afterStrong) {
                 const auto reached = [&](int next) {
@@ -168,7 +171,37 @@ namespace {
             }
             layer = std::move(afterWeak);
         }
-        return std::nullopt;
+        return true;
+    }
+
+    std::optional<Found> shortestFrom(
+        const Candidates &marks, int start, ChainKind kind, int maxStrong)
+    {
+        std::optional<Found> first;
+        chainsFrom(marks, start, kind, maxStrong, [&](Found &&found) {
+            first = std::move(found);
+            return false;
+        });
+        return first;
+    }
+
+    // Calls tryFrom(start) on every node a chain of the kind may start from, while it returns
+    // true; returns whether it always did.
+    template<typename TryFrom>
+    bool eachStart(const Candidates &marks, ChainKind kind, TryFrom &&tryFrom)
+    {
+        for (int cell = 0; cell < CellCount; ++cell) {
+            for (int digit : digitsOf(marks[cell])) {
+                if (!tryFrom(nodeOf(cell, digit)))
+                    return false;
+            }
+        }
+        for (int group = SingleNodeCount; kind == ChainKind::Grouped && group < GroupedNodeCount;
+             ++group) {
+            if (cellsOf(marks, group).count >= 2 && !tryFrom(group))
+                return false;
+        }
+        return true;
     }
 
     int lineOf(int a, int b) // 0 row, 1 column, 2 box only
@@ -228,25 +261,27 @@ namespace {
 
 } // namespace
 
-std::optional<Step> findChain(const Candidates &marks, ChainKind kind, int maxStrong)
+bool findChain(const Candidates &marks, ChainKind kind, int maxStrong, StepFound found)
 {
     std::optional<Found> best;
-    const auto tryFrom = [&](int start) {
+    eachStart(marks, kind, [&](int start) {
         const int bound = best ? int(best->nodes.size()) / 2 - 1 : maxStrong;
-        auto found = shortestFrom(marks, start, kind, bound);
-        if (found && (!best || found->nodes.size() < best->nodes.size()))
-            best = std::move(found);
-    };
-    for (int cell = 0; cell < CellCount; ++cell)
-        forEachDigit(marks[cell], [&](int digit) { tryFrom(nodeOf(cell, digit)); });
-    for (int group = SingleNodeCount; kind == ChainKind::Grouped && group < GroupedNodeCount;
-         ++group) {
-        if (cellsOf(marks, group).count >= 2)
-            tryFrom(group);
-    }
+        auto shortest = shortestFrom(marks, start, kind, bound);
+        if (shortest && (!best || shortest->nodes.size() < best->nodes.size()))
+            best = std::move(shortest);
+        return true;
+    });
     if (!best)
-        return std::nullopt;
-    return stepOf(marks, *best, techniqueOf(*best, kind, marks));
+        return true;
+    if (!found(stepOf(marks, *best, techniqueOf(*best, kind, marks))))
+        return false;
+    // Then every other chain, start by start, each start's shortest first.
+    return eachStart(marks, kind, [&](int start) {
+        return chainsFrom(marks, start, kind, maxStrong, [&](Found &&chain) {
+            return chain.nodes == best->nodes
+                || found(stepOf(marks, chain, techniqueOf(chain, kind, marks)));
+        });
+    });
 }
 
 } // namespace solver
@@ -254,30 +289,30 @@ std::optional<Step> findChain(const Candidates &marks, ChainKind kind, int maxSt
 namespace solver {
 
 // Chain lengths, in strong links, past which a person would not follow a chain.
-std::optional<Step> findSingleDigitPattern(const Grid &, const Candidates &marks)
+bool findSingleDigitPattern(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findChain(marks, ChainKind::SingleDigit, 2);
+    return findChain(marks, ChainKind::SingleDigit, 2, found);
 }
 
-std::optional<Step> findXChain(const Grid &, const Candidates &marks)
+bool findXChain(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findChain(marks, ChainKind::SingleDigit, 6);
+    return findChain(marks, ChainKind::SingleDigit, 6, found);
 }
 
-std::optional<Step> findXyChain(const Grid &, const Candidates &marks)
+bool findXyChain(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findChain(marks, ChainKind::Bivalue, 8);
+    return findChain(marks, ChainKind::Bivalue, 8, found);
 }
 
-std::optional<Step> findAic(const Grid &, const Candidates &marks)
+bool findAic(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findChain(marks, ChainKind::Any, 6);
+    return findChain(marks, ChainKind::Any, 6, found);
 }
 
 // Each group is one more node to take in, and its search the widest: shorter.
-std::optional<Step> findGroupedAic(const Grid &, const Candidates &marks)
+bool findGroupedAic(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findChain(marks, ChainKind::Grouped, 4);
+    return findChain(marks, ChainKind::Grouped, 4, found);
 }
 
 } // namespace solver

@@ -2,8 +2,7 @@
 
 #include "grid.h"
 #include "step.h"
-
-#include <optional>
+#include "techniques/step_found.h"
 
 // Alternating inference chains: from a digit in a cell, strong and weak
 // links in turn, ending with a strong one; at least one of its two ends is
@@ -17,7 +16,8 @@ enum class ChainKind {
     Grouped, // both, and a digit's places in a box on one line as one node: a grouped AIC
 };
 
-// The shortest chain of the kind, of at most `maxStrong` strong links, that strikes a mark.
-std::optional<Step> findChain(const Candidates &marks, ChainKind kind, int maxStrong);
+// The chains of the kind, of at most `maxStrong` strong links, that strike a mark: the
+// shortest of all first, then the others from each start (see finders.h).
+bool findChain(const Candidates &marks, ChainKind kind, int maxStrong, StepFound found);
 
 } // namespace solver

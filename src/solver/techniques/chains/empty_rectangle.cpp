@@ -49,8 +49,8 @@ namespace {
         return !onLine.cells.empty() && !onAcross.cells.empty();
     }
 
-    std::optional<Step> withLink(const Candidates &marks, const Frame &frame, const Rectangle &r,
-        const ChainNode &onLine, const ChainNode &onAcross)
+    bool withLink(const Candidates &marks, const Frame &frame, const Rectangle &r,
+        const ChainNode &onLine, const ChainNode &onAcross, StepFound found)
     {
         const int stackStart = frame.acrossOf(Units.cells[FirstBoxUnit + r.box][0]) / BoxSize;
         for (int far = 0; far < BoardSize; ++far) {
@@ -76,17 +76,18 @@ namespace {
                 step.cells.insert(step.cells.end(), onLine.cells.begin(), onLine.cells.end());
                 step.cells.insert(step.cells.end(), onAcross.cells.begin(), onAcross.cells.end());
                 std::sort(step.cells.begin(), step.cells.end());
-                return step;
+                if (!found(std::move(step)))
+                    return false;
             }
         }
-        return std::nullopt;
+        return true;
     }
 
-    std::optional<Step> rectangleIn(const Candidates &marks, int digit, int box)
+    bool rectangleIn(const Candidates &marks, int digit, int box, StepFound found)
     {
         const GroupCells inBox = digitCells(marks, FirstBoxUnit + box, digit);
         if (inBox.size() < 2)
-            return std::nullopt;
+            return true;
         for (const bool transposed : { false, true }) {
             const Frame frame { transposed };
             const int firstLine = frame.lineOf(inBox.front()) / BoxSize * BoxSize;
@@ -97,25 +98,25 @@ namespace {
                     ChainNode onLine, onAcross;
                     if (!splits(inBox, frame, r, onLine, onAcross))
                         continue;
-                    if (auto step = withLink(marks, frame, r, onLine, onAcross))
-                        return step;
+                    if (!withLink(marks, frame, r, onLine, onAcross, found))
+                        return false;
                 }
             }
         }
-        return std::nullopt;
+        return true;
     }
 
 } // namespace
 
-std::optional<Step> findEmptyRectangle(const Grid &, const Candidates &marks)
+bool findEmptyRectangle(const Grid &, const Candidates &marks, StepFound found)
 {
     for (int digit = 1; digit <= DigitCount; ++digit) {
         for (int box = 0; box < BoardSize; ++box) {
-            if (auto step = rectangleIn(marks, digit, box))
-                return step;
+            if (!rectangleIn(marks, digit, box, found))
+                return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

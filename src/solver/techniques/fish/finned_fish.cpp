@@ -114,8 +114,8 @@ namespace {
             std::move(gone) };
     }
 
-    std::optional<Step> coversOf(const Candidates &marks, const Fish &fish,
-        const std::vector<int> &base, const std::array<std::uint16_t, BoardSize> &places)
+    bool coversOf(const Candidates &marks, const Fish &fish, const std::vector<int> &base,
+        const std::array<std::uint16_t, BoardSize> &places, StepFound found)
     {
         std::uint16_t all = 0;
         for (int line : base)
@@ -129,17 +129,18 @@ namespace {
                 const bool eachLineCovered = std::all_of(base.begin(), base.end(),
                     [&](int line) { return (places[line] & cover) != 0; });
                 if (cover != all && digitCount(DigitSet(cover)) == fish.size && eachLineCovered) {
-                    if (auto step = tryCover(marks, fish, base, places, std::uint16_t(cover)))
-                        return step;
+                    auto step = tryCover(marks, fish, base, places, std::uint16_t(cover));
+                    if (step && !found(std::move(*step)))
+                        return false;
                 }
                 if (extra == 0)
                     break;
             }
         }
-        return std::nullopt;
+        return true;
     }
 
-    std::optional<Step> finnedOf(const Grid &digits, const Candidates &marks, const Fish &fish)
+    bool finnedOf(const Grid &digits, const Candidates &marks, const Fish &fish, StepFound found)
     {
         std::array<std::uint16_t, BoardSize> places {};
         std::vector<int> lines;
@@ -159,23 +160,23 @@ namespace {
                 if (pick & (1u << i))
                     base.push_back(lines[i]);
             }
-            if (auto step = coversOf(marks, fish, base, places))
-                return step;
+            if (!coversOf(marks, fish, base, places, found))
+                return false;
         }
-        return std::nullopt;
+        return true;
     }
 
 } // namespace
 
-std::optional<Step> findFinnedFish(const Grid &digits, const Candidates &marks, int size)
+bool findFinnedFish(const Grid &digits, const Candidates &marks, int size, StepFound found)
 {
     for (int digit = 1; digit <= DigitCount; ++digit) {
         for (bool baseRows : { true, false }) {
-            if (auto step = finnedOf(digits, marks, { digit, size, baseRows }))
-                return step;
+            if (!finnedOf(digits, marks, { digit, size, baseRows }, found))
+                return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

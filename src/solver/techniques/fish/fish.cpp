@@ -14,8 +14,8 @@ namespace {
     const Technique FishTechniques[]
         = { Technique::XWing, Technique::Swordfish, Technique::Jellyfish };
 
-    std::optional<Step> fishOf(
-        const Candidates &marks, const Grid &digits, int digit, int size, bool baseRows)
+    bool fishOf(const Candidates &marks, const Grid &digits, int digit, int size, bool baseRows,
+        StepFound found)
     {
         const DigitSet bit = digitBit(digit);
         std::vector<int> lines;
@@ -29,9 +29,8 @@ namespace {
                 places.push_back(where);
             }
         }
-        std::optional<Step> step;
         std::vector<int> chosen;
-        forEachTightChoice(
+        return !forEachTightChoice(
             places, size,
             [&](const std::vector<int> &picked) {
                 std::vector<int> baseLines, coverLines, cells, units;
@@ -63,25 +62,23 @@ namespace {
                     units.push_back(baseRows ? line : FirstColumnUnit + line);
                 for (int line : coverLines)
                     units.push_back(baseRows ? FirstColumnUnit + line : line);
-                step = Step { FishTechniques[size - 2], cells, { digit }, units, std::nullopt,
-                    std::move(gone) };
-                return true;
+                return !found(Step { FishTechniques[size - 2], cells, { digit }, units,
+                    std::nullopt, std::move(gone) });
             },
             chosen);
-        return step;
     }
 
 } // namespace
 
-std::optional<Step> findFish(const Grid &digits, const Candidates &marks, int size)
+bool findFish(const Grid &digits, const Candidates &marks, int size, StepFound found)
 {
     for (int digit = 1; digit <= DigitCount; ++digit) {
         for (bool baseRows : { true, false }) {
-            if (auto step = fishOf(marks, digits, digit, size, baseRows))
-                return step;
+            if (!fishOf(marks, digits, digit, size, baseRows, found))
+                return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

@@ -150,15 +150,38 @@ namespace {
         return candidate;
     }
 
+    // Every conclusion of every premise but the simplest, chain or net as its branches are.
+    bool theRest(const std::vector<Premise> &premises, const Grid &digits, const Candidates &marks,
+        const Candidate &best, Technique hardest, StepFound found)
+    {
+        const bool netsTaken = hardest >= Technique::ForcingNet;
+        for (const Premise &premise : premises) {
+            if (premise.technique > hardest)
+                continue;
+            for (const Conclusion &conclusion : conclusionsOf(premise, digits, marks)) {
+                const Candidate candidate = weigh(premise, conclusion, {}, netsTaken);
+                if (!candidate.premise)
+                    continue; // a net where none may be taken
+                const bool same = &premise == best.premise
+                    && conclusion.cell == best.conclusion.cell
+                    && conclusion.digit == best.conclusion.digit
+                    && conclusion.placed == best.conclusion.placed;
+                if (!same && !found(forcingStep(premise, conclusion, candidate.technique())))
+                    return false;
+            }
+        }
+        return true;
+    }
+
 } // namespace
 
-std::optional<Step> findForcingChain(const Grid &digits, const Candidates &marks)
+bool findForcingChain(const Grid &digits, const Candidates &marks, StepFound found)
 {
-    return findForcingChainUpTo(digits, marks, Technique::ForcingNet);
+    return findForcingChainUpTo(digits, marks, Technique::ForcingNet, found);
 }
 
-std::optional<Step> findForcingChainUpTo(
-    const Grid &digits, const Candidates &marks, Technique hardest)
+bool findForcingChainUpTo(
+    const Grid &digits, const Candidates &marks, Technique hardest, StepFound found)
 {
     const auto table = std::make_unique<BranchTable>(digits, marks);
     const bool netsTaken = hardest >= Technique::ForcingNet;
@@ -174,29 +197,31 @@ std::optional<Step> findForcingChainUpTo(
         }
     }
     if (!best.premise)
-        return std::nullopt;
-    return forcingStep(*best.premise, best.conclusion, best.technique());
+        return true;
+    if (!found(forcingStep(*best.premise, best.conclusion, best.technique())))
+        return false;
+    return theRest(premises, digits, marks, best, hardest, found);
 }
 
-std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo);
+bool nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo, StepFound found);
 
-std::optional<Step> findNestedForcingNet(const Grid &digits, const Candidates &marks)
+bool findNestedForcingNet(const Grid &digits, const Candidates &marks, StepFound found)
 {
     // Below 17 digits a board has many solutions, where nested nets cost the most
     // (every branch runs to the end) and find the least.
     if (std::count_if(digits.begin(), digits.end(), [](int digit) { return digit != 0; })
         < MinimalGivens)
-        return std::nullopt;
+        return true;
     // Cells with fewer digits first: their branches reach furthest. The inner
     // branches from the cells of two digits alone first, as they most often suffice.
     for (int nestedUpTo : { 2, DigitCount }) {
-        if (auto step = nestedNet(digits, marks, nestedUpTo))
-            return step;
+        if (!nestedNet(digits, marks, nestedUpTo, found))
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
-std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo)
+bool nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo, StepFound found)
 {
     for (int size = 2; size <= DigitCount; ++size) {
         for (int cell = 0; cell < CellCount; ++cell) {
@@ -208,13 +233,14 @@ std::optional<Step> nestedNet(const Grid &digits, const Candidates &marks, int n
                 if (branch.contradicted()) {
                     const Premise premise { Technique::ContradictionChain, { &branch }, cell, -1,
                         digit };
-                    return forcingStep(
-                        premise, { cell, digit, false }, Technique::NestedForcingNet);
+                    if (!found(forcingStep(
+                            premise, { cell, digit, false }, Technique::NestedForcingNet)))
+                        return false;
                 }
             }
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

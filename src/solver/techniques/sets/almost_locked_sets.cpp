@@ -121,9 +121,9 @@ namespace {
         return any;
     }
 
-    // The first z of both sets, but x and y, that strikes a mark.
-    std::optional<Step> struckBy(const Candidates &marks, Technique technique,
-        const std::vector<const Set *> &sets, std::vector<int> linking)
+    // Each z of both sets, but x and y, that strikes a mark.
+    bool struckBy(const Candidates &marks, Technique technique,
+        const std::vector<const Set *> &sets, std::vector<int> linking, StepFound found)
     {
         const Set &a = *sets[0], &b = *sets[1];
         DigitSet common = a.digits & b.digits;
@@ -141,9 +141,10 @@ namespace {
                 step.cells.insert(step.cells.end(), set->cells.begin(), set->cells.end());
             }
             std::sort(step.cells.begin(), step.cells.end());
-            return step;
+            if (!found(std::move(step)))
+                return false;
         }
-        return std::nullopt;
+        return true;
     }
 
     // Per set, the sets after it that share no cell with it and their restricted common
@@ -178,8 +179,8 @@ namespace {
         return links;
     }
 
-    std::optional<Step> wingAround(const Candidates &marks, const std::vector<Set> &sets,
-        const Links &links, std::size_t pivot)
+    bool wingAround(const Candidates &marks, const std::vector<Set> &sets, const Links &links,
+        std::size_t pivot, StepFound found)
     {
         const std::vector<Link> &partners = links[pivot]; // ascending
         for (std::size_t i = 0; i < partners.size(); ++i) {
@@ -191,19 +192,19 @@ namespace {
                     continue;
                 for (int x : digitsOf(partners[i].digits)) {
                     for (int y : digitsOf(partners[j].digits & ~digitBit(x))) {
-                        if (auto step = struckBy(
-                                marks, Technique::AlsXyWing, { &a, &b, &sets[pivot] }, { x, y }))
-                            return step;
+                        if (!struckBy(marks, Technique::AlsXyWing, { &a, &b, &sets[pivot] },
+                                { x, y }, found))
+                            return false;
                     }
                 }
             }
         }
-        return std::nullopt;
+        return true;
     }
 
 } // namespace
 
-std::optional<Step> findAlsXz(const Grid &, const Candidates &marks)
+bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::vector<Set> sets = setsOf(marks);
     const Links links = linksOf(sets, false);
@@ -214,24 +215,23 @@ std::optional<Step> findAlsXz(const Grid &, const Candidates &marks)
                 && digitCount(link.digits) < 2)
                 continue;
             for (int x : digitsOf(link.digits)) {
-                if (auto step
-                    = struckBy(marks, Technique::AlsXz, { &sets[a], &sets[link.set] }, { x }))
-                    return step;
+                if (!struckBy(marks, Technique::AlsXz, { &sets[a], &b }, { x }, found))
+                    return false;
             }
         }
     }
-    return std::nullopt;
+    return true;
 }
 
-std::optional<Step> findAlsXyWing(const Grid &, const Candidates &marks)
+bool findAlsXyWing(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::vector<Set> sets = setsOf(marks);
     const Links links = linksOf(sets, true);
     for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
-        if (auto step = wingAround(marks, sets, links, pivot))
-            return step;
+        if (!wingAround(marks, sets, links, pivot, found))
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

@@ -92,8 +92,8 @@ namespace {
     }
 
     // The sides with the meeting cells chosen, the fewest cells first.
-    std::optional<Step> withSides(const Candidates &marks, int line, int box,
-        const std::vector<int> &meeting, DigitSet meetingDigits)
+    bool withSides(const Candidates &marks, int line, int box, const std::vector<int> &meeting,
+        DigitSet meetingDigits, StepFound found)
     {
         const Cells lineCells = cellsOf(marks, line, box, false);
         const Cells boxCells = cellsOf(marks, box, line, false);
@@ -113,34 +113,35 @@ namespace {
         });
         for (const auto &[a, b] : sides) {
             const DigitSet lineSide = lineCells.digitsOf[a], boxSide = boxCells.digitsOf[b];
-            if (auto step = stepOf(marks, line, box,
-                    { meeting, chosenCells(lineCells, a), chosenCells(boxCells, b) }, lineSide,
-                    boxSide, meetingDigits | lineSide | boxSide))
-                return step;
+            std::optional<Step> step = stepOf(marks, line, box,
+                { meeting, chosenCells(lineCells, a), chosenCells(boxCells, b) }, lineSide, boxSide,
+                meetingDigits | lineSide | boxSide);
+            if (step && !found(std::move(*step)))
+                return false;
         }
-        return std::nullopt;
+        return true;
     }
 
-    std::optional<Step> meetingOf(const Candidates &marks, int line, int box)
+    bool meetingOf(const Candidates &marks, int line, int box, StepFound found)
     {
         const Cells meeting = cellsOf(marks, line, box, true);
         if (meeting.cells.size() < 2)
-            return std::nullopt;
+            return true;
         for (int size = 2; size <= int(meeting.cells.size()); ++size) {
             for (unsigned chosen = 1; chosen < meeting.digitsOf.size(); ++chosen) {
                 const DigitSet digits = meeting.digitsOf[chosen];
                 if (std::popcount(chosen) != size || digitCount(digits) < size + 2)
                     continue;
-                if (auto step = withSides(marks, line, box, chosenCells(meeting, chosen), digits))
-                    return step;
+                if (!withSides(marks, line, box, chosenCells(meeting, chosen), digits, found))
+                    return false;
             }
         }
-        return std::nullopt;
+        return true;
     }
 
 } // namespace
 
-std::optional<Step> findSueDeCoq(const Grid &, const Candidates &marks)
+bool findSueDeCoq(const Grid &, const Candidates &marks, StepFound found)
 {
     for (int box = FirstBoxUnit; box < UnitCount; ++box) {
         for (int line = 0; line < FirstBoxUnit; ++line) {
@@ -150,11 +151,11 @@ std::optional<Step> findSueDeCoq(const Grid &, const Candidates &marks)
                 : (line - FirstColumnUnit) / BoxSize == colOf(corner) / BoxSize;
             if (!crosses)
                 continue;
-            if (auto step = meetingOf(marks, line, box))
-                return step;
+            if (!meetingOf(marks, line, box, found))
+                return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

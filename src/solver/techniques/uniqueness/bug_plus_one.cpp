@@ -7,7 +7,7 @@
 // in a puzzle with one solution the one cell of three digits breaks it.
 namespace solver {
 
-std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks)
+bool findBugPlusOne(const Grid &digits, const Candidates &marks, StepFound found)
 {
     int odd = -1;
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -17,18 +17,18 @@ std::optional<Step> findBugPlusOne(const Grid &digits, const Candidates &marks)
         if (count == 3 && odd < 0)
             odd = cell;
         else if (count != 2)
-            return std::nullopt;
+            return true;
     }
     if (odd < 0)
-        return std::nullopt;
+        return true;
     // The digit the odd cell's row holds three times is the one that breaks the pattern.
     const int row = Units.ofCell[odd][0];
     for (int digit : digitsOf(marks[odd])) {
         if (placeCount(digitPlaces(marks, row, digit)) == 3)
-            return Step { Technique::BugPlusOne, { odd }, { digit }, { row },
-                Placement { odd, digit }, {} };
+            return found(Step {
+                Technique::BugPlusOne, { odd }, { digit }, { row }, Placement { odd, digit }, {} });
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

@@ -4,7 +4,6 @@
 #include "step.h"
 
 #include <array>
-#include <optional>
 
 // The rectangles of the uniqueness techniques: four cells on two rows and two
 // columns that lie in exactly two boxes, whose two digits could swap.
@@ -14,9 +13,10 @@ namespace solver {
 // column, corners k and k + 2 are opposite.
 using Corners = std::array<int, 4>;
 
-// The first step tryAt(corners) gives over every rectangle, row by row.
+// Calls tryAt(corners) on every rectangle, row by row, until it returns false;
+// returns whether it never did.
 template<typename TryAt>
-std::optional<Step> firstRectangle(TryAt &&tryAt)
+bool eachRectangle(TryAt &&tryAt)
 {
     for (int r1 = 0; r1 < BoardSize; ++r1) {
         for (int r2 = r1 + 1; r2 < BoardSize; ++r2) {
@@ -28,13 +28,13 @@ std::optional<Step> firstRectangle(TryAt &&tryAt)
                         continue;
                     const Corners corners { cellAt(r1, c1), cellAt(r1, c2), cellAt(r2, c2),
                         cellAt(r2, c1) };
-                    if (auto step = tryAt(corners))
-                        return step;
+                    if (!tryAt(corners))
+                        return false;
                 }
             }
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

@@ -36,9 +36,12 @@ namespace {
 
 } // namespace
 
-std::optional<Step> findUniqueRectangle(const Grid &, const Candidates &marks)
+bool findUniqueRectangle(const Grid &, const Candidates &marks, StepFound found)
 {
-    return firstRectangle([&](const Corners &corners) { return rectangleAt(marks, corners); });
+    return eachRectangle([&](const Corners &corners) {
+        auto step = rectangleAt(marks, corners);
+        return !step || found(std::move(*step));
+    });
 }
 
 } // namespace solver

@@ -103,35 +103,36 @@ namespace {
     using Shape = std::optional<Step> (*)(const Candidates &, const Corners &, int);
 
     // Corner k, whose marks are the pair, and the one after it hold only the pair.
-    std::optional<Step> find(const Candidates &marks, Shape shape, bool floorOfTwo)
+    bool find(const Candidates &marks, Shape shape, bool floorOfTwo, StepFound found)
     {
-        return firstRectangle([&](const Corners &corners) -> std::optional<Step> {
+        return eachRectangle([&](const Corners &corners) {
             for (int k = 0; k < 4; ++k) {
                 const DigitSet pair = marks[corners[k]];
                 if (digitCount(pair) != 2 || (floorOfTwo && marks[corners[(k + 1) % 4]] != pair))
                     continue;
-                if (auto step = shape(marks, corners, k))
-                    return step;
+                auto step = shape(marks, corners, k);
+                if (step && !found(std::move(*step)))
+                    return false;
             }
-            return std::nullopt;
+            return true;
         });
     }
 
 } // namespace
 
-std::optional<Step> findUniqueRectangleType2(const Grid &, const Candidates &marks)
+bool findUniqueRectangleType2(const Grid &, const Candidates &marks, StepFound found)
 {
-    return find(marks, typeTwo, true);
+    return find(marks, typeTwo, true, found);
 }
 
-std::optional<Step> findUniqueRectangleType4(const Grid &, const Candidates &marks)
+bool findUniqueRectangleType4(const Grid &, const Candidates &marks, StepFound found)
 {
-    return find(marks, typeFour, true);
+    return find(marks, typeFour, true, found);
 }
 
-std::optional<Step> findHiddenUniqueRectangle(const Grid &, const Candidates &marks)
+bool findHiddenUniqueRectangle(const Grid &, const Candidates &marks, StepFound found)
 {
-    return find(marks, hidden, false);
+    return find(marks, hidden, false, found);
 }
 
 } // namespace solver

@@ -33,8 +33,8 @@ namespace {
     }
 
     template<typename Forms>
-    std::optional<Step> findWing(
-        const Candidates &marks, Technique technique, int pivotSize, Forms &&forms)
+    bool findWing(
+        const Candidates &marks, Technique technique, int pivotSize, Forms &&forms, StepFound found)
     {
         const bool pivotHoldsZ = technique == Technique::XyzWing;
         for (int pivot = 0; pivot < CellCount; ++pivot) {
@@ -48,27 +48,28 @@ namespace {
                     const std::array<int, 3> holders { a, b, pivot };
                     std::vector<Elimination> gone
                         = seenByAll(marks, z, std::span(holders).first(pivotHoldsZ ? 3 : 2));
-                    if (!gone.empty())
-                        return Step { technique, { pivot, a, b },
+                    if (!gone.empty()
+                        && !found(Step { technique, { pivot, a, b },
                             { firstDigit(marks[a] & ~marks[b]), firstDigit(marks[b] & ~marks[a]),
                                 z },
-                            {}, std::nullopt, std::move(gone) };
+                            {}, std::nullopt, std::move(gone) }))
+                        return false;
                 }
             }
         }
-        return std::nullopt;
+        return true;
     }
 
 } // namespace
 
-std::optional<Step> findXyWing(const Grid &, const Candidates &marks)
+bool findXyWing(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findWing(marks, Technique::XyWing, 2, formsXyWing);
+    return findWing(marks, Technique::XyWing, 2, formsXyWing, found);
 }
 
-std::optional<Step> findXyzWing(const Grid &, const Candidates &marks)
+bool findXyzWing(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findWing(marks, Technique::XyzWing, 3, formsXyzWing);
+    return findWing(marks, Technique::XyzWing, 3, formsXyzWing, found);
 }
 
 } // namespace solver
@@ -98,7 +99,7 @@ namespace {
 
 } // namespace
 
-std::optional<Step> findWWing(const Grid &, const Candidates &marks)
+bool findWWing(const Grid &, const Candidates &marks, StepFound found)
 {
     for (int a = 0; a < CellCount; ++a) {
         for (int b = a + 1; b < CellCount; ++b) {
@@ -120,11 +121,12 @@ std::optional<Step> findWWing(const Grid &, const Candidates &marks)
                                             { { b }, y }, { { b }, x } },
                     { LinkKind::Strong, LinkKind::Weak, LinkKind::Strong, LinkKind::Weak,
                         LinkKind::Strong } });
-                return step;
+                if (!found(std::move(step)))
+                    return false;
             }
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

@@ -73,7 +73,7 @@ namespace {
 
 } // namespace
 
-std::optional<Step> findWxyzWing(const Grid &, const Candidates &marks)
+bool findWxyzWing(const Grid &, const Candidates &marks, StepFound found)
 {
     for (int pivot = 0; pivot < CellCount; ++pivot) {
         if (!fits(marks[pivot]))
@@ -94,13 +94,14 @@ std::optional<Step> findWxyzWing(const Grid &, const Candidates &marks)
                 for (int k = j + 1; k < nearCount; ++k) {
                     if (digitCount(three | marks[near[k]]) != 4)
                         continue;
-                    if (auto step = wingAt(marks, { pivot, near[i], near[j], near[k] }))
-                        return step;
+                    auto step = wingAt(marks, { pivot, near[i], near[j], near[k] });
+                    if (step && !found(std::move(*step)))
+                        return false;
                 }
             }
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace solver

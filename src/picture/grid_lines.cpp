@@ -1,0 +1,79 @@
+#include "grid_lines.h"
+
+#include "board_geometry.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+
+namespace picture {
+
+namespace {
+
+    // Paper is white once evened out; pale ink (the yellow of unset pencil marks,
+    // a tint) stays above the darkest threshold allowed.
+    constexpr double PalestInkThreshold = 200;
+    constexpr double DarkestInkThreshold = 90;
+    constexpr double PalestLineThreshold = 225;
+    // How far from its place a ruled line may run, in pixels: the outline's corners are found
+    // to about a pixel, and a blurred thin line spreads over three.
+    constexpr int LineBand = 3;
+    constexpr double RuledCoverage = 0.6;
+    constexpr double HalfwayCoverage = 0.5;
+
+    // Below `level`, and for the ruled lines nearer the paper: a thin line blurred
+    // is paler than the digits' strokes.
+    cv::Mat inkOf(const cv::Mat &grid, double level)
+    {
+        cv::Mat ink;
+        cv::threshold(grid, ink, level, 255, cv::THRESH_BINARY_INV);
+        return ink;
+    }
+
+    // The share of the band around row `at` (of the rows' runs across) that a line covers.
+    double coverage(const cv::Mat &lines, int at)
+    {
+        const int top = std::clamp(at - LineBand, 0, lines.rows - 1);
+        const int bottom = std::clamp(at + LineBand, 0, lines.rows - 1);
+        cv::Mat band;
+        cv::reduce(lines.rowRange(top, bottom + 1), band, 0, cv::REDUCE_MAX);
+        return cv::countNonZero(band) / double(lines.cols);
+    }
+
+    bool ruledEveryCell(const cv::Mat &lines)
+    {
+        for (int i = 0; i <= GridCells; ++i)
+            if (coverage(lines, i * CellSide) < RuledCoverage)
+                return false;
+        for (int i = 0; i < GridCells; ++i)
+            if (coverage(lines, i * CellSide + CellSide / 2) > HalfwayCoverage)
+                return false;
+        return true;
+    }
+
+} // namespace
+
+GridInk separateGridLines(const cv::Mat &grid)
+{
+    cv::Mat unused;
+    const double otsu
+        = cv::threshold(grid, unused, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
+    const double level = std::clamp(otsu, DarkestInkThreshold, PalestInkThreshold);
+    const cv::Mat ink = inkOf(grid, level);
+    const cv::Mat lineInk = inkOf(grid, std::min(PalestLineThreshold, 255 - 0.4 * (255 - level)));
+    const int run = CellSide * 3 / 2;
+    GridInk split;
+    cv::morphologyEx(lineInk, split.across, cv::MORPH_OPEN, cv::Mat::ones(1, run, CV_8U));
+    cv::morphologyEx(lineInk, split.down, cv::MORPH_OPEN, cv::Mat::ones(run, 1, CV_8U));
+    cv::Mat covered;
+    cv::dilate(split.across | split.down, covered, cv::Mat::ones(3, 3, CV_8U));
+    split.cells = ink & ~covered;
+    return split;
+}
+
+bool hasSudokuLines(const GridInk &ink)
+{
+    return ruledEveryCell(ink.across) && ruledEveryCell(ink.down.t());
+}
+
+} // namespace picture
