@@ -1,7 +1,9 @@
 #include "explanation.h"
 #include "ladder.h"
+#include "ladder_finders.h"
 #include "library_position.h"
 #include "reference/written_branch.h"
+#include "techniques/finders.h"
 
 #include <gtest/gtest.h>
 
@@ -93,5 +95,39 @@ TEST_P(ForcingLimit, NoNetWhereOnlyChainsAreAsked)
 INSTANTIATE_TEST_SUITE_P(Kinds, ForcingLimit,
     ::testing::Values(
         Technique::ContradictionChain, Technique::CellForcingChain, Technique::UnitForcingChain));
+
+// Every step the finder tells within a limit: its first the ladder's hint with that limit,
+// none of a harder kind; without a limit the net that r2c8 = 4 runs into is told too.
+std::vector<solver::Step> toldUpTo(const Position &position, Technique hardest)
+{
+    std::vector<solver::Step> told;
+    solver::findForcingChainUpTo(position.digits,
+        solver::liveMarks(position.digits, position.marks), hardest, [&](solver::Step &&step) {
+            told.push_back(std::move(step));
+            return true;
+        });
+    return told;
+}
+
+TEST(ForcingChoice, TheFinderTellsEveryStepWithinItsLimitTheHintFirst)
+{
+    const Position position = libraryPosition(FivesOfBoxSix);
+    for (const Technique hardest :
+        { Technique::CellForcingChain, Technique::UnitForcingChain, Technique::ForcingNet }) {
+        const std::vector<solver::Step> told = toldUpTo(position, hardest);
+        const auto hint = solver::nextStep(
+            position.digits, position.marks, solver::Uniqueness::Unknown, hardest);
+        ASSERT_EQ(told.empty(), !hint.has_value());
+        if (hint) {
+            EXPECT_EQ(told.front(), *hint);
+        }
+        for (const solver::Step &step : told)
+            EXPECT_LE(step.technique, hardest) << solver::describe(step);
+        const bool netTold = std::any_of(told.begin(), told.end(),
+            [](const solver::Step &step) { return step.technique == Technique::ForcingNet; });
+        EXPECT_EQ(netTold, hardest == Technique::ForcingNet);
+    }
+    EXPECT_TRUE(toldUpTo(libraryPosition(OnlyNets), Technique::UnitForcingChain).empty());
+}
 
 } // namespace
