@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
     <name>BoardAccessibility</name>
@@ -187,6 +188,93 @@
     </message>
 </context>
 <context>
+    <name>EveryStepWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všechny kroky</translation>
+    </message>
+    <message>
+        <source>Every step available now, by technique</source>
+        <translation>Všechny kroky, které jsou teď možné, podle techniky</translation>
+    </message>
+    <message>
+        <source>Make the chosen step, as Apply of a hint does</source>
+        <translation>Provede vybraný krok, jako Použít u rady</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <comment>a technique and how many of its steps</comment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
+        <translation>
+            <numerusform>%n krok. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+            <numerusform>%n kroky. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+            <numerusform>%n kroků. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps.</source>
+        <translation>
+            <numerusform>%n krok.</numerusform>
+            <numerusform>%n kroky.</numerusform>
+            <numerusform>%n kroků.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Family</name>
+    <message>
+        <source>singles</source>
+        <translation>singly</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>průniky</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>podmnožiny</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>ryby</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>křídla</translation>
+    </message>
+    <message>
+        <source>uniqueness</source>
+        <translation>jednoznačnost</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>řetězce</translation>
+    </message>
+    <message>
+        <source>almost locked sets</source>
+        <translation>téměř uzamčené sady</translation>
+    </message>
+    <message>
+        <source>forcing chains</source>
+        <translation>vynucovací řetězce</translation>
+    </message>
+</context>
+<context>
     <name>Nudge</name>
     <message>
         <source>an %1</source>
@@ -227,6 +315,53 @@
     </message>
 </context>
 <context>
+    <name>PathWindow</name>
+    <message>
+        <source>1 step: %1</source>
+        <translation>1 krok: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps: %1</source>
+        <translation>
+            <numerusform>%n krok: %1</numerusform>
+            <numerusform>%n kroky: %1</numerusform>
+            <numerusform>%n kroků: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level: %1. Hardest step: %2, step %3.</source>
+        <translation>Obtížnost: %1. Nejtěžší krok: %2, krok %3.</translation>
+    </message>
+    <message>
+        <source>No step that this program knows leads on after the first step.</source>
+        <translation>Po prvním kroku nevede dál žádný krok, který by tento program znal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No step that this program knows leads on after %n steps.</source>
+        <translation>
+            <numerusform>Po %n kroku nevede dál žádný krok, který by tento program znal.</numerusform>
+            <numerusform>Po %n krocích nevede dál žádný krok, který by tento program znal.</numerusform>
+            <numerusform>Po %n krocích nevede dál žádný krok, který by tento program znal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rating: %1 on Sudoku Explainer&apos;s scale.</source>
+        <translation>Hodnocení: %1 na stupnici Sudoku Explaineru.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to this step</source>
+        <translation>&amp;Přejít na tento krok</translation>
+    </message>
+    <message>
+        <source>Steps to the end</source>
+        <translation>Kroky do konce</translation>
+    </message>
+    <message>
+        <source>Working out the path...</source>
+        <translation>Hledám postup řešení...</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleText</name>
     <message>
         <source>The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . for an empty cell), or a pencil-mark grid of 9 rows of 9 cells; %1</source>
@@ -253,8 +388,8 @@
         <translation>nalezeno políček: %1.</translation>
     </message>
     <message>
-        <source>found the character '%1' on line %2.</source>
-        <translation>na řádku %2 byl nalezen znak '%1'.</translation>
+        <source>found the character &apos;%1&apos; on line %2.</source>
+        <translation>na řádku %2 byl nalezen znak &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>found the byte %1 on line %2.</source>
@@ -432,11 +567,19 @@
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
         <translation>%1, kde se setkávají %2 a %3, %4 z linie a %5 ze čtverce obsahují jen %6, tolik číslic, kolik je políček, a obě strany nemají žádnou společnou číslici; proto lze číslice z %4 vyškrtnout ze zbytku linie, číslice z %5 ze zbytku čtverce a ostatní z obou (%7)</translation>
     </message>
-<message>
+    <message>
+        <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells once %8, which both sides hold, is counted twice, for it may lie once on each side; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
+        <translation>%1, kde se setkávají %2 a %3, %4 z linie a %5 ze čtverce obsahují jen %6, tolik číslic, kolik je políček, když %8, kterou mají obě strany, počítáme dvakrát, protože může být jednou na každé straně; proto lze číslice z %4 vyškrtnout ze zbytku linie, číslice z %5 ze zbytku čtverce a ostatní z obou (%7)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 only in %3, so %4 has it nowhere else</source>
+        <translation>%1 má %2 jen v %3, takže %4 ji jinde nemá</translation>
+    </message>
+    <message>
         <source>%1 on %2</source>
         <translation>%1 pro číslici %2</translation>
     </message>
-<message>
+    <message>
         <source>If %1 is %2, %3</source>
         <translation>Je-li v %1 %2, %3</translation>
     </message>
@@ -500,11 +643,11 @@
         <translation>posunout kurzor klávesnice</translation>
     </message>
     <message>
-        <source>to the row's first cell</source>
+        <source>to the row&apos;s first cell</source>
         <translation>na první políčko řádku</translation>
     </message>
     <message>
-        <source>to the row's last cell</source>
+        <source>to the row&apos;s last cell</source>
         <translation>na poslední políčko řádku</translation>
     </message>
     <message>
@@ -620,7 +763,7 @@
         <translation>uložit hrací plochu jako obrázek PNG nebo SVG</translation>
     </message>
     <message>
-        <source>this program's menu</source>
+        <source>this program&apos;s menu</source>
         <translation>nabídka tohoto programu</translation>
     </message>
     <message>
@@ -740,19 +883,19 @@
         <translation>Náznak</translation>
     </message>
     <message>
-        <source>a nudge: the next step's technique and where to look, and then the step if you ask</source>
+        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
         <translation>náznak: technika dalšího kroku a kde ho hledat, a pak na požádání celý krok</translation>
     </message>
     <message>
-        <source>Strike a placed digit from its peers' pencil marks</source>
+        <source>Strike a placed digit from its peers&apos; pencil marks</source>
         <translation>Škrtnout zapsanou číslici z kandidátů v jejím řádku, sloupci a čtverci</translation>
     </message>
     <message>
-        <source>Menu, "Strike a placed digit from its peers' pencil marks"</source>
+        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
         <translation>Nabídka, „Škrtnout zapsanou číslici z kandidátů v jejím řádku, sloupci a čtverci“</translation>
     </message>
     <message>
-        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell's row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuto: číslice zapsaná pravým tlačítkem nebo klávesou škrtne i svého kandidáta z řádku, sloupce a čtverce políčka, v tomtéž kroku zpět, jako to dělá Použít u rady; po spuštění programu vypnuto</translation>
     </message>
     <message>
@@ -784,7 +927,7 @@
         <translation>&amp;Ukázat krok</translation>
     </message>
     <message>
-        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
@@ -820,7 +963,7 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <translation>F7, pak 1-9</translation>
     </message>
     <message>
-        <source>paint that pencil mark of the cell in the pen's colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell with a digit paints the cell</source>
+        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
         <translation>obarvit tohoto kandidáta políčka barvou pera (na začátku červenou), znovu barvu odebrat; totéž udělá Ctrl+Alt a levé tlačítko na čtverečku kandidáta, na políčku s číslicí obarví políčko</translation>
     </message>
     <message>
@@ -828,7 +971,7 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <translation>F8, pak 1-9</translation>
     </message>
     <message>
-        <source>the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a right press</source>
+        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
         <translation>totéž barvou opačnou k barvě pera, pro druhou stranu řetězce, jako Ctrl+Alt a pravé tlačítko</translation>
     </message>
     <message>
@@ -884,10 +1027,10 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <translation>Obarvení kandidáta: stiskněte jeho číslici</translation>
     </message>
     <message>
-        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain's two sides); the same key again takes it off; it becomes the pen's colour for pencil marks</source>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
         <translation>obarvit políčko barvou: červená, růžová; modrá, blankytná; zelená, mátová; fialová, levandulová (každá dvojice je barva a její opak, pro dvě strany řetězce); stejná klávesa barvu znovu odebere; stane se barvou pera pro kandidáty</translation>
     </message>
-<message>
+    <message>
         <source>Every step</source>
         <translation>Všechny kroky</translation>
     </message>
@@ -911,7 +1054,7 @@ Náznak uvede jen techniku a kde hledat.</translation>
             <numerusform>Za %n sekund se nenašla úloha, která potřebuje tuto techniku: %1.</numerusform>
         </translation>
     </message>
-<message>
+    <message>
         <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file), or read one from a picture on the clipboard</source>
         <translation>vložit úlohu (81 číslic s 0 nebo . pro prázdné políčko, mřížku s kandidáty nebo soubor s hrací plochou) nebo ji přečíst z obrázku ve schránce</translation>
     </message>
@@ -920,7 +1063,7 @@ Náznak uvede jen techniku a kde hledat.</translation>
   Right press: place that digit.
   Left press: empty the cell and flip that pencil mark.
   Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program's menu.
+  Right press beside the board: this program&apos;s menu.
   A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
 
 Buttons:
@@ -957,7 +1100,7 @@ Klávesy, když žádné textové pole nemá fokus:
         <source>No Sudoku grid was found in the picture</source>
         <translation>Na obrázku nebyla nalezena mřížka sudoku</translation>
     </message>
-<message>
+    <message>
         <source>Solution path</source>
         <translation>Postup řešení</translation>
     </message>
@@ -965,7 +1108,7 @@ Klávesy, když žádné textové pole nemá fokus:
         <source>the solution path: every step from here to the end, with its level and rating, in a window beside this one; a step chosen is shown on the board as it would be before it, and Go to this step (Enter) sets the board there</source>
         <translation>postup řešení: každý krok odtud až do konce, s obtížností a hodnocením, v okně vedle tohoto; vybraný krok se ukáže na hrací ploše tak, jak by vypadala před ním, a Přejít na tento krok (Enter) na něj hrací plochu nastaví</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Previous branch</source>
         <translation>Př&amp;edchozí větev</translation>
     </message>
@@ -1466,129 +1609,4 @@ Klávesy, když žádné textové pole nemá fokus:
         <translation>ve čtverci %1</translation>
     </message>
 </context>
-<context><name>EveryStepWindow</name><message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Every step</source>
-        <translation>Všechny kroky</translation>
-    </message>
-    <message>
-        <source>Every step available now, by technique</source>
-        <translation>Všechny kroky, které jsou teď možné, podle techniky</translation>
-    </message>
-    <message>
-        <source>Make the chosen step, as Apply of a hint does</source>
-        <translation>Provede vybraný krok, jako Použít u rady</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Zavřít</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 (%n)</source>
-        <comment>a technique and how many of its steps</comment>
-        <translation>
-            <numerusform>%1 (%n)</numerusform>
-            <numerusform>%1 (%n)</numerusform>
-            <numerusform>%1 (%n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
-        <translation>
-            <numerusform>%n krok. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
-            <numerusform>%n kroky. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
-            <numerusform>%n kroků. Uvedeny jsou jen první nalezené vynucující řetězce a sítě.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps.</source>
-        <translation>
-            <numerusform>%n krok.</numerusform>
-            <numerusform>%n kroky.</numerusform>
-            <numerusform>%n kroků.</numerusform>
-        </translation>
-    </message>
-</context><context><name>Family</name><message>
-        <source>singles</source>
-        <translation>singly</translation>
-    </message>
-    <message>
-        <source>intersections</source>
-        <translation>průniky</translation>
-    </message>
-    <message>
-        <source>subsets</source>
-        <translation>podmnožiny</translation>
-    </message>
-    <message>
-        <source>fish</source>
-        <translation>ryby</translation>
-    </message>
-    <message>
-        <source>wings</source>
-        <translation>křídla</translation>
-    </message>
-    <message>
-        <source>uniqueness</source>
-        <translation>jednoznačnost</translation>
-    </message>
-    <message>
-        <source>chains</source>
-        <translation>řetězce</translation>
-    </message>
-    <message>
-        <source>almost locked sets</source>
-        <translation>téměř uzamčené sady</translation>
-    </message>
-    <message>
-        <source>forcing chains</source>
-        <translation>vynucovací řetězce</translation>
-    </message>
-</context><context><name>PathWindow</name><message>
-        <source>1 step: %1</source>
-        <translation>1 krok: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps: %1</source>
-        <translation>
-            <numerusform>%n krok: %1</numerusform>
-            <numerusform>%n kroky: %1</numerusform>
-            <numerusform>%n kroků: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level: %1. Hardest step: %2, step %3.</source>
-        <translation>Obtížnost: %1. Nejtěžší krok: %2, krok %3.</translation>
-    </message>
-    <message>
-        <source>No step that this program knows leads on after the first step.</source>
-        <translation>Po prvním kroku nevede dál žádný krok, který by tento program znal.</translation>
-    </message>
-    <message numerus="yes">
-        <source>No step that this program knows leads on after %n steps.</source>
-        <translation>
-            <numerusform>Po %n kroku nevede dál žádný krok, který by tento program znal.</numerusform>
-            <numerusform>Po %n krocích nevede dál žádný krok, který by tento program znal.</numerusform>
-            <numerusform>Po %n krocích nevede dál žádný krok, který by tento program znal.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Rating: %1 on Sudoku Explainer's scale.</source>
-        <translation>Hodnocení: %1 na stupnici Sudoku Explaineru.</translation>
-    </message>
-    <message>
-        <source>&amp;Go to this step</source>
-        <translation>&amp;Přejít na tento krok</translation>
-    </message>
-    <message>
-        <source>Steps to the end</source>
-        <translation>Kroky do konce</translation>
-    </message>
-    <message>
-        <source>Working out the path...</source>
-        <translation>Hledám postup řešení...</translation>
-    </message>
-</context></TS>
+</TS>

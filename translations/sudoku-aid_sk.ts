@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
     <name>BoardAccessibility</name>
@@ -187,6 +188,93 @@
     </message>
 </context>
 <context>
+    <name>EveryStepWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every step</source>
+        <translation>Všetky kroky</translation>
+    </message>
+    <message>
+        <source>Every step available now, by technique</source>
+        <translation>Všetky kroky, ktoré sú teraz možné, podľa techniky</translation>
+    </message>
+    <message>
+        <source>Make the chosen step, as Apply of a hint does</source>
+        <translation>Urobí vybraný krok, ako Použiť pri rade</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavrieť</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n)</source>
+        <comment>a technique and how many of its steps</comment>
+        <translation>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+            <numerusform>%1 (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
+        <translation>
+            <numerusform>%n krok. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+            <numerusform>%n kroky. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+            <numerusform>%n krokov. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps.</source>
+        <translation>
+            <numerusform>%n krok.</numerusform>
+            <numerusform>%n kroky.</numerusform>
+            <numerusform>%n krokov.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Family</name>
+    <message>
+        <source>singles</source>
+        <translation>singly</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>prieniky</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>podmnožiny</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>ryby</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>krídla</translation>
+    </message>
+    <message>
+        <source>uniqueness</source>
+        <translation>jednoznačnosť</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>reťazce</translation>
+    </message>
+    <message>
+        <source>almost locked sets</source>
+        <translation>takmer uzamknuté sady</translation>
+    </message>
+    <message>
+        <source>forcing chains</source>
+        <translation>vynucujúce reťazce</translation>
+    </message>
+</context>
+<context>
     <name>Nudge</name>
     <message>
         <source>an %1</source>
@@ -227,6 +315,53 @@
     </message>
 </context>
 <context>
+    <name>PathWindow</name>
+    <message>
+        <source>1 step: %1</source>
+        <translation>1 krok: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps: %1</source>
+        <translation>
+            <numerusform>%n krok: %1</numerusform>
+            <numerusform>%n kroky: %1</numerusform>
+            <numerusform>%n krokov: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level: %1. Hardest step: %2, step %3.</source>
+        <translation>Obťažnosť: %1. Najťažší krok: %2, krok %3.</translation>
+    </message>
+    <message>
+        <source>No step that this program knows leads on after the first step.</source>
+        <translation>Po prvom kroku nevedie ďalej žiadny krok, ktorý tento program pozná.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No step that this program knows leads on after %n steps.</source>
+        <translation>
+            <numerusform>Po %n kroku nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+            <numerusform>Po %n krokoch nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+            <numerusform>Po %n krokoch nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rating: %1 on Sudoku Explainer&apos;s scale.</source>
+        <translation>Hodnotenie: %1 na stupnici Sudoku Explainera.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to this step</source>
+        <translation>&amp;Prejsť na tento krok</translation>
+    </message>
+    <message>
+        <source>Steps to the end</source>
+        <translation>Kroky do konca</translation>
+    </message>
+    <message>
+        <source>Working out the path...</source>
+        <translation>Hľadám postup riešenia...</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleText</name>
     <message>
         <source>The text is not a puzzle: expected 81 cells (digits 1-9, with 0 or . for an empty cell), or a pencil-mark grid of 9 rows of 9 cells; %1</source>
@@ -253,8 +388,8 @@
         <translation>počet nájdených políčok: %1.</translation>
     </message>
     <message>
-        <source>found the character '%1' on line %2.</source>
-        <translation>na riadku %2 sa našiel znak '%1'.</translation>
+        <source>found the character &apos;%1&apos; on line %2.</source>
+        <translation>na riadku %2 sa našiel znak &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>found the byte %1 on line %2.</source>
@@ -432,11 +567,19 @@
         <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells, and the two sides share none; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
         <translation>%1, kde sa stretávajú %2 a %3, %4 z línie a %5 zo štvorca majú iba kandidátov %6, toľko číslic, koľko je políčok, a obe strany nemajú žiadnu spoločnú číslicu; preto sa číslice z %4 vyškrtnú zo zvyšku línie, číslice z %5 zo zvyšku štvorca a ostatné z oboch (%7)</translation>
     </message>
-<message>
+    <message>
+        <source>%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits as cells once %8, which both sides hold, is counted twice, for it may lie once on each side; so the digits of %4 go from the rest of the line, those of %5 from the rest of the box, and the others from both (%7)</source>
+        <translation>%1, kde sa stretávajú %2 a %3, %4 z línie a %5 zo štvorca majú iba kandidátov %6, toľko číslic, koľko je políčok, ak %8, ktorú majú obe strany, počítame dvakrát, lebo môže byť raz na každej strane; preto sa číslice z %4 vyškrtnú zo zvyšku línie, číslice z %5 zo zvyšku štvorca a ostatné z oboch (%7)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 only in %3, so %4 has it nowhere else</source>
+        <translation>%1 má %2 iba v %3, takže %4 ju inde nemá</translation>
+    </message>
+    <message>
         <source>%1 on %2</source>
         <translation>%1 pre číslicu %2</translation>
     </message>
-<message>
+    <message>
         <source>If %1 is %2, %3</source>
         <translation>Ak %1 je %2, %3</translation>
     </message>
@@ -500,11 +643,11 @@
         <translation>posunúť kurzor klávesnice</translation>
     </message>
     <message>
-        <source>to the row's first cell</source>
+        <source>to the row&apos;s first cell</source>
         <translation>na prvé políčko riadku</translation>
     </message>
     <message>
-        <source>to the row's last cell</source>
+        <source>to the row&apos;s last cell</source>
         <translation>na posledné políčko riadku</translation>
     </message>
     <message>
@@ -620,7 +763,7 @@
         <translation>uložiť hraciu plochu ako obrázok PNG alebo SVG</translation>
     </message>
     <message>
-        <source>this program's menu</source>
+        <source>this program&apos;s menu</source>
         <translation>ponuka tohto programu</translation>
     </message>
     <message>
@@ -740,19 +883,19 @@
         <translation>Náznak</translation>
     </message>
     <message>
-        <source>a nudge: the next step's technique and where to look, and then the step if you ask</source>
+        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
         <translation>náznak: technika ďalšieho kroku a kde ho hľadať, a potom na požiadanie celý krok</translation>
     </message>
     <message>
-        <source>Strike a placed digit from its peers' pencil marks</source>
+        <source>Strike a placed digit from its peers&apos; pencil marks</source>
         <translation>Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci</translation>
     </message>
     <message>
-        <source>Menu, "Strike a placed digit from its peers' pencil marks"</source>
+        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
         <translation>Ponuka, „Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci“</translation>
     </message>
     <message>
-        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell's row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri rade; po spustení programu vypnuté</translation>
     </message>
     <message>
@@ -784,7 +927,7 @@
         <translation>&amp;Ukázať krok</translation>
     </message>
     <message>
-        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
@@ -820,7 +963,7 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <translation>F7, potom 1-9</translation>
     </message>
     <message>
-        <source>paint that pencil mark of the cell in the pen's colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell with a digit paints the cell</source>
+        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
         <translation>vyfarbiť toho kandidáta políčka farbou pera (na začiatku červenou), znova farbu odstrániť; to isté urobí Ctrl+Alt a ľavé tlačidlo na štvorčeku kandidáta, na políčku s číslicou vyfarbí políčko</translation>
     </message>
     <message>
@@ -828,7 +971,7 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <translation>F8, potom 1-9</translation>
     </message>
     <message>
-        <source>the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a right press</source>
+        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
         <translation>to isté farbou opačnou k farbe pera, pre druhú stranu reťazca, ako Ctrl+Alt a pravé tlačidlo</translation>
     </message>
     <message>
@@ -884,10 +1027,10 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <translation>Vyfarbenie kandidáta: stlačte jeho číslicu</translation>
     </message>
     <message>
-        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain's two sides); the same key again takes it off; it becomes the pen's colour for pencil marks</source>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
         <translation>vyfarbiť políčko farbou: červená, ružová; modrá, blankytná; zelená, mätová; fialová, levanduľová (každá dvojica je farba a jej opak, pre dve strany reťazca); ten istý kláves farbu znova odstráni; stane sa farbou pera pre kandidátov</translation>
     </message>
-<message>
+    <message>
         <source>Every step</source>
         <translation>Všetky kroky</translation>
     </message>
@@ -911,7 +1054,7 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
             <numerusform>Za %n sekúnd sa nenašlo sudoku, ktoré potrebuje túto techniku: %1.</numerusform>
         </translation>
     </message>
-<message>
+    <message>
         <source>paste a puzzle (81 digits with 0 or . for empty, a pencil-mark grid, or a board file), or read one from a picture on the clipboard</source>
         <translation>vložiť sudoku (81 číslic s 0 alebo . pre prázdne políčko, mriežku kandidátov alebo súbor hracej plochy) alebo ho prečítať z obrázka v schránke</translation>
     </message>
@@ -920,7 +1063,7 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
   Right press: place that digit.
   Left press: empty the cell and flip that pencil mark.
   Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program's menu.
+  Right press beside the board: this program&apos;s menu.
   A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
 
 Buttons:
@@ -957,7 +1100,7 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <source>No Sudoku grid was found in the picture</source>
         <translation>Na obrázku sa nenašla mriežka sudoku</translation>
     </message>
-<message>
+    <message>
         <source>Solution path</source>
         <translation>Postup riešenia</translation>
     </message>
@@ -965,7 +1108,7 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <source>the solution path: every step from here to the end, with its level and rating, in a window beside this one; a step chosen is shown on the board as it would be before it, and Go to this step (Enter) sets the board there</source>
         <translation>postup riešenia: každý krok odtiaľto až do konca, s obťažnosťou a hodnotením, v okne vedľa tohto; vybraný krok sa ukáže na hracej ploche tak, ako by vyzerala pred ním, a Prejsť na tento krok (Enter) na neho hraciu plochu nastaví</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Previous branch</source>
         <translation>P&amp;redchádzajúca vetva</translation>
     </message>
@@ -1466,129 +1609,4 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>vo štvorci %1</translation>
     </message>
 </context>
-<context><name>EveryStepWindow</name><message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Every step</source>
-        <translation>Všetky kroky</translation>
-    </message>
-    <message>
-        <source>Every step available now, by technique</source>
-        <translation>Všetky kroky, ktoré sú teraz možné, podľa techniky</translation>
-    </message>
-    <message>
-        <source>Make the chosen step, as Apply of a hint does</source>
-        <translation>Urobí vybraný krok, ako Použiť pri rade</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Zavrieť</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 (%n)</source>
-        <comment>a technique and how many of its steps</comment>
-        <translation>
-            <numerusform>%1 (%n)</numerusform>
-            <numerusform>%1 (%n)</numerusform>
-            <numerusform>%1 (%n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps. Only the first forcing chains and nets found are listed.</source>
-        <translation>
-            <numerusform>%n krok. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
-            <numerusform>%n kroky. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
-            <numerusform>%n krokov. Uvedené sú len prvé nájdené vynucujúce reťazce a siete.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps.</source>
-        <translation>
-            <numerusform>%n krok.</numerusform>
-            <numerusform>%n kroky.</numerusform>
-            <numerusform>%n krokov.</numerusform>
-        </translation>
-    </message>
-</context><context><name>Family</name><message>
-        <source>singles</source>
-        <translation>singly</translation>
-    </message>
-    <message>
-        <source>intersections</source>
-        <translation>prieniky</translation>
-    </message>
-    <message>
-        <source>subsets</source>
-        <translation>podmnožiny</translation>
-    </message>
-    <message>
-        <source>fish</source>
-        <translation>ryby</translation>
-    </message>
-    <message>
-        <source>wings</source>
-        <translation>krídla</translation>
-    </message>
-    <message>
-        <source>uniqueness</source>
-        <translation>jednoznačnosť</translation>
-    </message>
-    <message>
-        <source>chains</source>
-        <translation>reťazce</translation>
-    </message>
-    <message>
-        <source>almost locked sets</source>
-        <translation>takmer uzamknuté sady</translation>
-    </message>
-    <message>
-        <source>forcing chains</source>
-        <translation>vynucujúce reťazce</translation>
-    </message>
-</context><context><name>PathWindow</name><message>
-        <source>1 step: %1</source>
-        <translation>1 krok: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps: %1</source>
-        <translation>
-            <numerusform>%n krok: %1</numerusform>
-            <numerusform>%n kroky: %1</numerusform>
-            <numerusform>%n krokov: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Level: %1. Hardest step: %2, step %3.</source>
-        <translation>Obťažnosť: %1. Najťažší krok: %2, krok %3.</translation>
-    </message>
-    <message>
-        <source>No step that this program knows leads on after the first step.</source>
-        <translation>Po prvom kroku nevedie ďalej žiadny krok, ktorý tento program pozná.</translation>
-    </message>
-    <message numerus="yes">
-        <source>No step that this program knows leads on after %n steps.</source>
-        <translation>
-            <numerusform>Po %n kroku nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
-            <numerusform>Po %n krokoch nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
-            <numerusform>Po %n krokoch nevedie ďalej žiadny krok, ktorý tento program pozná.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Rating: %1 on Sudoku Explainer's scale.</source>
-        <translation>Hodnotenie: %1 na stupnici Sudoku Explainera.</translation>
-    </message>
-    <message>
-        <source>&amp;Go to this step</source>
-        <translation>&amp;Prejsť na tento krok</translation>
-    </message>
-    <message>
-        <source>Steps to the end</source>
-        <translation>Kroky do konca</translation>
-    </message>
-    <message>
-        <source>Working out the path...</source>
-        <translation>Hľadám postup riešenia...</translation>
-    </message>
-</context></TS>
+</TS>

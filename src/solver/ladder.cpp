@@ -40,6 +40,37 @@ namespace {
 #undef LADDER_ROW
     };
 
+    // The first step a family's finder tells, the simplest.
+    std::optional<Step> firstOf(Finder finder, const Grid &digits, const Candidates &marks)
+    {
+        std::optional<Step> first;
+        finder(digits, marks, [&](Step &&step) {
+            first = std::move(step);
+            return false;
+        });
+        return first;
+    }
+
+    // A family's step of a row above `hardest` is not taken. The forcing chains and nets
+    // weigh their kinds against each other, so they are told where to stop instead: a chain
+    // below the limit is then still found where a simpler net would have hidden it.
+    std::optional<Step> findUpTo(
+        Finder finder, const Grid &digits, const Candidates &marks, Technique hardest)
+    {
+        if (finder == findForcingChain) {
+            std::optional<Step> first;
+            findForcingChainUpTo(digits, marks, hardest, [&](Step &&step) {
+                first = std::move(step);
+                return false;
+            });
+            return first;
+        }
+        std::optional<Step> step = firstOf(finder, digits, marks);
+        if (step && step->technique > hardest)
+            return std::nullopt;
+        return step;
+    }
+
 } // namespace
 
 Finder familyFinderAt(Technique technique)
@@ -71,13 +102,8 @@ std::optional<Step> nextStep(
         const Finder finder = familyFinderAt(Technique(row));
         if (!finder || !mayTry(Technique(row), uniqueness))
             continue;
-        std::optional<Step> first;
-        finder(digits, live, [&](Step &&step) {
-            first = std::move(step);
-            return false;
-        });
-        if (first)
-            return first;
+        if (auto step = findUpTo(finder, digits, live, hardest))
+            return step;
     }
     return std::nullopt;
 }

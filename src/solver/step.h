@@ -69,13 +69,18 @@ struct Branch
 
 // A digit that a branch places: the only digit left in its cell (unit -1)
 // or the only place left for it in the group `unit`. With a proof, a digit
-// struck instead: the branch that assumes it runs into a contradiction.
+// struck instead: the branch that assumes it runs into a contradiction. With
+// `lockedIn`, a digit locked instead: the group `unit` has it only in the
+// cells `group` (ascending, `cell` the first), which all lie in the group
+// `lockedIn` too, so it goes from the other cells of that group (a grouped node).
 struct Deduction
 {
     int cell;
     int digit;
     int unit = -1;
     std::vector<Branch> proof = {}; // none, or one
+    int lockedIn = -1;
+    std::vector<int> group = {};
     bool operator==(const Deduction &) const;
 };
 
@@ -87,7 +92,8 @@ inline bool Branch::operator==(const Branch &other) const
 
 inline bool Deduction::operator==(const Deduction &other) const
 {
-    return cell == other.cell && digit == other.digit && unit == other.unit && proof == other.proof;
+    return cell == other.cell && digit == other.digit && unit == other.unit && proof == other.proof
+        && lockedIn == other.lockedIn && group == other.group;
 }
 
 // One step of the logical solver: the cells and digits that form the
@@ -100,7 +106,8 @@ struct Step
     // explain/describe_uniqueness.cpp.
     std::vector<int> cells;
     // Ascending; for a wing x, y, z with pincers xz and yz; for almost locked sets the
-    // restricted common digits (x, or x and y), then the digit z struck.
+    // restricted common digits (x, or x and y), then the digit z struck; for a Sue de Coq its
+    // digits, then again those that both sides hold.
     std::vector<int> digits;
     std::vector<int> units;
     std::optional<Placement> placement;

@@ -46,6 +46,21 @@ TEST(NextStep, AFullHouseMustAgreeWithTheMarks)
     EXPECT_FALSE(step && step->placement && step->placement->cell == rc(9, 1));
 }
 
+// The fish of two rows and fins: with a sashimi X-wing all there is, a caller that asks for
+// nothing past the finned X-wing gets no step of the row below it.
+TEST(NextStep, NoStepOfARowPastTheHardestAsked)
+{
+    const Position position = Position()
+                                  .strikeInRow(2, { 5 }, { rc(2, 3), rc(2, 7) })
+                                  .strikeInRow(8, { 5 }, { rc(8, 3), rc(8, 8), rc(8, 9) });
+    const auto sashimi = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(sashimi.has_value());
+    ASSERT_EQ(sashimi->technique, Technique::SashimiXWing);
+    EXPECT_FALSE(solver::nextStep(
+        position.digits, position.marks, solver::Uniqueness::Unknown, Technique::FinnedXWing)
+                     .has_value());
+}
+
 TEST(Apply, APlacementStrikesItsDigitFromThePeersOnly)
 {
     Position position;

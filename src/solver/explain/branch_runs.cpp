@@ -41,8 +41,20 @@ namespace {
         return cells;
     }
 
+    std::vector<int> cellsOfUnitBut(int unit, const std::vector<int> &group)
+    {
+        std::vector<int> cells;
+        for (int cell : Units.cells[unit])
+            if (std::find(group.begin(), group.end(), cell) == group.end())
+                cells.push_back(cell);
+        return cells;
+    }
+
     std::vector<Struck> reasonsOf(const BranchState &state, const Deduction &deduction)
     {
+        if (deduction.lockedIn >= 0)
+            return marksOff(
+                state, cellsOfUnitBut(deduction.unit, deduction.group), deduction.digit);
         if (deduction.unit < 0)
             return marksOff(state, { deduction.cell }, 0, deduction.digit);
         return marksOff(state, cellsOfUnit(deduction.unit, deduction.cell), deduction.digit);
@@ -72,6 +84,17 @@ namespace {
         });
         for (int peer : Units.peers[cell])
             strike(state, peer, digit, fact);
+    }
+
+    // The digit locked in the group's cells: a true fact of several cells, striking the
+    // digit from the rest of the group they lock it in.
+    void lock(BranchState &state, const Deduction &deduction)
+    {
+        const int fact = int(state.facts.size());
+        state.facts.push_back({ deduction.group, { deduction.digit } });
+        state.placed.push_back(true);
+        for (int cell : cellsOfUnitBut(deduction.lockedIn, deduction.group))
+            strike(state, cell, deduction.digit, fact);
     }
 
     void strikeByProof(BranchState &state, int cell, int digit)
@@ -122,13 +145,13 @@ namespace {
                     strikeFrom(fact, struck);
         }
 
-        // One run from the node of all the marks to the digit they leave.
-        void strongTo(const std::vector<Struck> &marks, int cell, int digit)
+        // One run from the node of all the marks to the node they leave true.
+        void strongTo(const std::vector<Struck> &marks, RunNode left)
         {
             if (items_.back().nested || !(items_.back().run.nodes.back() == nodeOf(marks)))
                 items_.push_back({ Run { { nodeOf(marks) }, {} } });
             Run &run = items_.back().run;
-            run.nodes.push_back({ { cell }, { digit } });
+            run.nodes.push_back(std::move(left));
             run.links.push_back(LinkKind::Strong);
         }
 
@@ -194,8 +217,13 @@ std::vector<BranchItem> itemsOf(
         const std::vector<Struck> marks = reasonsOf(state, deduction);
         writer.strikes(marks);
         const int fact = int(state.facts.size());
-        writer.strongTo(marks, deduction.cell, deduction.digit);
         openFact = fact;
+        if (deduction.lockedIn >= 0) {
+            writer.strongTo(marks, { deduction.group, { deduction.digit } });
+            lock(state, deduction);
+            continue;
+        }
+        writer.strongTo(marks, { { deduction.cell }, { deduction.digit } });
         place(state, deduction.cell, deduction.digit);
     }
     if (branch.contradiction.kind != Clash::None)

@@ -22,6 +22,10 @@ namespace {
         if (!deduction.proof.empty())
             return fill(translate("Step", "%1 cannot be %2 (for then %3)"),
                 { cell, digit, consequences(deduction.proof.front()) });
+        if (deduction.lockedIn >= 0)
+            return fill(translate("Step", "%1 has %2 only in %3, so %4 has it nowhere else"),
+                { unitName(deduction.unit), digit, joinWithAnd(cellNames(deduction.group)),
+                    unitName(deduction.lockedIn) });
         if (deduction.unit < 0)
             return fill(translate("Step", "%1 can only be %2"), { cell, digit });
         return fill(

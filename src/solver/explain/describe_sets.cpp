@@ -41,17 +41,34 @@ std::string describeAlmostLockedSets(const Step &step)
         { setText(step, 0), setText(step, 1), setText(step, 2), x, y, z, eliminatedCells(step) });
 }
 
-// The step's sets: the meeting cells, the line's side, the box's side.
+// The step's sets: the meeting cells, the line's side, the box's side; its digits ascending,
+// then those that both sides hold.
 std::string describeSueDeCoq(const Step &step)
 {
-    return translation::fill(
-        translation::translate("Step",
-            "%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as many digits "
-            "as cells, and the two sides share none; so the digits of %4 go from the rest of the "
-            "line, those of %5 from the rest of the box, and the others from both (%7)"),
-        { joinWithAnd(cellNames(step.sets[0])), unitName(step.units[0]), unitName(step.units[1]),
-            joinWithAnd(cellNames(step.sets[1])), joinWithAnd(cellNames(step.sets[2])),
-            joinWithAnd(digitNames(step.digits)), eliminationsByCell(step.eliminations) });
+    std::size_t distinct = 1;
+    while (distinct < step.digits.size() && step.digits[distinct] > step.digits[distinct - 1])
+        ++distinct;
+    const std::vector<int> all(step.digits.begin(), step.digits.begin() + long(distinct));
+    const std::vector<int> shared(step.digits.begin() + long(distinct), step.digits.end());
+    const std::string meeting = joinWithAnd(cellNames(step.sets[0]));
+    const std::string line = joinWithAnd(cellNames(step.sets[1]));
+    const std::string box = joinWithAnd(cellNames(step.sets[2]));
+    const std::string digits = joinWithAnd(digitNames(all));
+    const std::string gone = eliminationsByCell(step.eliminations);
+    if (shared.empty())
+        return fill(translate("Step",
+                        "%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as "
+                        "many digits as cells, and the two sides share none; so the digits of %4 "
+                        "go from the rest of the line, those of %5 from the rest of the box, and "
+                        "the others from both (%7)"),
+            { meeting, unitName(step.units[0]), unitName(step.units[1]), line, box, digits, gone });
+    return fill(translate("Step",
+                    "%1, where %2 meets %3, %4 of the line and %5 of the box hold only %6, as "
+                    "many digits as cells once %8, which both sides hold, is counted twice, for "
+                    "it may lie once on each side; so the digits of %4 go from the rest of the "
+                    "line, those of %5 from the rest of the box, and the others from both (%7)"),
+        { meeting, unitName(step.units[0]), unitName(step.units[1]), line, box, digits, gone,
+            joinWithAnd(digitNames(shared)) });
 }
 
 } // namespace solver

@@ -10,31 +10,6 @@
 namespace solver {
 namespace {
 
-    // "r1c2", or for a grouped node in one row "r1c23", in one column "r12c3".
-    std::string cellsText(const std::vector<int> &cells)
-    {
-        const auto all = [&](auto same) {
-            for (int cell : cells) {
-                if (!same(cell))
-                    return false;
-            }
-            return true;
-        };
-        std::string rows, cols;
-        for (int cell : cells) {
-            rows += char('1' + rowOf(cell));
-            cols += char('1' + colOf(cell));
-        }
-        if (all([&](int cell) { return rowOf(cell) == rowOf(cells.front()); }))
-            return "r" + rows.substr(0, 1) + "c" + cols;
-        if (all([&](int cell) { return colOf(cell) == colOf(cells.front()); }))
-            return "r" + rows + "c" + cols.substr(0, 1);
-        std::string text;
-        for (int cell : cells)
-            text += (text.empty() ? "" : "|") + cellName(cell);
-        return text;
-    }
-
     std::string linkText(LinkKind kind)
     {
         return kind == LinkKind::Strong ? "=" : "-";
@@ -47,7 +22,7 @@ namespace {
             if (i > 0)
                 text += linkText(chain.links[i - 1]);
             text += "(" + std::to_string(chain.nodes[i].digit) + ")"
-                + cellsText(chain.nodes[i].cells);
+                + nodeCellsText(chain.nodes[i].cells);
         }
         return text;
     }
@@ -61,7 +36,7 @@ namespace {
             text += "(";
             for (int digit : run.nodes[i].digits)
                 text += std::to_string(digit);
-            text += ")" + cellsText(run.nodes[i].cells);
+            text += ")" + nodeCellsText(run.nodes[i].cells);
         }
         return text;
     }

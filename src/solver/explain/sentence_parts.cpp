@@ -35,6 +35,31 @@ std::string joinWithCommas(const std::vector<std::string> &items)
     return joinWith(items, "%1, %2");
 }
 
+// "r1c2", or for a grouped node in one row "r1c23", in one column "r12c3".
+std::string nodeCellsText(const std::vector<int> &cells)
+{
+    const auto all = [&](auto same) {
+        for (int cell : cells) {
+            if (!same(cell))
+                return false;
+        }
+        return true;
+    };
+    std::string rows, cols;
+    for (int cell : cells) {
+        rows += char('1' + rowOf(cell));
+        cols += char('1' + colOf(cell));
+    }
+    if (all([&](int cell) { return rowOf(cell) == rowOf(cells.front()); }))
+        return "r" + rows.substr(0, 1) + "c" + cols;
+    if (all([&](int cell) { return colOf(cell) == colOf(cells.front()); }))
+        return "r" + rows + "c" + cols.substr(0, 1);
+    std::string text;
+    for (int cell : cells)
+        text += (text.empty() ? "" : "|") + cellName(cell);
+    return text;
+}
+
 std::vector<std::string> cellNames(const std::vector<int> &cells)
 {
     std::vector<std::string> names;

@@ -16,6 +16,8 @@ std::string joinWithOr(const std::vector<std::string> &items);
 // "a, b, c"
 std::string joinWithCommas(const std::vector<std::string> &items);
 std::vector<std::string> cellNames(const std::vector<int> &cells);
+// "r1c2", or for a grouped node in one row "r1c23", in one column "r12c3".
+std::string nodeCellsText(const std::vector<int> &cells);
 std::vector<std::string> digitNames(const std::vector<int> &digits);
 // "r1c7, r1c9": the cells of the step's eliminations, in their order.
 std::string eliminatedCells(const Step &step);

@@ -4,8 +4,9 @@
 #include "translation.h"
 
 // A step told as lines (see explanation.h). A branch's facts are written as
-// the notation writes a verdict, "r3c2=5", a mark a nested proof strikes
-// "r6c6<>3 [1]", the proof as lines the user can open.
+// the notation writes a verdict, "r3c2=5", a digit locked in a few cells of a
+// group as the notation writes their node, "r45c2=8", a mark a nested proof
+// strikes "r6c6<>3 [1]", the proof as lines the user can open.
 namespace solver {
 namespace {
 
@@ -76,7 +77,8 @@ namespace {
         std::vector<Fact> facts;
         for (std::size_t i = 1; i < branch.deductions.size(); ++i) {
             const Deduction &deduction = branch.deductions[i];
-            const std::string at = cellName(deduction.cell);
+            const std::string at = deduction.lockedIn >= 0 ? nodeCellsText(deduction.group)
+                                                           : cellName(deduction.cell);
             const std::string digit = std::to_string(deduction.digit);
             if (deduction.proof.empty()) {
                 facts.push_back({ at + "=" + digit, {} });

@@ -53,6 +53,9 @@ bool findAlsXyWing(const Grid &digits, const Candidates &marks, StepFound found)
 bool findSueDeCoq(const Grid &digits, const Candidates &marks, StepFound found);
 // Forcing chains and nets, last: what singles show from every case of a premise.
 bool findForcingChain(const Grid &digits, const Candidates &marks, StepFound found);
+// The same with no step of a kind harder than `hardest` (a chain's kind, or ForcingNet).
+bool findForcingChainUpTo(
+    const Grid &digits, const Candidates &marks, Technique hardest, StepFound found);
 // Last of all: a digit whose branch runs into a contradiction once digits
 // that lead to contradictions of their own are struck from it.
 bool findNestedForcingNet(const Grid &digits, const Candidates &marks, StepFound found);

@@ -55,6 +55,12 @@ constexpr UnitTables makeUnitTables()
 
 inline constexpr UnitTables Units = makeUnitTables();
 
+constexpr bool inUnit(int cell, int unit)
+{
+    const auto &units = Units.ofCell[cell];
+    return units[0] == unit || units[1] == unit || units[2] == unit;
+}
+
 // The order in which the logical solver looks at the groups: boxes first,
 // where people look first, then rows, then columns.
 constexpr std::array<std::uint8_t, UnitCount> makeScanOrder()

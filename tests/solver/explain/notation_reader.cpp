@@ -64,13 +64,27 @@ namespace {
         return {};
     }
 
+    // What a branch knows: marks true and false, and nodes of several marks (a digit's
+    // places locked in a few cells of a group) of which at least one is true.
     struct BranchState
     {
         Marks truth, falsehood;
+        std::vector<Node> someTrue;
     };
+
+    bool allFalse(const BranchState &state, const Node &node)
+    {
+        for (const Mark &mark : node.marks())
+            if (!state.falsehood.count(mark))
+                return false;
+        return true;
+    }
 
     bool contradicted(const Position &position, const BranchState &state)
     {
+        for (const Node &node : state.someTrue)
+            if (allFalse(state, node))
+                return true;
         for (const Mark &mark : state.truth) {
             if (state.falsehood.count(mark))
                 return true;
@@ -109,9 +123,10 @@ namespace {
     {
         if (single(node) && state.truth.count(markOf(node)))
             return true;
-        for (const Mark &mark : node.marks())
-            if (!state.falsehood.count(mark))
-                return std::nullopt;
+        if (std::find(state.someTrue.begin(), state.someTrue.end(), node) != state.someTrue.end())
+            return true;
+        if (!allFalse(state, node))
+            return std::nullopt;
         return false;
     }
 
@@ -131,6 +146,8 @@ namespace {
                 state.falsehood.merge(next.marks());
             else if (single(next))
                 state.truth.insert(markOf(next));
+            else
+                state.someTrue.push_back(next);
             truth = !*truth;
         }
         return {};

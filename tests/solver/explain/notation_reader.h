@@ -19,9 +19,11 @@
 // A forcing step: its branches apart by "; ", each the runs of links it
 // follows apart by ", " from its assumption: a weak link from a node known
 // true makes the next false, a strong link from a node known false makes the
-// next true, a nested proof "{...}" is a branch of its own that refutes its
-// assumption. Each branch ends in a contradiction (a cell, or a digit in a
-// group, with every mark false; two true nodes that exclude each other) or
+// next true (at least one of its marks, for a grouped node), a nested proof
+// "{...}" is a branch of its own that refutes its assumption. Each branch
+// ends in a contradiction (a cell, or a digit in a group, with every mark
+// false; two true nodes that exclude each other; a grouped node true with
+// every mark of it false) or
 // shows the verdict; the assumptions cover a cell's marks or a digit's places
 // in a group, or one assumption refuted.
 namespace notation_reader {

@@ -93,6 +93,47 @@ TEST(Notation, JoinsTheMarksAFactNeedsInOneNode)
         "");
 }
 
+// Row 1 has 7 only in r1c1, r1c2, r1c3 and r1c7; r2c2 and r2c3 are {4,7}. If r9c7 is 7,
+// row 1 has 7 only in r1c1-r1c3, a grouped node that takes the 7 from the rest of box 1:
+// r2c2 is 4 and r2c3 has no digit left.
+struct LockedSevens
+{
+    Position position = Position()
+                            .strikeInRow(1, { 7 }, { rc(1, 1), rc(1, 2), rc(1, 3), rc(1, 7) })
+                            .only(2, 2, { 4, 7 })
+                            .only(2, 3, { 4, 7 });
+    Step step { Technique::ContradictionChain, {}, { 7 }, {}, std::nullopt, { { rc(9, 7), 7 } }, {},
+        { Branch { { Deduction { rc(9, 7), 7 },
+                       Deduction { rc(1, 1), 7, 0, {}, 18, { rc(1, 1), rc(1, 2), rc(1, 3) } },
+                       Deduction { rc(2, 2), 4 } },
+            { Clash::EmptyCell, rc(2, 3) } } } };
+};
+
+TEST(Notation, WritesALockedDigitAsAGroupedNodeThatStrikesFromItsBox)
+{
+    const LockedSevens locked;
+    const std::string text
+        = solver::notation(locked.step, locked.position.digits, locked.position.marks);
+    EXPECT_EQ(
+        text, "(7)r9c7-(7)r1c7=(7)r1c123-(7)r2c2=(4)r2c2-(4)r2c3, (7)r1c123-(7)r2c3 => r9c7<>7");
+    EXPECT_EQ(notation_reader::problemsOf(text, notation_reader::Kind::Forcing,
+                  locked.position.digits, locked.position.marks),
+        "");
+    EXPECT_NE(notation_reader::problemsOf("(7)r9c7-(7)r1c7=(7)r1c123-(7)r2c2=(4)r2c2-(4)r2c3, "
+                                          "(7)r1c12-(7)r2c3 => r9c7<>7",
+                  notation_reader::Kind::Forcing, locked.position.digits, locked.position.marks),
+        "")
+        << "only the whole node is known true";
+}
+
+TEST(StepLines, ALockedDigitIsItsGroupedNode)
+{
+    const LockedSevens locked;
+    EXPECT_EQ(textsOf(solver::lines(locked.step, locked.position.digits, locked.position.marks)),
+        (std::vector<std::string> { "Contradiction chain: suppose r9c7 is 7",
+            "If r9c7 is 7: r1c123=7, r2c2=4; so r2c3 has no digit left", "So 7 goes from r9c7" }));
+}
+
 // The reader's own rules catch what the old notation wrote.
 TEST(NotationReader, RefusesASelfLinkAPathThatProvesNothingAndAFalseStrongLink)
 {

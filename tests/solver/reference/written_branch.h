@@ -49,6 +49,32 @@ struct Board
 
 bool replay(Board &board, const solver::Branch &branch);
 
+// A digit locked: its places in the group lie only among the deduction's cells, all in the
+// other group too, where it then goes from every other cell.
+inline bool lockedThere(Board &board, const solver::Deduction &deduction)
+{
+    const solver::DigitSet bit = solver::digitBit(deduction.digit);
+    const auto &cells = solver::Units.cells[deduction.unit];
+    const auto &others = solver::Units.cells[deduction.lockedIn];
+    const auto has = [](const auto &list, int cell) {
+        return std::find(list.begin(), list.end(), cell) != list.end();
+    };
+    for (int cell : cells) {
+        const bool place = (board.marks[cell] & bit) != 0;
+        if (board.digits[cell] == deduction.digit || (place && !has(deduction.group, cell)))
+            return false;
+    }
+    for (int cell : deduction.group) {
+        if (!has(cells, cell) || !has(others, cell))
+            return false;
+    }
+    for (int cell : others) {
+        if (!has(cells, cell))
+            board.marks[cell] &= solver::DigitSet(~bit);
+    }
+    return true;
+}
+
 // A deduction after the assumption: a naked or hidden single, or a digit struck by a proof.
 inline bool follows(Board &board, const solver::Deduction &deduction)
 {
@@ -63,6 +89,8 @@ inline bool follows(Board &board, const solver::Deduction &deduction)
         board.marks[deduction.cell] &= ~bit;
         return true;
     }
+    if (deduction.lockedIn >= 0)
+        return lockedThere(board, deduction);
     const bool single = deduction.unit < 0
         ? board.marks[deduction.cell] == bit
         : board.onlyPlaceIn(deduction.unit, deduction.cell, deduction.digit);

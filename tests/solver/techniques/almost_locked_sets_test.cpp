@@ -1,3 +1,4 @@
+#include "library_position.h"
 #include "reference/written_sets.h"
 #include "technique_case.h"
 
@@ -100,5 +101,72 @@ INSTANTIATE_TEST_SUITE_P(SueDeCoq, TechniqueTable,
         "3, 6; r1c8: 1, 2, 3, 6; r1c9: 1, 2, 3, 6; r2c2: 4, 5, 6; r2c3: 4, 5, 6; r3c1: 4, 5, 6; "
         "r3c2: 4, 5, 6; r3c3: 4, 5, 6)" }),
     caseName);
+
+} // namespace techniques
+
+namespace techniques {
+
+// From the middle of a puzzle of top95: row 2's r2c1 (489), r2c4 (4789), r2c5 (6789), r2c6
+// (46789) and r2c7 (3489), five cells of six digits; column 5's r1c5 (1789), r3c5 (1789), r4c5
+// (1389) and r6c5 (189), four of five. Their 7s all lie in box 2; the 3s, r2c7 and r4c5, are
+// both seen by r4c7 alone.
+const char *const FiveCellSet
+    = ":0000:x:6..3.25...5.....12.2.5.....7426.5..........543.5....2728.15........4.2........7..:"
+      "818 627 635 636 736 637 838 848 149 854 855 856 857 373 473 677 383 389 689 889 989 393 "
+      "498 399 699 899 999 ::";
+
+// A case HoDoKu's users know: r7c3 (269), r8c3 (2456) and r9c3 (456) where column 3 meets
+// box 7, r4c3 (47) and r6c3 (457) of the column and r7c1 (67) and r7c2 (279) of the box: seven
+// cells and six digits, 7 on both sides, so 7 lies once on each side; worked out by hand.
+const char *const SharedSeven
+    = ":0000:x:..1.....7...89..........6..26..3.......5..+9749.....+3.....1.4.5+383.............2"
+      "..:414 423 723 433 533 733 434 543 843 146 846 155 855 156 856 162 762 862 863 264 664 265 "
+      "465 665 765 266 666 766 168 868 169 569 869 773 783 983 691 992 793 993 198 199::";
+
+INSTANTIATE_TEST_SUITE_P(LargeSets, TechniqueTable,
+    ::testing::Values(
+        TechniqueCase { "AlsXzOfFiveCells", [] { return libraryPosition(FiveCellSet); },
+            Step { Technique::AlsXz,
+                { rc(1, 5), rc(2, 1), rc(2, 4), rc(2, 5), rc(2, 6), rc(2, 7), rc(3, 5), rc(4, 5),
+                    rc(6, 5) },
+                { 7, 3 }, { rowUnit(2), columnUnit(5) }, std::nullopt, each({ rc(4, 7) }, { 3 }),
+                {}, {},
+                { { rc(2, 1), rc(2, 4), rc(2, 5), rc(2, 6), rc(2, 7) },
+                    { rc(1, 5), rc(3, 5), rc(4, 5), rc(6, 5) } } },
+            "ALS-XZ: r2c1, r2c4, r2c5, r2c6 and r2c7 in row 2 and r1c5, r3c5, r4c5 and r6c5 in "
+            "column 5 each hold one digit more than cells; every 7 of the first sees every 7 of "
+            "the second, so one set holds no 7 and is locked, and 3 lies in one of them: 3 goes "
+            "from r4c7" },
+        TechniqueCase { "SueDeCoqSharingADigit", [] { return libraryPosition(SharedSeven); },
+            [] {
+                Step step { Technique::SueDeCoq,
+                    { rc(4, 3), rc(6, 3), rc(7, 1), rc(7, 2), rc(7, 3), rc(8, 3), rc(9, 3) },
+                    { 2, 4, 5, 6, 7, 9, 7 }, { columnUnit(3), boxUnit(7) }, std::nullopt,
+                    { { rc(2, 3), 5 }, { rc(9, 1), 7 }, { rc(9, 2), 7 } } };
+                step.sets = { { rc(7, 3), rc(8, 3), rc(9, 3) }, { rc(4, 3), rc(6, 3) },
+                    { rc(7, 1), rc(7, 2) } };
+                return step;
+            }(),
+            "Sue de Coq: r7c3, r8c3 and r9c3, where column 3 meets box 7, r4c3 and r6c3 of the "
+            "line and r7c1 and r7c2 of the box hold only 2, 4, 5, 6, 7 and 9, as many digits as "
+            "cells once 7, which both sides hold, is counted twice, for it may lie once on each "
+            "side; so the digits of r4c3 and r6c3 go from the rest of the line, those of r7c1 "
+            "and r7c2 from the rest of the box, and the others from both (r2c3: 5; r9c1: 7; "
+            "r9c2: 7)" }),
+    caseName);
+
+// Each replayed as a reader would: every digit struck leaves the sets unable to be filled.
+TEST(LargeSets, ReplayAsAReaderWould)
+{
+    for (const char *line : { FiveCellSet, SharedSeven }) {
+        const Position position = libraryPosition(line);
+        const auto step = solver::nextStep(position.digits, position.marks);
+        ASSERT_TRUE(step.has_value());
+        const written::Board board { position.digits, position.marks };
+        EXPECT_TRUE(step->technique == Technique::SueDeCoq ? written::sueDeCoqChecks(*step, board)
+                                                           : written::setsCheck(*step, board))
+            << solver::describe(*step);
+    }
+}
 
 } // namespace techniques

@@ -1,9 +1,10 @@
-#include "marked_position.h"
+#include "library_position.h"
+#include "reference/written_branch.h"
 #include "technique_case.h"
 
 // Forcing chains whose premise has several cases, each case named in the sentence as the
 // premise names it: a digit of the cell, or a cell of the group. Positions taken down from
-// the published hard lists where the ladder came to one.
+// the published hard lists where the ladder came to one, in the library format.
 namespace techniques {
 
 using solver::Chain;
@@ -19,71 +20,75 @@ Chain weakFirst(std::initializer_list<ChainNode> nodes)
     return chain;
 }
 
-// top95: r8c5 holds 5, 7 and 8, and r7c5 loses its 8 whichever it is.
+// top95: r2c1 holds 2, 4 and 5, and r1c6 loses its 2 whichever it is.
 Position cellForcingChain()
 {
-    return markedPosition(
-        ".4.5.....8...9..3..76.2.....146.....6....9..7.....36....1..4.5..6......3..71..2..",
-        "139 . 39 . 378 1678 789 126789 12689 "
-        ". 25 25 47 . 167 147 . 146 "
-        "139 . . 348 . 18 14589 1489 14589 "
-        "2379 . . . 578 2578 389 289 289 "
-        ". 2358 2358 28 14 . 13458 1248 . "
-        "2579 2589 2589 278 14 . . 12489 124589 "
-        "239 2389 . 23789 3678 . 789 . 689 "
-        "2459 . 2589 2789 578 258 14789 14789 . "
-        "3459 3589 . . 3568 58 . 4689 4689");
+    return libraryPosition(
+        ":0000:x:..84...3....3.....9....157479...8........7..514.9...2...9.6...265....4......9..56:"
+        "516 223 523 623 825 633 343 345 652 357 857 858 366 367 667 369 283 383 385 785 392 293 "
+        "393 294 296 ::");
 }
 
-// magictour_top1465: box 4 holds 8 only in row 5, and r5c2 loses its 5 wherever 8 is.
+// top95: row 4 holds 3 only in r4c5, r4c7 and r4c8, and r2c8 loses its 3 wherever it is.
 Position unitForcingChain()
 {
-    return markedPosition(
-        "53..2.9...24.3..5...9..........1.827...7...9.....981.............64....91.2.5.43.",
-        ". . 178 168 . 1467 . 14678 1468 "
-        "678 . . 1689 . 1679 67 . 168 "
-        "678 168 . 1568 4678 14567 23 14678 23 "
-        "469 469 35 356 . 3456 . . . "
-        "23468 14568 1358 . 46 235 356 . 3456 "
-        "23467 4567 357 235 . . . 46 3456 "
-        "49 49 3578 123 678 123 2567 1678 12568 "
-        "378 578 . . 78 123 257 178 . "
-        ". 78 . 689 . 679 . . 68");
+    return libraryPosition(
+        ":0000:x:9.4..5...25.6..1.931......8.7...9..44..26......147....7.....4.2...3..876.4....."
+        "9.:714 815 425 826 237 737 541 343 543 643 844 547 248 548 848 852 853 357 557 358 558 "
+        "359 862 367 567 667 568 573 673 575 875 876 378 185 285 393 194 594 195 196 599 ::");
 }
 
 INSTANTIATE_TEST_SUITE_P(ForcingChains, TechniqueTable,
     ::testing::Values(
-        // 5: box 8's r9c6 keeps only 8, which sees r7c5. 7: column 8's 7 goes to r1c8, its 6
-        // to r9c8, and row 7's 6 to r7c5. 8: r8c5 itself sees r7c5.
+        // 2: row 2's 2 leaves r2c7, so column 7 has it only in r1c7, which sees r1c6. 4: column
+        // 3's 4 goes to r9c3, leaving r9c6 only 3 and r8c6 only 2. 5: r1c1 keeps only 2.
         TechniqueCase { "CellForcingChain", cellForcingChain,
             Step { Technique::CellForcingChain,
-                { rc(1, 8), rc(7, 5), rc(8, 5), rc(9, 6), rc(9, 8) }, { 5, 7, 8 }, {}, std::nullopt,
-                each({ rc(7, 5) }, { 8 }),
-                { weakFirst({ { { rc(8, 5) }, 5 }, { { rc(9, 6) }, 5 }, { { rc(9, 6) }, 8 },
-                      { { rc(7, 5) }, 8 } }),
-                    weakFirst({ { { rc(8, 5) }, 7 }, { { rc(8, 8) }, 7 }, { { rc(1, 8) }, 7 },
-                        { { rc(1, 8) }, 6 }, { { rc(9, 8) }, 6 }, { { rc(7, 9) }, 6 },
-                        { { rc(7, 5) }, 6 }, { { rc(7, 5) }, 8 } }),
-                    weakFirst({ { { rc(8, 5) }, 8 }, { { rc(7, 5) }, 8 } }) } },
-            "Cell forcing chain: r8c5 is 5, 7 or 8; if 5, r9c6 can only be 8; if 7, column 8 has "
-            "7 only at r1c8, column 8 has 6 only at r9c8 and row 7 has 6 only at r7c5; if 8, "
-            "that alone does it; so 8 goes from r7c5 in every case" },
-        // r5c1: row 5's 2 goes to r5c6, row 8's 2 to r8c7 and row 8's 5 to r8c2, which sees
-        // r5c2. r5c2: the 8 itself. r5c3: row 5's 1 goes to r5c2.
+                { rc(1, 1), rc(1, 7), rc(2, 1), rc(8, 6), rc(9, 3), rc(9, 6) }, { 2, 4, 5 }, {},
+                std::nullopt, each({ rc(1, 6) }, { 2 }),
+                { weakFirst({ { { rc(2, 1) }, 2 }, { { rc(2, 7) }, 2 }, { { rc(1, 7) }, 2 },
+                      { { rc(1, 6) }, 2 } }),
+                    weakFirst({ { { rc(2, 1) }, 4 }, { { rc(2, 3) }, 4 }, { { rc(9, 3) }, 4 },
+                        { { rc(9, 6) }, 4 }, { { rc(9, 6) }, 3 }, { { rc(8, 6) }, 3 },
+                        { { rc(8, 6) }, 2 }, { { rc(1, 6) }, 2 } }),
+                    weakFirst({ { { rc(2, 1) }, 5 }, { { rc(1, 1) }, 5 }, { { rc(1, 1) }, 2 },
+                        { { rc(1, 6) }, 2 } }) } },
+            "Cell forcing chain: r2c1 is 2, 4 or 5; if 2, column 7 has 2 only at r1c7; if 4, "
+            "column 3 has 4 only at r9c3, r9c6 can only be 3 and r8c6 can only be 2; if 5, r1c1 "
+            "can only be 2; so 2 goes from r1c6 in every case" },
+        // r4c5: row 1's 3 leaves r1c5 for r1c7, r1c8 and r1c9, all in box 3, so it leaves r2c8
+        // (a grouped node). r4c7: r9c7 keeps only 5, which takes row 3's 5 from r3c7 to r3c8,
+        // and column 8's 4 goes to r2c8. r4c8: the 3 itself.
         TechniqueCase { "UnitForcingChain", unitForcingChain,
             Step { Technique::UnitForcingChain,
-                { rc(5, 1), rc(5, 2), rc(5, 3), rc(5, 6), rc(8, 2), rc(8, 7) }, { 8 },
-                { boxUnit(4) }, std::nullopt, each({ rc(5, 2) }, { 5 }),
-                { weakFirst({ { { rc(5, 1) }, 8 }, { { rc(5, 1) }, 2 }, { { rc(5, 6) }, 2 },
-                      { { rc(8, 6) }, 2 }, { { rc(8, 7) }, 2 }, { { rc(8, 7) }, 5 },
-                      { { rc(8, 2) }, 5 }, { { rc(5, 2) }, 5 } }),
-                    weakFirst({ { { rc(5, 2) }, 8 }, { { rc(5, 2) }, 5 } }),
-                    weakFirst({ { { rc(5, 3) }, 8 }, { { rc(5, 3) }, 1 }, { { rc(5, 2) }, 1 },
-                        { { rc(5, 2) }, 5 } }) } },
-            "Group forcing chain: in box 4, 8 is in r5c1, r5c2 or r5c3; if r5c1, row 5 has 2 "
-            "only at r5c6, row 8 has 2 only at r8c7 and row 8 has 5 only at r8c2; if r5c2, that "
-            "alone does it; if r5c3, row 5 has 1 only at r5c2; so 5 goes from r5c2 in every "
-            "case" }),
+                { rc(1, 7), rc(1, 8), rc(1, 9), rc(2, 8), rc(3, 8), rc(4, 5), rc(4, 7), rc(4, 8),
+                    rc(9, 7) },
+                { 3 }, { rowUnit(4) }, std::nullopt, each({ rc(2, 8) }, { 3 }),
+                { weakFirst({ { { rc(4, 5) }, 3 }, { { rc(1, 5) }, 3 },
+                      { { rc(1, 7), rc(1, 8), rc(1, 9) }, 3 }, { { rc(2, 8) }, 3 } }),
+                    weakFirst({ { { rc(4, 7) }, 3 }, { { rc(9, 7) }, 3 }, { { rc(9, 7) }, 5 },
+                        { { rc(3, 7) }, 5 }, { { rc(3, 8) }, 5 }, { { rc(3, 8) }, 4 },
+                        { { rc(2, 8) }, 4 }, { { rc(2, 8) }, 3 } }),
+                    weakFirst({ { { rc(4, 8) }, 3 }, { { rc(2, 8) }, 3 } }) } },
+            "Group forcing chain: in row 4, 3 is in r4c5, r4c7 or r4c8; if r4c5, row 1 has 3 only "
+            "in r1c7, r1c8 and r1c9, so box 3 has it nowhere else; if r4c7, r9c7 can only be 5, "
+            "row 3 has 5 only at r3c8 and column 8 has 4 only at r2c8; if r4c8, that alone does "
+            "it; so 3 goes from r2c8 in every case" }),
     caseName);
+
+// The grouped node of the unit's first case, replayed as a reader would: row 1 has 3 only
+// in box 3 once r1c5 has lost it, so box 3's other cells lose it.
+TEST(ForcingChains, AGroupedNodeReplaysAsAReaderWould)
+{
+    const Position position = unitForcingChain();
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    ASSERT_FALSE(step->branches.empty());
+    const solver::Deduction &locked = step->branches.front().deductions.at(1);
+    EXPECT_EQ(locked.unit, rowUnit(1));
+    EXPECT_EQ(locked.lockedIn, boxUnit(3));
+    EXPECT_EQ(locked.group, (std::vector<int> { rc(1, 7), rc(1, 8), rc(1, 9) }));
+    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+}
 
 } // namespace techniques

@@ -3,12 +3,13 @@
 #include "techniques/group_places.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 // Forcing chains and nets: from each case of a premise, the digits that
 // follow by singles; what all the cases agree on is true, and a case that
-// runs into a contradiction is false. The simplest such step is the one
-// with the fewest facts to check, chains before nets.
+// runs into a contradiction is false. The simplest such step is a chain
+// before a net, then the one with the fewest facts to check.
 namespace solver {
 namespace {
 
@@ -108,33 +109,42 @@ namespace {
         bool linear = false;
         std::size_t size = 0;
 
-        // Chains before nets, then the fewest facts, then a placement.
+        Technique technique() const { return linear ? premise->technique : Technique::ForcingNet; }
+
+        // Chains before nets, then the fewest facts, then the simpler kind, then a placement.
         bool simplerThan(const Candidate &other) const
         {
             if (!other.premise)
                 return true;
-            const Technique mine = linear ? premise->technique : Technique::ForcingNet;
-            const Technique theirs
-                = other.linear ? other.premise->technique : Technique::ForcingNet;
-            if (mine != theirs)
-                return mine < theirs;
+            if (linear != other.linear)
+                return linear;
             if (size != other.size)
                 return size < other.size;
+            if (technique() != other.technique())
+                return technique() < other.technique();
             return conclusion.placed && !other.conclusion.placed;
         }
     };
 
-    // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`.
-    Candidate weigh(const Premise &premise, const Conclusion &conclusion, const Candidate &best)
+    // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`
+    // or once it is a net where none may be taken. Past a chain found, only a chain of no
+    // more facts can be simpler, so the facts are counted only that far.
+    Candidate weigh(
+        const Premise &premise, const Conclusion &conclusion, const Candidate &best, bool netsTaken)
     {
+        const bool chainFound = best.premise && best.linear;
         Candidate candidate { &premise, conclusion, true, 0 };
         for (const Implications *branch : premise.branches) {
-            const std::vector<int> facts = neededFacts(*branch, conclusion);
-            candidate.size += facts.size();
-            candidate.linear = candidate.linear && isLinear(*branch, facts);
+            const std::size_t most
+                = chainFound ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;
+            const BranchEnd end = endOf(*branch, conclusion, most);
+            if (end.over)
+                return {};
+            candidate.size += end.facts.size();
+            candidate.linear = candidate.linear && end.linear;
             const bool beaten
                 = best.premise && candidate.size > best.size && (!candidate.linear || best.linear);
-            if (beaten)
+            if (beaten || (!candidate.linear && (chainFound || !netsTaken)))
                 return {};
         }
         return candidate;
@@ -142,18 +152,21 @@ namespace {
 
     // Every conclusion of every premise but the simplest, chain or net as its branches are.
     bool theRest(const std::vector<Premise> &premises, const Grid &digits, const Candidates &marks,
-        const Candidate &best, StepFound found)
+        const Candidate &best, Technique hardest, StepFound found)
     {
+        const bool netsTaken = hardest >= Technique::ForcingNet;
         for (const Premise &premise : premises) {
+            if (premise.technique > hardest)
+                continue;
             for (const Conclusion &conclusion : conclusionsOf(premise, digits, marks)) {
-                const Candidate candidate = weigh(premise, conclusion, {});
+                const Candidate candidate = weigh(premise, conclusion, {}, netsTaken);
+                if (!candidate.premise)
+                    continue; // a net where none may be taken
                 const bool same = &premise == best.premise
                     && conclusion.cell == best.conclusion.cell
                     && conclusion.digit == best.conclusion.digit
                     && conclusion.placed == best.conclusion.placed;
-                const Technique technique
-                    = candidate.linear ? premise.technique : Technique::ForcingNet;
-                if (!same && !found(forcingStep(premise, conclusion, technique)))
+                if (!same && !found(forcingStep(premise, conclusion, candidate.technique())))
                     return false;
             }
         }
@@ -164,26 +177,30 @@ namespace {
 
 bool findForcingChain(const Grid &digits, const Candidates &marks, StepFound found)
 {
+    return findForcingChainUpTo(digits, marks, Technique::ForcingNet, found);
+}
+
+bool findForcingChainUpTo(
+    const Grid &digits, const Candidates &marks, Technique hardest, StepFound found)
+{
     const auto table = std::make_unique<BranchTable>(digits, marks);
+    const bool netsTaken = hardest >= Technique::ForcingNet;
     const std::vector<Premise> premises = premisesOf(digits, marks, *table);
     Candidate best;
-    // The premises come kind by kind in the order of their chains' difficulty:
-    // once a chain is found, no later kind can be simpler.
-    for (std::size_t i = 0; i < premises.size(); ++i) {
-        if (best.premise && best.linear && premises[i].technique != premises[i - 1].technique)
-            break;
-        for (const Conclusion &conclusion : conclusionsOf(premises[i], digits, marks)) {
-            const Candidate candidate = weigh(premises[i], conclusion, best);
+    for (const Premise &premise : premises) {
+        if (premise.technique > hardest)
+            continue;
+        for (const Conclusion &conclusion : conclusionsOf(premise, digits, marks)) {
+            const Candidate candidate = weigh(premise, conclusion, best, netsTaken);
             if (candidate.premise && candidate.simplerThan(best))
                 best = candidate;
         }
     }
     if (!best.premise)
         return true;
-    if (!found(forcingStep(*best.premise, best.conclusion,
-            best.linear ? best.premise->technique : Technique::ForcingNet)))
+    if (!found(forcingStep(*best.premise, best.conclusion, best.technique())))
         return false;
-    return theRest(premises, digits, marks, best, found);
+    return theRest(premises, digits, marks, best, hardest, found);
 }
 
 bool nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo, StepFound found);

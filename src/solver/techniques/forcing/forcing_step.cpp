@@ -1,6 +1,7 @@
 #include "techniques/forcing/forcing_step.h"
 
 #include <algorithm>
+#include <cstdint>
 
 // A forcing chain or net written down: each branch's needed facts, and the
 // path from its assumption to its end as a chain of strong and weak links.
@@ -11,26 +12,75 @@ namespace {
     {
         const auto &facts = branch.facts();
         for (std::size_t i = 0; i < facts.size(); ++i) {
-            if (facts[i].cell == cell)
+            if (facts[i].cell == cell && facts[i].reason != Reason::Locked)
                 return int(i);
         }
         return Implications::NoFact;
     }
 
-    std::vector<int> seedsOf(const Implications &branch, const std::optional<Conclusion> &end)
+    // The facts that the end follows from: the conclusion when `atConclusion`, else the
+    // contradiction.
+    std::vector<int> seedsOf(
+        const Implications &branch, const std::optional<Conclusion> &end, bool atConclusion)
     {
-        if (branch.contradicted() || !end)
+        if (!atConclusion || !end)
             return branch.contradictionParents();
         return { end->placed ? factAt(branch, end->cell) : branch.struckBy(end->cell, end->digit) };
+    }
+
+    bool reaches(const Implications &branch, const Conclusion &end)
+    {
+        if (end.placed)
+            return branch.digits()[end.cell] == end.digit
+                && factAt(branch, end.cell) != Implications::NoFact;
+        return branch.struckBy(end.cell, end.digit) != Implications::NoFact;
+    }
+
+    struct Behind
+    {
+        std::vector<int> facts;
+        bool linear = true; // each fact follows from one other alone
+        bool over = false; // more than `most`: the facts are not all there
+    };
+
+    // The facts that the seeds follow from, the assumption first, as far as `most` of them.
+    Behind factsBehind(const Implications &branch, std::vector<int> open, std::size_t most)
+    {
+        std::vector<char> needed(branch.facts().size(), 0);
+        needed[0] = 1; // the assumption
+        std::size_t count = 1;
+        Behind behind;
+        while (!open.empty()) {
+            const int fact = open.back();
+            open.pop_back();
+            if (fact == Implications::NoFact || needed[fact])
+                continue;
+            needed[fact] = 1;
+            if (++count > most)
+                return { {}, false, true };
+            int parents = 0;
+            branch.forEachParent(fact, [&](int reason) {
+                open.push_back(reason);
+                ++parents;
+            });
+            behind.linear = behind.linear && parents <= 1;
+        }
+        for (std::size_t i = 0; i < needed.size(); ++i) {
+            if (needed[i])
+                behind.facts.push_back(int(i));
+        }
+        return behind;
     }
 
     // The mark that `from` struck and that left `to` as a single.
     ChainNode struckBetween(const Implications &branch, int from, int to)
     {
         const Fact &fact = branch.facts()[to];
-        if (fact.reason == Reason::HiddenSingle) {
+        if (fact.reason == Reason::HiddenSingle || fact.reason == Reason::Locked) {
             for (int cell : Units.cells[fact.unit]) {
-                if (cell != fact.cell && branch.struckBy(cell, fact.digit) == from)
+                const bool place = fact.reason == Reason::HiddenSingle ? cell != fact.cell
+                                                                       : !inUnit(cell, fact.other);
+                if (place && branch.struckBy(cell, fact.digit) == from)
                     return { { cell }, fact.digit };
             }
         }
@@ -41,15 +91,18 @@ namespace {
         return { { fact.cell }, fact.digit };
     }
 
-    ChainNode nodeOf(const Fact &fact)
+    ChainNode nodeOf(const Implications &branch, int fact)
     {
-        return { { fact.cell }, fact.digit };
+        const Fact &f = branch.facts()[fact];
+        if (f.reason == Reason::Locked)
+            return { branch.groupOf(fact), f.digit };
+        return { { f.cell }, f.digit };
     }
 
     // From the assumption to the end along each fact's first reason.
-    Chain pathOf(const Implications &branch, const std::optional<Conclusion> &end)
+    Chain pathOf(const Implications &branch, const Conclusion &end, bool atConclusion)
     {
-        const std::vector<int> seeds = seedsOf(branch, end);
+        const std::vector<int> seeds = seedsOf(branch, end, atConclusion);
         std::vector<int> path;
         for (int fact = seeds.empty() ? 0 : seeds.front(); fact != Implications::NoFact;) {
             path.push_back(fact);
@@ -58,17 +111,17 @@ namespace {
         }
         std::reverse(path.begin(), path.end());
         // A path from a digit struck by a nested branch starts at that digit, off.
-        Chain chain { { nodeOf(branch.facts()[path.front()]) }, {} };
+        Chain chain { { nodeOf(branch, path.front()) }, {} };
         for (std::size_t i = 1; i < path.size(); ++i) {
             if (i > 1 || branch.facts()[path.front()].reason != Reason::Nested) {
                 chain.nodes.push_back(struckBetween(branch, path[i - 1], path[i]));
                 chain.links.push_back(LinkKind::Weak);
             }
-            chain.nodes.push_back(nodeOf(branch.facts()[path[i]]));
+            chain.nodes.push_back(nodeOf(branch, path[i]));
             chain.links.push_back(LinkKind::Strong);
         }
-        if (!branch.contradicted() && end && !end->placed) {
-            chain.nodes.push_back({ { end->cell }, end->digit });
+        if (atConclusion && !end.placed) {
+            chain.nodes.push_back({ { end.cell }, end.digit });
             chain.links.push_back(LinkKind::Weak);
         }
         return chain;
@@ -79,6 +132,7 @@ namespace {
     {
         for (const Deduction &deduction : branch.deductions) {
             cells.push_back(deduction.cell);
+            cells.insert(cells.end(), deduction.group.begin(), deduction.group.end());
             for (const Branch &inner : deduction.proof)
                 addCells(inner, cells);
         }
@@ -90,42 +144,34 @@ namespace {
 
 std::vector<int> neededFacts(const Implications &branch, const std::optional<Conclusion> &end)
 {
-    std::vector<char> needed(branch.facts().size(), 0);
-    needed[0] = 1; // the assumption
-    std::vector<int> open = seedsOf(branch, end);
-    while (!open.empty()) {
-        const int fact = open.back();
-        open.pop_back();
-        if (fact == Implications::NoFact || needed[fact])
-            continue;
-        needed[fact] = 1;
-        branch.forEachParent(fact, [&](int reason) { open.push_back(reason); });
-    }
-    std::vector<int> facts;
-    for (std::size_t i = 0; i < needed.size(); ++i) {
-        if (needed[i])
-            facts.push_back(int(i));
-    }
-    return facts;
+    return factsBehind(branch, seedsOf(branch, end, !branch.contradicted()), SIZE_MAX).facts;
 }
 
-bool isLinear(const Implications &branch, const std::vector<int> &facts)
+BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, std::size_t most)
 {
-    return std::all_of(facts.begin(), facts.end(), [&](int fact) {
-        int count = 0;
-        branch.forEachParent(fact, [&](int) { ++count; });
-        return count <= 1;
-    });
+    const bool held = !branch.contradicted();
+    Behind first = factsBehind(branch, seedsOf(branch, conclusion, held), most);
+    if (held || !reaches(branch, conclusion))
+        return { std::move(first.facts), first.linear, held, first.over };
+    Behind verdict = factsBehind(branch, seedsOf(branch, conclusion, true), most);
+    const bool better = first.over
+        || (!verdict.over
+            && (verdict.linear != first.linear ? verdict.linear
+                                               : verdict.facts.size() < first.facts.size()));
+    if (better)
+        return { std::move(verdict.facts), verdict.linear, true, verdict.over };
+    return { std::move(first.facts), first.linear, false, first.over };
 }
 
 Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique)
 {
     Step step { technique, {}, {}, {}, std::nullopt, {} };
-    const std::optional<Conclusion> end = conclusion;
     for (const Implications *branch : premise.branches) {
-        const std::vector<int> facts = neededFacts(*branch, end);
-        step.branches.push_back(branch->written(facts));
-        step.chains.push_back(pathOf(*branch, end));
+        const BranchEnd end = endOf(*branch, conclusion, SIZE_MAX);
+        step.branches.push_back(branch->written(end.facts));
+        if (end.atConclusion)
+            step.branches.back().contradiction = {};
+        step.chains.push_back(pathOf(*branch, conclusion, end.atConclusion));
         step.digits.push_back(step.branches.back().deductions.front().digit);
         addCells(step.branches.back(), step.cells);
     }

@@ -32,8 +32,18 @@ struct Conclusion
 // the conclusion, or the contradiction when there is one.
 std::vector<int> neededFacts(const Implications &branch, const std::optional<Conclusion> &end);
 
-// Whether each needed fact follows from one other fact alone.
-bool isLinear(const Implications &branch, const std::vector<int> &facts);
+// Where a branch of a step ends and the facts that it needs. A branch that runs into a
+// contradiction may reach the conclusion on its way: it then ends there if that makes it a
+// chain where the contradiction makes it a net, or takes fewer facts. Past `most` facts the
+// weighing stops: an end that needs more is `over`, its facts not all there.
+struct BranchEnd
+{
+    std::vector<int> facts;
+    bool linear; // each fact follows from one other fact alone
+    bool atConclusion; // else at its contradiction
+    bool over = false;
+};
+BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, std::size_t most);
 
 Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique);
 

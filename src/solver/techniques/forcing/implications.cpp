@@ -3,6 +3,8 @@
 #include "techniques/forcing/forcing_step.h"
 #include "techniques/group_places.h"
 
+#include <algorithm>
+
 namespace solver {
 
 Implications::Implications(const Grid &digits, const Candidates &marks)
@@ -33,7 +35,9 @@ void Implications::deduce()
     // First in, first out: the facts come in the order a person finds them.
     for (std::size_t next = 0; next < pending_.size() && !contradicted(); ++next) {
         const Fact fact = pending_[next];
-        if (digits_[fact.cell] == 0 && (marks_[fact.cell] & digitBit(fact.digit)))
+        if (fact.reason == Reason::Locked)
+            lockDigitOf(fact);
+        else if (digits_[fact.cell] == 0 && (marks_[fact.cell] & digitBit(fact.digit)))
             placeDigitOf(fact);
     }
     pending_.clear();
@@ -78,10 +82,15 @@ Branch Implications::written(const std::vector<int> &facts) const
     Branch branch;
     for (int index : facts) {
         const Fact &fact = facts_[index];
-        const int unit = fact.reason == Reason::HiddenSingle ? fact.unit : -1;
-        branch.deductions.push_back({ fact.cell, fact.digit, unit });
+        const bool inUnit = fact.reason == Reason::HiddenSingle || fact.reason == Reason::Locked;
+        branch.deductions.push_back({ fact.cell, fact.digit, inUnit ? fact.unit : -1 });
         if (fact.reason == Reason::Nested)
             branch.deductions.back().proof.push_back(proofs_.at(index)->inner);
+        if (fact.reason == Reason::Locked) {
+            branch.deductions.back().lockedIn = fact.other;
+            branch.deductions.back().group = groupOf(index);
+            branch.deductions.back().cell = branch.deductions.back().group.front();
+        }
     }
     branch.contradiction = contradiction_;
     return branch;
@@ -130,16 +139,87 @@ void Implications::lookForSingles(int cell, int digit)
         return;
     for (int unit : Units.ofCell[cell]) {
         const int left = --places_[unit][digit];
-        if ((placed_[unit] & digitBit(digit)) || left > 1)
+        if ((placed_[unit] & digitBit(digit)) || left > 3)
             continue;
         if (left == 0) {
             contradiction_ = { Clash::NoPlace, 0, unit, digit };
             return;
         }
+        if (left > 1) {
+            lookForLock(unit, digit);
+            continue;
+        }
         for (int other : digitCells(marks_, unit, digit))
             pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
                 std::uint8_t(unit) });
     }
+}
+
+// The unit's two or three places of the digit may all lie in one box, or all in one line of
+// the box: the digit is then locked there, and goes from the rest of that box or line.
+void Implications::lookForLock(int unit, int digit)
+{
+    int count = 0, first = -1;
+    bool oneBox = true, oneRow = true, oneColumn = true;
+    for (int cell : Units.cells[unit]) {
+        if (!(marks_[cell] & digitBit(digit)))
+            continue;
+        if (first < 0)
+            first = cell;
+        ++count;
+        oneBox = oneBox && boxOf(cell) == boxOf(first);
+        oneRow = oneRow && rowOf(cell) == rowOf(first);
+        oneColumn = oneColumn && colOf(cell) == colOf(first);
+    }
+    int other = -1;
+    if (unit < FirstBoxUnit && oneBox)
+        other = FirstBoxUnit + boxOf(first);
+    else if (unit >= FirstBoxUnit && oneRow)
+        other = rowOf(first);
+    else if (unit >= FirstBoxUnit && oneColumn)
+        other = FirstColumnUnit + colOf(first);
+    if (other >= 0 && places_[other][digit] > count)
+        pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
+            std::uint8_t(unit), std::uint8_t(other) });
+}
+
+// Strikes a locked digit from the rest of its other group, if it is still locked there and
+// something is left to strike.
+void Implications::lockDigitOf(Fact fact)
+{
+    if (placed_[fact.unit] & digitBit(fact.digit))
+        return;
+    const auto &others = Units.cells[fact.other];
+    const auto inOther
+        = [&](int cell) { return std::find(others.begin(), others.end(), cell) != others.end(); };
+    int count = 0;
+    for (int cell : Units.cells[fact.unit]) {
+        if (!(marks_[cell] & digitBit(fact.digit)))
+            continue;
+        if (!inOther(cell))
+            return;
+        fact.cell = std::uint8_t(count++ == 0 ? cell : fact.cell);
+    }
+    if (count < 2 || places_[fact.other][fact.digit] == count)
+        return;
+    const int index = int(facts_.size());
+    facts_.push_back(fact);
+    const auto &own = Units.cells[fact.unit];
+    for (int cell : others) {
+        if (!contradicted() && std::find(own.begin(), own.end(), cell) == own.end())
+            strike(cell, fact.digit, index);
+    }
+}
+
+std::vector<int> Implications::groupOf(int fact) const
+{
+    const Fact &f = facts_[fact];
+    std::vector<int> group;
+    for (int cell : Units.cells[f.unit]) {
+        if (((*base_)[cell] & digitBit(f.digit)) && inUnit(cell, f.other))
+            group.push_back(cell);
+    }
+    return group;
 }
 
 std::vector<int> Implications::parents(int fact) const

@@ -12,19 +12,23 @@
 
 // One branch of a forcing chain or net: what follows, by singles alone, from
 // assuming a digit in a cell. Every digit it places is a fact that keeps the
-// reason it follows, so the branch can be written down and checked. A nested
+// reason it follows, so the branch can be written down and checked; so is a
+// digit locked where a box meets a line (a grouped node). A nested
 // branch also strikes, when singles stall, a digit whose own branch (by
 // singles) runs into a contradiction.
 namespace solver {
 
-enum class Reason : std::uint8_t { Assumed, NakedSingle, HiddenSingle, Nested };
+enum class Reason : std::uint8_t { Assumed, NakedSingle, HiddenSingle, Nested, Locked };
 
 struct Fact
 {
     std::uint8_t cell;
     std::uint8_t digit;
     Reason reason;
-    std::uint8_t unit; // for a hidden single, the group where the digit has no other place
+    // For a hidden single, the group where the digit has no other place; for a locked
+    // digit, the group whose places of it all lie in `other`, and `cell` the first of them.
+    std::uint8_t unit;
+    std::uint8_t other = 0;
 };
 
 // Why a nested branch struck a digit: the facts of its own that the inner
@@ -79,16 +83,26 @@ public:
                 if (cell != f.cell)
                     add(cell, f.digit);
             }
+        } else if (f.reason == Reason::Locked) {
+            // Only the places outside the other group: those inside may go or stay.
+            for (int cell : Units.cells[f.unit]) {
+                if (!inUnit(cell, f.other))
+                    add(cell, f.digit);
+            }
         }
     }
     // The facts that the contradiction follows from directly.
     std::vector<int> contradictionParents() const;
+    // A locked digit's places: those the position gives it where its two groups meet.
+    std::vector<int> groupOf(int fact) const;
 
 private:
     void deduce();
     bool strikeByNestedBranch(int upTo);
     void recordNested(const Implications &inner, int cell, int digit);
     void placeDigitOf(const Fact &fact);
+    void lockDigitOf(Fact fact);
+    void lookForLock(int unit, int digit);
     void strike(int cell, int digit, int by);
     void lookForSingles(int cell, int digit);
 

@@ -1,5 +1,6 @@
 #include "techniques/finders.h"
 #include "techniques/seen_by_all.h"
+#include "techniques/sets/cell_mask.h"
 #include "techniques/units.h"
 
 #include <algorithm>
@@ -17,15 +18,31 @@
 namespace solver {
 namespace {
 
-    // Beyond four cells a set is more than a person would take in at once.
-    constexpr int MaxSetCells = 4;
+    // Eight cells, as the solving programs take them: a set of nine would be a whole group.
+    constexpr int MaxSetCells = 8;
 
     struct Set
     {
         std::vector<int> cells; // ascending
         DigitSet digits;
         int unit;
+        CellMask mask {};
+        // Per digit, its cells in the set, and the cells that see all of them.
+        std::array<CellMask, DigitCount + 1> holding {};
+        std::array<CellMask, DigitCount + 1> seeingAll {};
     };
+
+    void addMasks(const Candidates &marks, Set &set)
+    {
+        set.seeingAll.fill(CellMask::all());
+        for (int cell : set.cells) {
+            set.mask.add(cell);
+            forEachDigit(marks[cell], [&](int digit) {
+                set.holding[digit].add(cell);
+                set.seeingAll[digit] = set.seeingAll[digit] & PeerMasks[cell];
+            });
+        }
+    }
 
     bool inOneBox(const std::vector<int> &cells)
     {
@@ -43,11 +60,13 @@ namespace {
                 if (marks[cell] != 0)
                     empty.push_back(cell);
             }
+            // Each choice's digits from the choice without its lowest cell.
+            std::array<DigitSet, 1u << BoardSize> digitsOf {};
             for (unsigned chosen = 1; chosen < (1u << empty.size()); ++chosen) {
-                const int size = std::popcount(chosen);
-                DigitSet digits = 0;
-                for (std::size_t i = 0; i < empty.size() && size <= MaxSetCells; ++i)
-                    digits |= (chosen >> i & 1u) ? marks[empty[i]] : 0;
+                const DigitSet digits = digitsOf[chosen & (chosen - 1)]
+                    | marks[empty[std::size_t(std::countr_zero(chosen))]];
+                digitsOf[chosen] = digits;
+                const int size = DigitCounts[chosen]; // counts any nine bits
                 if (size > MaxSetCells || digitCount(digits) != size + 1)
                     continue;
                 Set set { {}, digits, unit };
@@ -55,8 +74,10 @@ namespace {
                     if (chosen >> i & 1u)
                         set.cells.push_back(empty[i]);
                 }
-                if (unit >= FirstBoxUnit || !inOneBox(set.cells))
-                    sets.push_back(std::move(set));
+                if (unit < FirstBoxUnit && inOneBox(set.cells))
+                    continue;
+                addMasks(marks, set);
+                sets.push_back(std::move(set));
             }
         }
         return sets;
@@ -64,21 +85,13 @@ namespace {
 
     bool overlap(const Set &a, const Set &b)
     {
-        return std::any_of(a.cells.begin(), a.cells.end(),
-            [&](int cell) { return std::binary_search(b.cells.begin(), b.cells.end(), cell); });
+        return !(a.mask & b.mask).empty();
     }
 
     // Every cell of the digit in one set sees every one in the other.
-    bool restricted(const Candidates &marks, const Set &a, const Set &b, int digit)
+    bool restricted(const Set &a, const Set &b, int digit)
     {
-        for (int x : a.cells) {
-            for (int y : b.cells) {
-                const bool both = marks[x] & marks[y] & digitBit(digit);
-                if (both && !seesEachOther(x, y))
-                    return false;
-            }
-        }
-        return true;
+        return b.holding[digit].within(a.seeingAll[digit]);
     }
 
     // The marks of z in cells outside the sets that see every z of both.
@@ -93,6 +106,19 @@ namespace {
             }
         }
         return seenByAll(marks, z, std::span(holders).first(count));
+    }
+
+    // Whether some digit of `common` has a mark in a cell that sees all of it in both sets:
+    // the cheap test before a step is made.
+    bool strikesAny(const Candidates &marks, const Set &a, const Set &b, DigitSet common)
+    {
+        bool any = false;
+        forEachDigit(common, [&](int z) {
+            (a.seeingAll[z] & b.seeingAll[z]).forEachCell([&](int cell) {
+                any = any || (marks[cell] & digitBit(z));
+            });
+        });
+        return any;
     }
 
     // Each z of both sets, but x and y, that strikes a mark.
@@ -121,27 +147,33 @@ namespace {
         return true;
     }
 
-    // Per pair of sets that share no cell, their restricted common digits.
-    struct Links
+    // Per set, the sets after it that share no cell with it and their restricted common
+    // digits; `linked` names both ways, for the wings' pivots.
+    struct Link
     {
-        std::size_t count;
-        std::vector<DigitSet> digits;
-        DigitSet between(std::size_t a, std::size_t b) const { return digits[a * count + b]; }
+        std::size_t set;
+        DigitSet digits;
     };
+    using Links = std::vector<std::vector<Link>>;
 
-    Links linksOf(const Candidates &marks, const std::vector<Set> &sets)
+    Links linksOf(const std::vector<Set> &sets, bool bothWays)
     {
-        Links links { sets.size(), std::vector<DigitSet>(sets.size() * sets.size(), 0) };
+        Links links(sets.size());
         for (std::size_t a = 0; a < sets.size(); ++a) {
             for (std::size_t b = a + 1; b < sets.size(); ++b) {
-                if (overlap(sets[a], sets[b]))
+                const DigitSet common = sets[a].digits & sets[b].digits;
+                if (common == 0 || overlap(sets[a], sets[b]))
                     continue;
-                forEachDigit(sets[a].digits & sets[b].digits, [&](int digit) {
-                    if (restricted(marks, sets[a], sets[b], digit)) {
-                        links.digits[a * sets.size() + b] |= digitBit(digit);
-                        links.digits[b * sets.size() + a] |= digitBit(digit);
-                    }
+                DigitSet linking = 0;
+                forEachDigit(common, [&](int digit) {
+                    if (restricted(sets[a], sets[b], digit))
+                        linking |= digitBit(digit);
                 });
+                if (linking == 0)
+                    continue;
+                links[a].push_back({ b, linking });
+                if (bothWays)
+                    links[b].push_back({ a, linking });
             }
         }
         return links;
@@ -150,19 +182,18 @@ namespace {
     bool wingAround(const Candidates &marks, const std::vector<Set> &sets, const Links &links,
         std::size_t pivot, StepFound found)
     {
-        std::vector<std::size_t> partners;
-        for (std::size_t set = 0; set < sets.size(); ++set) {
-            if (links.between(set, pivot))
-                partners.push_back(set);
-        }
-        for (std::size_t a : partners) {
-            for (std::size_t b : partners) {
-                if (b <= a || overlap(sets[a], sets[b]))
+        const std::vector<Link> &partners = links[pivot]; // ascending
+        for (std::size_t i = 0; i < partners.size(); ++i) {
+            for (std::size_t j = i + 1; j < partners.size(); ++j) {
+                const Set &a = sets[partners[i].set], &b = sets[partners[j].set];
+                if (overlap(a, b))
                     continue;
-                for (int x : digitsOf(links.between(a, pivot))) {
-                    for (int y : digitsOf(links.between(b, pivot) & ~digitBit(x))) {
-                        if (!struckBy(marks, Technique::AlsXyWing,
-                                { &sets[a], &sets[b], &sets[pivot] }, { x, y }, found))
+                if (!strikesAny(marks, a, b, a.digits & b.digits))
+                    continue;
+                for (int x : digitsOf(partners[i].digits)) {
+                    for (int y : digitsOf(partners[j].digits & ~digitBit(x))) {
+                        if (!struckBy(marks, Technique::AlsXyWing, { &a, &b, &sets[pivot] },
+                                { x, y }, found))
                             return false;
                     }
                 }
@@ -176,11 +207,15 @@ namespace {
 bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(marks, sets);
+    const Links links = linksOf(sets, false);
     for (std::size_t a = 0; a < sets.size(); ++a) {
-        for (std::size_t b = a + 1; b < sets.size(); ++b) {
-            for (int x : digitsOf(links.between(a, b))) {
-                if (!struckBy(marks, Technique::AlsXz, { &sets[a], &sets[b] }, { x }, found))
+        for (const Link &link : links[a]) {
+            const Set &b = sets[link.set];
+            if (!strikesAny(marks, sets[a], b, sets[a].digits & b.digits & ~link.digits)
+                && digitCount(link.digits) < 2)
+                continue;
+            for (int x : digitsOf(link.digits)) {
+                if (!struckBy(marks, Technique::AlsXz, { &sets[a], &b }, { x }, found))
                     return false;
             }
         }
@@ -191,7 +226,7 @@ bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 bool findAlsXyWing(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(marks, sets);
+    const Links links = linksOf(sets, true);
     for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
         if (!wingAround(marks, sets, links, pivot, found))
             return false;

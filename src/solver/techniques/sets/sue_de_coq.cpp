@@ -2,51 +2,54 @@
 #include "techniques/units.h"
 
 #include <algorithm>
+#include <bit>
 
 // Sue de Coq: two or three cells where a box meets a line hold at least two
-// digits more than cells. Cells of the line outside the box and cells of the
-// box outside the line, all of those digits and none shared between the two
-// sides, make as many cells as digits: each digit lies once in them. A digit
-// of the line's side then lies on the line, one of the box's side in the box,
-// and one of neither in the meeting cells, so it goes from both.
+// digits more than cells. Add cells of the line outside the box and cells of
+// the box outside the line. A digit lies at most once on the line's part (the
+// meeting cells and the line's side) and once in the box's part, so twice
+// only when it lies on both sides. When the cells are as many as their
+// digits, those of both sides counted twice, each digit lies as often as it
+// can: one of the line's side on the line, one of the box's side in the box,
+// one of both sides on both, and one of neither in the meeting cells, so it
+// goes from the rest of the line and of the box.
 namespace solver {
 namespace {
 
-    struct Part
+    // Empty cells of a group, and the digits of each choice of them (bit i: the i-th cell).
+    struct Cells
     {
         std::vector<int> cells;
-        DigitSet digits = 0;
+        std::vector<DigitSet> digitsOf; // per choice
     };
 
-    // The parts of `size` cells among the empty ones that hold only digits of `within`.
-    std::vector<Part> partsOf(
-        const Candidates &marks, const std::vector<int> &cells, int size, DigitSet within)
+    // The empty cells of `unit` that are, or are not, in `other` too.
+    Cells cellsOf(const Candidates &marks, int unit, int other, bool inOther)
     {
-        std::vector<Part> parts;
-        for (unsigned chosen = 1; chosen < (1u << cells.size()); ++chosen) {
-            Part part;
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                if (chosen & (1u << i)) {
-                    part.cells.push_back(cells[i]);
-                    part.digits |= marks[cells[i]];
-                }
-            }
-            const bool fits = (part.digits & ~within) == 0 && digitCount(part.digits) > 1;
-            if (int(part.cells.size()) == size && fits)
-                parts.push_back(std::move(part));
+        Cells found;
+        const auto &others = Units.cells[other];
+        for (int cell : Units.cells[unit]) {
+            const bool shared = std::find(others.begin(), others.end(), cell) != others.end();
+            if (marks[cell] != 0 && shared == inOther)
+                found.cells.push_back(cell);
         }
-        return parts;
+        found.digitsOf.assign(std::size_t(1) << found.cells.size(), 0);
+        for (std::size_t chosen = 1; chosen < found.digitsOf.size(); ++chosen) {
+            const int low = std::countr_zero(chosen);
+            found.digitsOf[chosen]
+                = found.digitsOf[chosen & (chosen - 1)] | marks[found.cells[low]];
+        }
+        return found;
     }
 
-    std::vector<int> emptyIn(const Candidates &marks, int unit, int without)
+    std::vector<int> chosenCells(const Cells &cells, unsigned chosen)
     {
-        std::vector<int> cells;
-        for (int cell : Units.cells[unit]) {
-            const auto &other = Units.cells[without];
-            if (marks[cell] != 0 && std::find(other.begin(), other.end(), cell) == other.end())
-                cells.push_back(cell);
+        std::vector<int> list;
+        for (std::size_t i = 0; i < cells.cells.size(); ++i) {
+            if (chosen >> i & 1u)
+                list.push_back(cells.cells[i]);
         }
-        return cells;
+        return list;
     }
 
     void strike(const Candidates &marks, int unit, const std::vector<int> &kept, DigitSet digits,
@@ -60,34 +63,60 @@ namespace {
         }
     }
 
-    bool withSides(const Candidates &marks, int line, int box, const Part &meeting,
-        const Part &lineSide, StepFound found)
+    // The sets of the step: the meeting cells, the line's side, the box's side.
+    std::optional<Step> stepOf(const Candidates &marks, int line, int box,
+        std::vector<std::vector<int>> sets, DigitSet lineSide, DigitSet boxSide, DigitSet all)
     {
-        const DigitSet all = meeting.digits;
-        const int boxCells = digitCount(all) - int(meeting.cells.size() + lineSide.cells.size());
-        for (const Part &boxSide : partsOf(marks, emptyIn(marks, box, line), boxCells, all)) {
-            if (boxSide.digits & lineSide.digits)
-                continue;
-            std::vector<Elimination> gone;
-            std::vector<int> kept = meeting.cells;
-            kept.insert(kept.end(), lineSide.cells.begin(), lineSide.cells.end());
-            strike(marks, line, kept, all & ~boxSide.digits, gone);
-            kept.resize(meeting.cells.size());
-            kept.insert(kept.end(), boxSide.cells.begin(), boxSide.cells.end());
-            strike(marks, box, kept, all & ~lineSide.digits, gone);
-            if (gone.empty())
-                continue;
-            std::sort(gone.begin(), gone.end(), [](Elimination a, Elimination b) {
-                return std::pair(a.cell, a.digit) < std::pair(b.cell, b.digit);
-            });
-            gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
-            Step step { Technique::SueDeCoq, {}, digitsOf(all), { line, box }, std::nullopt,
-                std::move(gone) };
-            step.sets = { meeting.cells, lineSide.cells, boxSide.cells };
-            for (const auto &set : step.sets)
-                step.cells.insert(step.cells.end(), set.begin(), set.end());
-            std::sort(step.cells.begin(), step.cells.end());
-            if (!found(std::move(step)))
+        std::vector<Elimination> gone;
+        std::vector<int> kept = sets[0];
+        kept.insert(kept.end(), sets[1].begin(), sets[1].end());
+        strike(marks, line, kept, all & ~(boxSide & ~lineSide), gone);
+        kept.resize(sets[0].size());
+        kept.insert(kept.end(), sets[2].begin(), sets[2].end());
+        strike(marks, box, kept, all & ~(lineSide & ~boxSide), gone);
+        if (gone.empty())
+            return std::nullopt;
+        std::sort(gone.begin(), gone.end(), [](Elimination a, Elimination b) {
+            return std::pair(a.cell, a.digit) < std::pair(b.cell, b.digit);
+        });
+        gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+        std::vector<int> digits = digitsOf(all);
+        for (int shared : digitsOf(lineSide & boxSide))
+            digits.push_back(shared);
+        Step step { Technique::SueDeCoq, {}, digits, { line, box }, std::nullopt, std::move(gone) };
+        for (const auto &set : sets)
+            step.cells.insert(step.cells.end(), set.begin(), set.end());
+        std::sort(step.cells.begin(), step.cells.end());
+        step.sets = std::move(sets);
+        return step;
+    }
+
+    // The sides with the meeting cells chosen, the fewest cells first.
+    bool withSides(const Candidates &marks, int line, int box, const std::vector<int> &meeting,
+        DigitSet meetingDigits, StepFound found)
+    {
+        const Cells lineCells = cellsOf(marks, line, box, false);
+        const Cells boxCells = cellsOf(marks, box, line, false);
+        std::vector<std::pair<unsigned, unsigned>> sides;
+        for (unsigned a = 1; a < lineCells.digitsOf.size(); ++a) {
+            for (unsigned b = 1; b < boxCells.digitsOf.size(); ++b) {
+                const DigitSet lineSide = lineCells.digitsOf[a], boxSide = boxCells.digitsOf[b];
+                const int cells = int(meeting.size()) + std::popcount(a) + std::popcount(b);
+                const int digits = digitCount(meetingDigits | lineSide | boxSide);
+                if (cells == digits + digitCount(lineSide & boxSide))
+                    sides.push_back({ a, b });
+            }
+        }
+        std::stable_sort(sides.begin(), sides.end(), [](auto x, auto y) {
+            return std::popcount(x.first) + std::popcount(x.second)
+                < std::popcount(y.first) + std::popcount(y.second);
+        });
+        for (const auto &[a, b] : sides) {
+            const DigitSet lineSide = lineCells.digitsOf[a], boxSide = boxCells.digitsOf[b];
+            std::optional<Step> step = stepOf(marks, line, box,
+                { meeting, chosenCells(lineCells, a), chosenCells(boxCells, b) }, lineSide, boxSide,
+                meetingDigits | lineSide | boxSide);
+            if (step && !found(std::move(*step)))
                 return false;
         }
         return true;
@@ -95,22 +124,16 @@ namespace {
 
     bool meetingOf(const Candidates &marks, int line, int box, StepFound found)
     {
-        std::vector<int> meeting;
-        for (int cell : Units.cells[line]) {
-            if (marks[cell] != 0 && FirstBoxUnit + boxOf(cell) == box)
-                meeting.push_back(cell);
-        }
-        for (int size = 2; size <= int(meeting.size()); ++size) {
-            for (const Part &part : partsOf(marks, meeting, size, AllDigits)) {
-                const int spare = digitCount(part.digits) - size;
-                for (int lineCells = 1; spare >= 2 && spare <= 3 && lineCells < spare;
-                     ++lineCells) {
-                    for (const Part &side :
-                        partsOf(marks, emptyIn(marks, line, box), lineCells, part.digits)) {
-                        if (!withSides(marks, line, box, part, side, found))
-                            return false;
-                    }
-                }
+        const Cells meeting = cellsOf(marks, line, box, true);
+        if (meeting.cells.size() < 2)
+            return true;
+        for (int size = 2; size <= int(meeting.cells.size()); ++size) {
+            for (unsigned chosen = 1; chosen < meeting.digitsOf.size(); ++chosen) {
+                const DigitSet digits = meeting.digitsOf[chosen];
+                if (std::popcount(chosen) != size || digitCount(digits) < size + 2)
+                    continue;
+                if (!withSides(marks, line, box, chosenCells(meeting, chosen), digits, found))
+                    return false;
             }
         }
         return true;
