@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <vector>
@@ -70,15 +71,17 @@ protected:
             // A button's letter is a shortcut, which takes effect once the box is
             // active; on a loaded machine the first key can come too early, so it is
             // given a few times. A button's key clicks it as a click is shown: on a timer.
-            for (int tries = 0; seen.size() < keys.size() && tries < 3 && box->isVisible();
-                 ++tries) {
-                if (QTest::qWaitForWindowActive(box))
-                    QTest::keyClick(box, keys[seen.size()].key, keys[seen.size()].modifiers);
-                answered.closedByKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
+            // Hint's box deletes itself once closed: it is watched through a guard.
+            const QPointer<QMessageBox> open(box);
+            const auto shown = [&open] { return open && open->isVisible(); };
+            for (int tries = 0; seen.size() < keys.size() && tries < 3 && shown(); ++tries) {
+                if (QTest::qWaitForWindowActive(open))
+                    QTest::keyClick(open, keys[seen.size()].key, keys[seen.size()].modifiers);
+                answered.closedByKey = QTest::qWaitFor([&] { return !shown(); }, 1000);
             }
             seen.push_back(answered);
-            if (box->isVisible())
-                box->reject();
+            if (shown())
+                open->reject();
         };
         QObject::connect(&poll, &QTimer::timeout,
             [&] { answer(qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); });
