@@ -3,13 +3,13 @@
 //   peer_steps positions > positions.txt      positions from the middle of hard published puzzles
 //   peer_steps extreme > extreme.txt          puzzles dealt as Extreme, seeds 1-40
 //   java -cp <hodoku classes> sudoku.Main /vp /o stdout /bs positions.txt > positions.out
-//   peer_steps compare positions.out          whose next step is harder, by family
+//   peer_steps compare positions.out          whose next step is harder, by tier
 //   peer_steps paths extreme.out              the forcing steps' share of whole paths
 // HoDoKu's library format: the givens, '+' before a placed digit, then the
 // marks struck as digit-row-column.
 #include "generator.h"
 #include "ladder.h"
-#include "peer_families.h"
+#include "peer_tiers.h"
 #include "puzzle_sets.h"
 
 #include <cstdio>
@@ -88,7 +88,7 @@ std::optional<Position> middleOf(const Grid &puzzle)
     Position position { puzzle, solver::candidatesOf(puzzle), puzzle };
     std::vector<Position> advanced;
     while (const auto step = ourStep(position)) {
-        if (familyOf(step->technique) != Family::Singles)
+        if (tierOf(step->technique) != Tier::Singles)
             advanced.push_back(position);
         solver::apply(*step, position.digits, position.marks);
     }
@@ -157,18 +157,18 @@ int compareSteps(const std::string &name)
         const auto ours = position ? ourStep(*position) : std::nullopt;
         if (!ours || path.steps.empty())
             continue;
-        const Family theirs = peerFamilyOf(path.steps.front());
-        const Family mine = familyOf(ours->technique);
+        const Tier theirs = peerTierOf(path.steps.front());
+        const Tier mine = tierOf(ours->technique);
         same += mine == theirs;
         simpler += mine < theirs;
         harder += mine > theirs;
         if (mine > theirs)
-            ++harderPairs[familyName(mine) + " where HoDoKu has " + familyName(theirs)];
+            ++harderPairs[tierName(mine) + " where HoDoKu has " + tierName(theirs)];
     }
     const double all = same + simpler + harder;
     std::printf("| our next step beside HoDoKu's | positions |\n| --- | --- |\n");
-    std::printf("| same family | %.1f%% (%d) |\n| simpler | %.1f%% (%d) |\n", 100 * same / all,
-        same, 100 * simpler / all, simpler);
+    std::printf("| same tier | %.1f%% (%d) |\n| simpler | %.1f%% (%d) |\n", 100 * same / all, same,
+        100 * simpler / all, simpler);
     std::printf("| harder | %.1f%% (%d) |\n", 100 * harder / all, harder);
     for (const auto &[pair, count] : harderPairs)
         std::printf("|   %s | %d |\n", pair.c_str(), count);
@@ -185,14 +185,14 @@ int compareForcing(const std::string &name)
         long forcing = 0;
         while (const auto step = ourStep(position)) {
             ++ourSteps;
-            forcing += familyOf(step->technique) >= Family::ForcingChains;
+            forcing += tierOf(step->technique) >= Tier::ForcingChains;
             solver::apply(*step, position.digits, position.marks);
         }
         ourForcing += forcing;
         ourPuzzles += forcing > 0;
         long theirs = 0;
         for (const std::string &step : path.steps)
-            theirs += peerFamilyOf(step) >= Family::ForcingChains;
+            theirs += peerTierOf(step) >= Tier::ForcingChains;
         peerSteps += long(path.steps.size());
         peerForcing += theirs;
         peerPuzzles += theirs > 0;
