@@ -69,6 +69,13 @@ PictureStyle photo(PictureStyle style, double down, double across, double turn)
     return onPage(style);
 }
 
+PictureStyle dimmed(PictureStyle style, double noise, double shadow)
+{
+    style.noise = noise;
+    style.shadow = shadow;
+    return style;
+}
+
 const Case Cases[] = {
     { "DejaVuSans20", font("DejaVu Sans", false, 20), 1 },
     { "DejaVuSerif28", font("DejaVu Serif", false, 28), 2 },
@@ -118,6 +125,10 @@ const Case HardCases[] = {
     { "P052Regular40", font("P052", false, 40), 22 },
     { "JpegFreeMono24", jpeg(font("FreeMono", false, 24)), 13 },
     { "PhotoFreeMono30", photo(font("FreeMono", false, 30), 12, -6, 2), 23 },
+    // Strokes thinner than the blur: paler than the ruled lines, they fell apart
+    // at the picture's ink level, a 2 into bits read as an empty cell.
+    { "PhotoNimbusRoman21", dimmed(photo(font("Nimbus Roman", false, 21), 14.1, 2.9, 0.8), 7, 0.37),
+        38 },
 };
 
 class HardPicture : public ::testing::TestWithParam<Case>
