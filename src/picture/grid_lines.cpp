@@ -82,21 +82,24 @@ namespace {
     // what lies below halfway from the paper to its darkest pixel, rising above
     // `level` no further than that pixel lies below it, so that pencil marks
     // barely darker than `level` do not swell into one another.
-    cv::Mat cellsInk(const cv::Mat &grid, double level, const cv::Mat &covered)
+    void inkAtOwnLevels(GridInk &split, const cv::Mat &grid, double level, const cv::Mat &covered)
     {
-        cv::Mat ink = inkOf(grid, level);
+        const cv::Mat ink = inkOf(grid, level);
+        split.cells = ink & ~covered;
         const auto darkest = darkestOfCells(grid, covered);
         if (*std::min_element(darkest.begin(), darkest.end()) < SolidInk)
-            return ink & ~covered;
+            return;
+        split.cellsAtPictureLevel = split.cells.clone();
         for (int row = 0; row < GridCells; ++row)
             for (int col = 0; col < GridCells; ++col) {
                 const double cellDarkest = darkest[row * GridCells + col];
                 const double own = std::min((255 + cellDarkest) / 2, 2 * level - cellDarkest);
                 const cv::Rect cell = innerCell(row, col);
-                if (own > level)
-                    inkOf(grid(cell), own).copyTo(ink(cell));
+                if (own > level) {
+                    const cv::Mat cellInk = inkOf(grid(cell), own) & ~covered(cell);
+                    cellInk.copyTo(split.cells(cell));
+                }
             }
-        return ink & ~covered;
     }
 
 } // namespace
@@ -114,7 +117,7 @@ GridInk separateGridLines(const cv::Mat &grid)
     cv::morphologyEx(lineInk, split.down, cv::MORPH_OPEN, cv::Mat::ones(run, 1, CV_8U));
     cv::Mat covered;
     cv::dilate(split.across | split.down, covered, cv::Mat::ones(3, 3, CV_8U));
-    split.cells = cellsInk(grid, level, covered);
+    inkAtOwnLevels(split, grid, level, covered);
     return split;
 }
 

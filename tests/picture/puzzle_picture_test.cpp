@@ -129,6 +129,9 @@ const Case HardCases[] = {
     // at the picture's ink level, a 2 into bits read as an empty cell.
     { "PhotoNimbusRoman21", dimmed(photo(font("Nimbus Roman", false, 21), 14.1, 2.9, 0.8), 7, 0.37),
         38 },
+    // The same darker and noisier: each cut at its own level, two 3s read, sure, as 5 and 1;
+    // at the picture's level, as 3.
+    { "PhotoNimbusRoman21Noisy", photo(font("Nimbus Roman", false, 21), 14, 3, 1), 38 },
 };
 
 class HardPicture : public ::testing::TestWithParam<Case>
