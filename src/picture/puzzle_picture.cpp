@@ -38,9 +38,9 @@ namespace {
     }
 
     // The digit in the cell, 0 for none, and whether it is clear.
-    std::pair<int, bool> digitOf(const cv::Mat &cellInk)
+    std::pair<int, bool> digitOf(const cv::Mat &cellInk, int reach)
     {
-        const CellGlyph glyph = glyphOf(cellInk);
+        const CellGlyph glyph = glyphOf(cellInk, reach);
         if (glyph.kind == CellGlyph::Kind::Empty)
             return { 0, true };
         const DigitReading digit = classifyDigit(featuresOf(glyph.mask));
@@ -53,13 +53,16 @@ namespace {
     PuzzleReading readCells(const GridInk &ink)
     {
         PuzzleReading reading;
+        // Cut at their own levels, the cells' ink is blurred.
+        const bool blurred = !ink.cellsAtPictureLevel.empty();
+        const int reach = blurred ? BlurredReach : CrispReach;
         for (int cell = 0; cell < GridCells * GridCells; ++cell) {
             const cv::Rect box(
                 cell % GridCells * CellSide, cell / GridCells * CellSide, CellSide, CellSide);
-            const auto [digit, clear] = digitOf(ink.cells(box));
+            const auto [digit, clear] = digitOf(ink.cells(box), reach);
             reading.digits[cell] = digit;
-            const bool agreed = ink.cellsAtPictureLevel.empty()
-                || digitOf(ink.cellsAtPictureLevel(box)).first == digit;
+            const bool agreed
+                = !blurred || digitOf(ink.cellsAtPictureLevel(box), reach).first == digit;
             if (!clear || !agreed)
                 reading.unclear.push_back(cell);
         }

@@ -94,6 +94,9 @@ const Case Cases[] = {
     { "JpegUrwBookman64", jpeg(font("URW Bookman", false, 64)), 15 },
     { "PageLiberationSerif26", onPage(font("Liberation Serif", false, 26)), 16 },
     { "PageDejaVuSans40", onPage(font("DejaVu Sans", false, 40)), 17 },
+    // A serif 2 drawn small: its hairline gone, its foot apart from the rest.
+    { "NimbusRoman21", font("Nimbus Roman", false, 21), 38 },
+    { "JpegNimbusRoman21", jpeg(font("Nimbus Roman", false, 21)), 38 },
     { "PhotoTiltedDown", photo(font("Liberation Sans", false, 40), 15, 0, 3), 18 },
     { "PhotoTiltedAcross", photo(font("FreeSerif", false, 44), 0, -15, -4), 19 },
     { "PhotoTiltedBoth", photo(font("DejaVu Sans", true, 36), -10, 10, 8), 20 },
