@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -38,7 +40,23 @@ struct Tally
     int pictures = 0, allRight = 0, wrongCells = 0, unclearCells = 0, unclearWrong = 0;
 };
 
-void count(Tally &tally, const DrawnPuzzle &drawn, const QImage &picture)
+// With PICTURE_BENCH_MISSES set, each cell read wrong or unclear is printed
+// with the picture it was in, to find why.
+void printMisses(
+    const DrawnPuzzle &drawn, const picture::PuzzleReading &reading, const std::string &where)
+{
+    if (!qEnvironmentVariableIsSet("PICTURE_BENCH_MISSES"))
+        return;
+    for (int cell = 0; cell < 81; ++cell) {
+        const bool unclear = std::count(reading.unclear.begin(), reading.unclear.end(), cell) > 0;
+        if (unclear || reading.digits[cell] != drawn.digits[cell])
+            std::fprintf(stderr, "miss %s cell %d drawn %d read %d%s\n", where.c_str(), cell,
+                drawn.digits[cell], reading.digits[cell], unclear ? " unclear" : "");
+    }
+}
+
+void count(
+    Tally &tally, const DrawnPuzzle &drawn, const QImage &picture, const std::string &where = "")
 {
     ++tally.pictures;
     const auto reading = picture::readPuzzle(greyImageOf(picture));
@@ -46,6 +64,7 @@ void count(Tally &tally, const DrawnPuzzle &drawn, const QImage &picture)
         tally.wrongCells += 81;
         return;
     }
+    printMisses(drawn, *reading, where);
     int wrong = 0;
     for (int cell = 0; cell < 81; ++cell)
         wrong += reading->digits[cell] != drawn.digits[cell];
@@ -196,8 +215,13 @@ int main(int argc, char **argv)
     bool pass = true;
     for (const Kind &kind : Kinds) {
         Tally tally;
-        for (int seed = 1; seed <= perKind; ++seed)
-            count(tally, randomPuzzle(seed), drawPicture(randomPuzzle(seed), kind.style(seed)));
+        for (int seed = 1; seed <= perKind; ++seed) {
+            const PictureStyle style = kind.style(seed);
+            count(tally, randomPuzzle(seed), drawPicture(randomPuzzle(seed), style),
+                std::string(kind.name) + " seed " + std::to_string(seed) + " "
+                    + style.family.toStdString() + (style.bold ? " bold" : "") + " cell "
+                    + std::to_string(style.cellPixels));
+        }
         pass = printTally(kind.name, tally) && pass;
     }
     TForm1 window;

@@ -70,11 +70,11 @@ namespace {
         return tallest;
     }
 
-    // The glyph's parts: the tallest and those beside it, as a digit broken by
-    // blur or a thin stroke falls apart.
-    cv::Mat glyphMask(const std::vector<Part> &parts, const Part &main, const cv::Mat &labels)
+    // The glyph's parts: the tallest and those within `reach` of it, as a digit
+    // broken by blur or a thin stroke falls apart.
+    cv::Mat glyphMask(
+        const std::vector<Part> &parts, const Part &main, const cv::Mat &labels, int reach)
     {
-        const int reach = CellSide / 12;
         const cv::Rect near(main.box.x - reach, main.box.y - reach, main.box.width + 2 * reach,
             main.box.height + 2 * reach);
         cv::Mat mask = cv::Mat::zeros(labels.size(), CV_8U);
@@ -86,7 +86,7 @@ namespace {
 
 } // namespace
 
-CellGlyph glyphOf(const cv::Mat &cellInk)
+CellGlyph glyphOf(const cv::Mat &cellInk, int reach)
 {
     const cv::Rect inner(
         EdgeMargin, EdgeMargin, cellInk.cols - 2 * EdgeMargin, cellInk.rows - 2 * EdgeMargin);
@@ -98,7 +98,7 @@ CellGlyph glyphOf(const cv::Mat &cellInk)
         return {};
     const auto kind = main->box.height >= PrintedHeight * CellSide ? CellGlyph::Kind::Digit
                                                                    : CellGlyph::Kind::Doubtful;
-    return { kind, glyphMask(parts, *main, labels) };
+    return { kind, glyphMask(parts, *main, labels, reach) };
 }
 
 } // namespace picture

@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace picture {
 
@@ -20,6 +21,10 @@ namespace {
     constexpr int LineBand = 3;
     constexpr double RuledCoverage = 0.6;
     constexpr double HalfwayCoverage = 0.5;
+    // Where a cell's digit may be, clear of the ruled lines' blurred edges.
+    constexpr int CellMargin = 3;
+    // A digit's stroke wider than the blur is this dark at its middle.
+    constexpr double SolidInk = 90;
 
     // Below `level`, and for the ruled lines nearer the paper: a thin line blurred
     // is paler than the digits' strokes.
@@ -51,6 +56,52 @@ namespace {
         return true;
     }
 
+    cv::Rect innerCell(int row, int col)
+    {
+        return { col * CellSide + CellMargin, row * CellSide + CellMargin,
+            CellSide - 2 * CellMargin, CellSide - 2 * CellMargin };
+    }
+
+    // Each cell's darkest pixel off the ruled lines.
+    std::array<double, GridCells * GridCells> darkestOfCells(
+        const cv::Mat &grid, const cv::Mat &covered)
+    {
+        std::array<double, GridCells * GridCells> darkest;
+        for (int row = 0; row < GridCells; ++row)
+            for (int col = 0; col < GridCells; ++col) {
+                const cv::Rect cell = innerCell(row, col);
+                cv::minMaxLoc(grid(cell), &darkest[row * GridCells + col], nullptr, nullptr,
+                    nullptr, covered(cell) == 0);
+            }
+        return darkest;
+    }
+
+    // Where no digit reaches solid ink, its strokes are thinner than the blur
+    // (small cells photographed): they are paler than the ruled lines that set
+    // `level`, and at that level fall apart into bits. Then each cell's ink is
+    // what lies below halfway from the paper to its darkest pixel, rising above
+    // `level` no further than that pixel lies below it, so that pencil marks
+    // barely darker than `level` do not swell into one another.
+    void inkAtOwnLevels(GridInk &split, const cv::Mat &grid, double level, const cv::Mat &covered)
+    {
+        const cv::Mat ink = inkOf(grid, level);
+        split.cells = ink & ~covered;
+        const auto darkest = darkestOfCells(grid, covered);
+        if (*std::min_element(darkest.begin(), darkest.end()) < SolidInk)
+            return;
+        split.cellsAtPictureLevel = split.cells.clone();
+        for (int row = 0; row < GridCells; ++row)
+            for (int col = 0; col < GridCells; ++col) {
+                const double cellDarkest = darkest[row * GridCells + col];
+                const double own = std::min((255 + cellDarkest) / 2, 2 * level - cellDarkest);
+                const cv::Rect cell = innerCell(row, col);
+                if (own > level) {
+                    const cv::Mat cellInk = inkOf(grid(cell), own) & ~covered(cell);
+                    cellInk.copyTo(split.cells(cell));
+                }
+            }
+    }
+
 } // namespace
 
 GridInk separateGridLines(const cv::Mat &grid)
@@ -59,7 +110,6 @@ GridInk separateGridLines(const cv::Mat &grid)
     const double otsu
         = cv::threshold(grid, unused, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
     const double level = std::clamp(otsu, DarkestInkThreshold, PalestInkThreshold);
-    const cv::Mat ink = inkOf(grid, level);
     const cv::Mat lineInk = inkOf(grid, std::min(PalestLineThreshold, 255 - 0.4 * (255 - level)));
     const int run = CellSide * 3 / 2;
     GridInk split;
@@ -67,7 +117,7 @@ GridInk separateGridLines(const cv::Mat &grid)
     cv::morphologyEx(lineInk, split.down, cv::MORPH_OPEN, cv::Mat::ones(run, 1, CV_8U));
     cv::Mat covered;
     cv::dilate(split.across | split.down, covered, cv::Mat::ones(3, 3, CV_8U));
-    split.cells = ink & ~covered;
+    inkAtOwnLevels(split, grid, level, covered);
     return split;
 }
 

@@ -11,6 +11,9 @@ struct GridInk
     cv::Mat across; // the lines ruled across
     cv::Mat down; // the lines ruled down
     cv::Mat cells; // the rest, with a pixel's margin cleared around the lines
+    // Where `cells` holds each cell's ink at its own level: the same at the
+    // picture's level, to check each reading against; else empty.
+    cv::Mat cellsAtPictureLevel;
 };
 
 GridInk separateGridLines(const cv::Mat &grid);

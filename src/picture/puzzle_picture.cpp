@@ -10,6 +10,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace picture {
 
@@ -36,24 +37,35 @@ namespace {
         return shrunk;
     }
 
-    void readCell(const cv::Mat &cellInk, int cell, PuzzleReading &reading)
+    // The digit in the cell, 0 for none, and whether it is clear.
+    std::pair<int, bool> digitOf(const cv::Mat &cellInk, int reach)
     {
-        const CellGlyph glyph = glyphOf(cellInk);
+        const CellGlyph glyph = glyphOf(cellInk, reach);
         if (glyph.kind == CellGlyph::Kind::Empty)
-            return;
+            return { 0, true };
         const DigitReading digit = classifyDigit(featuresOf(glyph.mask));
-        reading.digits[cell] = digit.digit;
-        if (!digit.sure || glyph.kind == CellGlyph::Kind::Doubtful)
-            reading.unclear.push_back(cell);
+        return { digit.digit, digit.sure && glyph.kind == CellGlyph::Kind::Digit };
     }
 
-    PuzzleReading readCells(const cv::Mat &cellsInk)
+    // Where the cells' ink was cut at their own levels, a digit read otherwise
+    // at the picture's level is unclear: a small blurred digit cut either way
+    // may be read, sure, as a digit it is not.
+    PuzzleReading readCells(const GridInk &ink)
     {
         PuzzleReading reading;
-        for (int row = 0; row < GridCells; ++row)
-            for (int col = 0; col < GridCells; ++col)
-                readCell(cellsInk(cv::Rect(col * CellSide, row * CellSide, CellSide, CellSide)),
-                    row * GridCells + col, reading);
+        // Cut at their own levels, the cells' ink is blurred.
+        const bool blurred = !ink.cellsAtPictureLevel.empty();
+        const int reach = blurred ? BlurredReach : CrispReach;
+        for (int cell = 0; cell < GridCells * GridCells; ++cell) {
+            const cv::Rect box(
+                cell % GridCells * CellSide, cell / GridCells * CellSide, CellSide, CellSide);
+            const auto [digit, clear] = digitOf(ink.cells(box), reach);
+            reading.digits[cell] = digit;
+            const bool agreed
+                = !blurred || digitOf(ink.cellsAtPictureLevel(box), reach).first == digit;
+            if (!clear || !agreed)
+                reading.unclear.push_back(cell);
+        }
         return reading;
     }
 
@@ -67,7 +79,7 @@ std::optional<PuzzleReading> readPuzzle(const GreyImage &image)
     for (const GridOutline &outline : findGridOutlines(*grey)) {
         const GridInk ink = separateGridLines(straightenGrid(*grey, outline));
         if (hasSudokuLines(ink))
-            return readCells(ink.cells);
+            return readCells(ink);
     }
     return std::nullopt;
 }

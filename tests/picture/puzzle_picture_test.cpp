@@ -69,6 +69,13 @@ PictureStyle photo(PictureStyle style, double down, double across, double turn)
     return onPage(style);
 }
 
+PictureStyle dimmed(PictureStyle style, double noise, double shadow)
+{
+    style.noise = noise;
+    style.shadow = shadow;
+    return style;
+}
+
 const Case Cases[] = {
     { "DejaVuSans20", font("DejaVu Sans", false, 20), 1 },
     { "DejaVuSerif28", font("DejaVu Serif", false, 28), 2 },
@@ -87,6 +94,9 @@ const Case Cases[] = {
     { "JpegUrwBookman64", jpeg(font("URW Bookman", false, 64)), 15 },
     { "PageLiberationSerif26", onPage(font("Liberation Serif", false, 26)), 16 },
     { "PageDejaVuSans40", onPage(font("DejaVu Sans", false, 40)), 17 },
+    // A serif 2 drawn small: its hairline gone, its foot apart from the rest.
+    { "NimbusRoman21", font("Nimbus Roman", false, 21), 38 },
+    { "JpegNimbusRoman21", jpeg(font("Nimbus Roman", false, 21)), 38 },
     { "PhotoTiltedDown", photo(font("Liberation Sans", false, 40), 15, 0, 3), 18 },
     { "PhotoTiltedAcross", photo(font("FreeSerif", false, 44), 0, -15, -4), 19 },
     { "PhotoTiltedBoth", photo(font("DejaVu Sans", true, 36), -10, 10, 8), 20 },
@@ -118,6 +128,13 @@ const Case HardCases[] = {
     { "P052Regular40", font("P052", false, 40), 22 },
     { "JpegFreeMono24", jpeg(font("FreeMono", false, 24)), 13 },
     { "PhotoFreeMono30", photo(font("FreeMono", false, 30), 12, -6, 2), 23 },
+    // Strokes thinner than the blur: paler than the ruled lines, they fell apart
+    // at the picture's ink level, a 2 into bits read as an empty cell.
+    { "PhotoNimbusRoman21", dimmed(photo(font("Nimbus Roman", false, 21), 14.1, 2.9, 0.8), 7, 0.37),
+        38 },
+    // The same darker and noisier: each cut at its own level, two 3s read, sure, as 5 and 1;
+    // at the picture's level, as 3.
+    { "PhotoNimbusRoman21Noisy", photo(font("Nimbus Roman", false, 21), 14, 3, 1), 38 },
 };
 
 class HardPicture : public ::testing::TestWithParam<Case>

@@ -81,7 +81,8 @@ std::vector<Sample> samplesOf(GlyphRenderer &font, cv::RNG &random, int perDigit
             const int side = random.uniform(20, 101);
             const int height = int(side * random.uniform(0.26, 0.75));
             const cv::Mat cell = placed(font.digit(digit, height), side, random);
-            const CellGlyph glyph = glyphOf(straightenedInk(photographed(cell, random), random));
+            const CellGlyph glyph
+                = glyphOf(straightenedInk(photographed(cell, random), random), BlurredReach);
             if (glyph.kind != CellGlyph::Kind::Empty)
                 samples.push_back({ featuresOf(glyph.mask), digit });
         }
