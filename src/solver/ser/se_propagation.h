@@ -64,10 +64,6 @@ private:
     std::vector<std::uint8_t> count_ = std::vector<std::uint8_t>(PotentialCount);
     std::vector<int> parents_;
     std::vector<int> found_;
-    // for ancestorCount, kept to spare an allocation per count
-    mutable std::vector<unsigned> seen_ = std::vector<unsigned>(PotentialCount);
-    mutable std::vector<int> todo_;
-    mutable unsigned epoch_ = 0;
 };
 
 struct Propagation
