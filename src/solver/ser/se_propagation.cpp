@@ -171,7 +171,7 @@ int Implications::ancestorCount(int potential) const
 
 void Implications::add(int potential, const int *parents, int count)
 {
-    first_[potential] = int(parents_.size());
+    first_[potential] = std::int16_t(parents_.size());
     count_[potential] = std::uint8_t(count);
     parents_.insert(parents_.end(), parents, parents + count);
     found_.push_back(potential);
