@@ -26,11 +26,11 @@ namespace {
             if (!(bases >> line & 1u))
                 continue;
             const unsigned places = placesIn(marks, first + line, digit);
-            if (std::popcount(places) < 2)
+            if (placeCount(places) < 2)
                 return 0;
             cover |= places;
         }
-        return std::popcount(cover) == size ? cover : 0;
+        return placeCount(cover) == size ? cover : 0;
     }
 
     std::vector<Elimination> fishStrikes(
@@ -57,7 +57,7 @@ std::optional<RatedStep> findFish(const Grid &digits, const Candidates &marks, i
             continue;
         for (int first : { 0, FirstColumnUnit }) {
             for (unsigned bases = 0; bases < 1u << BoardSize; ++bases) {
-                if (std::popcount(bases) != size)
+                if (placeCount(bases) != size)
                     continue;
                 const unsigned cover = coverOf(marks, first, bases, size, digit);
                 auto strikes = cover ? fishStrikes(marks, first, bases, cover, digit)

@@ -22,7 +22,7 @@ namespace {
     bool lockedIn(const Candidates &marks, int unit, int crossing, int digit)
     {
         const unsigned places = placesIn(marks, unit, digit);
-        if (std::popcount(places) < 2)
+        if (placeCount(places) < 2)
             return false;
         for (int k = 0; k < BoardSize; ++k) {
             if ((places >> k & 1u) && !inUnit(Units.cells[unit][k], crossing))
@@ -37,7 +37,7 @@ namespace {
     {
         for (int third : crossingUnits(crossing)) {
             const unsigned places = placesIn(marks, third, digit);
-            if (third == unit || third / BoardSize != unit / BoardSize || std::popcount(places) < 2)
+            if (third == unit || third / BoardSize != unit / BoardSize || placeCount(places) < 2)
                 continue;
             int left = -1;
             int count = 0;

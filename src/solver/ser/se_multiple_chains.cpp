@@ -75,7 +75,7 @@ namespace {
         for (int k = 0; k < 3; ++k) {
             const int unit = Units.ofCell[cell][k];
             const unsigned places = placesIn(chains.marks(), unit, digit);
-            if (std::popcount(places) < 2 || cellOf(unit, places) != cell)
+            if (placeCount(places) < 2 || cellOf(unit, places) != cell)
                 continue;
             std::vector<int> starts;
             for (int p = 0; p < BoardSize; ++p) {

@@ -1,24 +1,14 @@
 #include "ser/se_propagation.h"
 
-#include "techniques/units.h"
+#include "ser/se_places.h"
+#include "ser/se_units.h"
+
+#include <bit>
 
 #include <array>
-#include <deque>
 
 namespace solver::se {
 namespace {
-
-    // A cell's box, row and column, in the order in which SE's chains look at them.
-    std::array<int, 3> seUnitsOf(int cell)
-    {
-        return { Units.ofCell[cell][2], Units.ofCell[cell][0], Units.ofCell[cell][1] };
-    }
-
-    bool inUnit(int cell, int unit)
-    {
-        const auto &units = Units.ofCell[cell];
-        return units[0] == unit || units[1] == unit || units[2] == unit;
-    }
 
     // What one mark implies, each mark with the marks it rests on, kept flat
     // and reused from one mark to the next.
@@ -55,83 +45,124 @@ namespace {
             forEachDigit(DigitSet(current[cell] & ~digitBit(digit)),
                 [&](int other) { made.open(potentialOf(cell, other, false), on); });
         }
-        // SE's order: the box, then the row, then the column, each cell once
-        for (int unit : seUnitsOf(cell)) {
-            for (int peer : Units.cells[unit]) {
-                const bool seen = peer == cell
-                    || (unit != Units.ofCell[cell][2] && inUnit(peer, Units.ofCell[cell][2]));
-                if (!seen && (current[peer] & digitBit(digit)))
-                    made.open(potentialOf(peer, digit, false), on);
-            }
+        for (int peer : SePeers[cell]) {
+            if (current[peer] & digitBit(digit))
+                made.open(potentialOf(peer, digit, false), on);
         }
     }
 
-    // A mark the assumption has struck, which the one left rests on too.
-    void addStruck(Made &made, const Candidates &original, const Candidates &current, int cell,
-        int digit, const Implications &implied)
+    // The marks a propagation looks at: the position's, and what is left of
+    // them as a dynamic propagation strikes them, each with its places.
+    struct Marks
     {
-        if ((original[cell] & ~current[cell] & digitBit(digit))
+        const Candidates &original;
+        const Candidates &current;
+        const PlaceTable &originalPlaces;
+        const PlaceTable &currentPlaces;
+    };
+
+    // A mark the assumption has struck, which the one left rests on too.
+    void addStruck(Made &made, const Marks &marks, int cell, int digit, const Implications &implied)
+    {
+        if ((marks.original[cell] & ~marks.current[cell] & digitBit(digit))
             && implied.has(potentialOf(cell, digit, false)))
             made.addParent(potentialOf(cell, digit, false));
     }
 
-    // The digit's one place left in the group besides `cell`, or -1.
-    int otherPlace(const Candidates &current, int unit, int cell, int digit)
+    // The digit's one place left in the group besides `cell` (its k-th group), or -1.
+    int otherPlace(const PlaceTable &places, int cell, int k, int digit)
     {
-        int left = -1;
-        for (int other : Units.cells[unit]) {
-            if (other != cell && (current[other] & digitBit(digit))) {
-                if (left >= 0)
-                    return -1;
-                left = other;
-            }
-        }
-        return left;
+        const int unit = Units.ofCell[cell][k];
+        const unsigned others = places.of(unit, digit) & ~(1u << PlaceInUnit[cell][k]);
+        return placeCount(others) == 1 ? Units.cells[unit][std::countr_zero(others)] : -1;
     }
 
-    void offToOn(const Candidates &original, const Candidates &current, int off, Links links,
-        const Implications &implied, Made &made)
+    void offToOn(const Marks &marks, int off, Links links, const Implications &implied, Made &made)
     {
         const int cell = cellOfPotential(off);
         const int digit = digitOfPotential(off);
-        const DigitSet others = DigitSet(current[cell] & ~digitBit(digit));
-        if (links.cells && digitCount(current[cell]) == 2 && (current[cell] & digitBit(digit))) {
-            made.open(potentialOf(cell, firstDigit(others), true), off);
-            forEachDigit(original[cell],
-                [&](int d) { addStruck(made, original, current, cell, d, implied); });
+        const DigitSet current = marks.current[cell];
+        if (links.cells && digitCount(current) == 2 && (current & digitBit(digit))) {
+            made.open(
+                potentialOf(cell, firstDigit(DigitSet(current & ~digitBit(digit))), true), off);
+            if (links.dynamic) // only a dynamic propagation strikes marks
+                forEachDigit(
+                    marks.original[cell], [&](int d) { addStruck(made, marks, cell, d, implied); });
         }
-        for (int unit : seUnitsOf(cell)) {
+        for (int k : { 2, 0, 1 }) { // SE's order: the box, the row, the column
             if (!links.groups)
                 break;
-            const int left = otherPlace(current, unit, cell, digit);
+            const int left = otherPlace(marks.currentPlaces, cell, k, digit);
             if (left < 0)
                 continue;
             made.open(potentialOf(left, digit, true), off);
-            for (int other : Units.cells[unit])
-                addStruck(made, original, current, other, digit, implied);
+            if (!links.dynamic)
+                continue;
+            const int unit = Units.ofCell[cell][k];
+            const unsigned struck
+                = marks.originalPlaces.of(unit, digit) & ~marks.currentPlaces.of(unit, digit);
+            for (unsigned rest = struck; rest; rest &= rest - 1) {
+                const int other = Units.cells[unit][std::countr_zero(rest)];
+                if (implied.has(potentialOf(other, digit, false)))
+                    made.addParent(potentialOf(other, digit, false));
+            }
         }
     }
+
+    // The places of the position's marks: the same position is propagated
+    // from each of its marks in turn, so the last one's are kept.
+    const PlaceTable &placesOf(const Candidates &marks)
+    {
+        thread_local Candidates last {};
+        thread_local PlaceTable places(last);
+        if (marks != last) {
+            last = marks;
+            places = PlaceTable(marks);
+        }
+        return places;
+    }
+
+} // namespace
+
+namespace {
+
+    // The marks an ancestor count has met, shared by every count of the
+    // thread: one per propagation would cost more than the propagation.
+    struct AncestorScratch
+    {
+        std::vector<unsigned> seen = std::vector<unsigned>(PotentialCount);
+        std::vector<int> todo;
+        unsigned epoch = 0;
+
+        unsigned nextEpoch()
+        {
+            if (++epoch == 0) {
+                std::fill(seen.begin(), seen.end(), 0);
+                epoch = 1;
+            }
+            return epoch;
+        }
+    };
 
 } // namespace
 
 int Implications::ancestorCount(int potential) const
 {
-    if (++epoch_ == 0) {
-        std::fill(seen_.begin(), seen_.end(), 0);
-        epoch_ = 1;
-    }
-    todo_.assign(1, potential);
-    seen_[potential] = epoch_;
+    thread_local AncestorScratch scratch;
+    const unsigned epoch = scratch.nextEpoch();
+    std::vector<int> &todo = scratch.todo;
+    todo.assign(1, potential);
+    scratch.seen[potential] = epoch;
     int count = 0;
-    while (!todo_.empty()) {
-        const int next = todo_.back();
-        todo_.pop_back();
+    while (!todo.empty()) {
+        const int next = todo.back();
+        todo.pop_back();
         ++count;
         for (int k = 0; k < count_[next]; ++k) {
             const int parent = parents_[first_[next] + k];
-            if (seen_[parent] != epoch_) {
-                seen_[parent] = epoch_;
-                todo_.push_back(parent);
+            if (scratch.seen[parent] != epoch) {
+                scratch.seen[parent] = epoch;
+                todo.push_back(parent);
             }
         }
     }
@@ -140,7 +171,7 @@ int Implications::ancestorCount(int potential) const
 
 void Implications::add(int potential, const int *parents, int count)
 {
-    first_[potential] = int(parents_.size());
+    first_[potential] = std::int16_t(parents_.size());
     count_[potential] = std::uint8_t(count);
     parents_.insert(parents_.end(), parents, parents + count);
     found_.push_back(potential);
@@ -150,26 +181,67 @@ std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links lin
 {
     static const Implications none;
     Made made;
-    if (isOn(potential))
+    if (isOn(potential)) {
         onToOff(marks, potential, links, made);
-    else
-        offToOn(marks, marks, potential, links, none, made);
+    } else {
+        const PlaceTable &places = placesOf(marks);
+        offToOn({ marks, marks, places, places }, potential, links, none, made);
+    }
     return made.potentials;
 }
 
 namespace {
+
+    // The marks still to follow, first in first out: each mark comes in once at
+    // most, so what has gone out is kept rather than moved.
+    class MarkQueue
+    {
+    public:
+        bool empty() const { return head_ == marks_.size(); }
+        void push(int mark) { marks_.push_back(mark); }
+        int pop() { return marks_[head_++]; }
+        void clear()
+        {
+            marks_.clear();
+            head_ = 0;
+        }
+
+    private:
+        std::vector<int> marks_;
+        std::size_t head_ = 0;
+    };
+
+    // What one propagation works in, kept from one to the next of the thread
+    // to spare their allocations: propagations are many and mostly short.
+    struct Workspace
+    {
+        MarkQueue ons;
+        MarkQueue offs;
+        Made made;
+    };
+
+    Workspace &clearedWorkspace()
+    {
+        thread_local Workspace workspace;
+        workspace.ons.clear();
+        workspace.offs.clear();
+        return workspace;
+    }
 
     // One propagation: the marks still to follow, on and off, and what they implied.
     class Propagator
     {
     public:
         Propagator(const Candidates &marks, int start, Links links)
-            : marks_(marks)
+            : workspace_(clearedWorkspace())
+            , marks_(marks)
             , current_(marks)
+            , originalPlaces_(placesOf(marks))
+            , currentPlaces_(originalPlaces_)
             , links_(links)
         {
             result_.implied.add(start, nullptr, 0);
-            (isOn(start) ? ons_ : offs_).push_back(start);
+            (isOn(start) ? ons_ : offs_).push(start);
         }
 
         Propagation run()
@@ -186,11 +258,9 @@ namespace {
         {
             if (onsInTurn_ ? ons_.empty() : offs_.empty())
                 onsInTurn_ = !onsInTurn_;
-            std::deque<int> &from
+            MarkQueue &from
                 = (links_.untilContradiction ? !ons_.empty() : onsInTurn_) ? ons_ : offs_;
-            const int mark = from.front();
-            from.pop_front();
-            return mark;
+            return from.pop();
         }
 
         void follow(int from)
@@ -199,9 +269,12 @@ namespace {
             if (isOn(from))
                 onToOff(current_, from, links_, made_);
             else
-                offToOn(marks_, current_, from, links_, result_.implied, made_);
-            if (!isOn(from) && links_.dynamic)
+                offToOn({ marks_, current_, originalPlaces_, currentPlaces_ }, from, links_,
+                    result_.implied, made_);
+            if (!isOn(from) && links_.dynamic) {
                 current_[cellOfPotential(from)] &= DigitSet(~digitBit(digitOfPotential(from)));
+                currentPlaces_.strike(cellOfPotential(from), digitOfPotential(from));
+            }
             for (std::size_t i = 0; i < made_.potentials.size() && !result_.contradiction; ++i)
                 imply(made_.potentials[i], i == 0 ? 0 : made_.ends[i - 1], made_.ends[i]);
         }
@@ -215,16 +288,19 @@ namespace {
             if (implied.has(conjugate(potential)) && links_.untilContradiction)
                 result_.contradiction = { conjugate(potential), potential };
             else
-                (isOn(potential) ? ons_ : offs_).push_back(potential);
+                (isOn(potential) ? ons_ : offs_).push(potential);
         }
 
+        Workspace &workspace_;
+        MarkQueue &ons_ = workspace_.ons;
+        MarkQueue &offs_ = workspace_.offs;
+        Made &made_ = workspace_.made;
         const Candidates &marks_;
         Candidates current_;
+        PlaceTable originalPlaces_; // a copy: the next propagation's position may differ
+        PlaceTable currentPlaces_;
         Links links_;
         Propagation result_;
-        std::deque<int> ons_;
-        std::deque<int> offs_;
-        Made made_;
         bool onsInTurn_ = true;
     };
 

@@ -59,15 +59,13 @@ public:
     void add(int potential, const int *parents, int count);
 
 private:
-    // parents_[first_[p]] .. parents_[first_[p] + count_[p]]; first_ -1 for a mark not implied
-    std::vector<int> first_ = std::vector<int>(PotentialCount, -1);
+    // parents_[first_[p]] .. parents_[first_[p] + count_[p]]; first_ -1 for a mark not implied.
+    // Short: a mark rests on ten marks at most, so on 16,200 in all, and the
+    // many propagations a position keeps stay small.
+    std::vector<std::int16_t> first_ = std::vector<std::int16_t>(PotentialCount, -1);
     std::vector<std::uint8_t> count_ = std::vector<std::uint8_t>(PotentialCount);
-    std::vector<int> parents_;
+    std::vector<std::int16_t> parents_;
     std::vector<int> found_;
-    // for ancestorCount, kept to spare an allocation per count
-    mutable std::vector<unsigned> seen_ = std::vector<unsigned>(PotentialCount);
-    mutable std::vector<int> todo_;
-    mutable unsigned epoch_ = 0;
 };
 
 struct Propagation

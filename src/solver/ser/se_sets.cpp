@@ -17,7 +17,7 @@ namespace {
     bool anySubset(int size, Visit &&visit)
     {
         for (unsigned mask = 0; mask < 1u << BoardSize; ++mask) {
-            if (std::popcount(mask) == size && visit(mask))
+            if (placeCount(mask) == size && visit(mask))
                 return true;
         }
         return false;
@@ -31,11 +31,11 @@ namespace {
             if (!(digitMask >> (digit - 1) & 1u))
                 continue;
             const unsigned own = placesIn(marks, unit, digit);
-            if (std::popcount(own) < 2)
+            if (placeCount(own) < 2)
                 return 0;
             places |= own;
         }
-        return std::popcount(places) == size ? DigitSet(digitMask << 1) : 0;
+        return placeCount(places) == size ? DigitSet(digitMask << 1) : 0;
     }
 
     unsigned placesOfSet(const Candidates &marks, int unit, DigitSet set)
@@ -51,8 +51,7 @@ namespace {
     {
         for (int digit = 1; digit <= BoardSize; ++digit) {
             const unsigned own = placesIn(marks, unit, digit);
-            if (!(set & digitBit(digit)) && std::popcount(own) > 1
-                && std::popcount(own & ~places) == 1)
+            if (!(set & digitBit(digit)) && placeCount(own) > 1 && placeCount(own & ~places) == 1)
                 return Placement { cellOf(unit, own & ~places), digit };
         }
         return std::nullopt;

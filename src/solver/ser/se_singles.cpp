@@ -13,7 +13,7 @@ namespace {
     int onlyPlace(const Candidates &marks, int unit, int digit)
     {
         const unsigned places = placesIn(marks, unit, digit);
-        return std::popcount(places) == 1 ? cellOf(unit, places) : -1;
+        return placeCount(places) == 1 ? cellOf(unit, places) : -1;
     }
 
     std::optional<RatedStep> findHiddenSingle(

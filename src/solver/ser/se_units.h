@@ -27,6 +27,13 @@ inline bool inUnit(int cell, int unit)
     return units[0] == unit || units[1] == unit || units[2] == unit;
 }
 
+// How many of a group's nine places (bits 0..8) are in `places`: from the
+// digits' table, since std::popcount is a library call on baseline x86-64.
+constexpr int placeCount(unsigned places)
+{
+    return DigitCounts[places & 0x1FF];
+}
+
 inline int cellOf(int unit, unsigned places)
 {
     return Units.cells[unit][std::countr_zero(places)];

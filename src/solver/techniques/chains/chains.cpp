@@ -56,8 +56,28 @@ namespace {
         return gone;
     }
 
+    // forEachStruck's answer for two single nodes, worked out without visiting
+    // every mark around the start: most ends of a search strike nothing.
+    bool singleEndsStrikeAny(const Candidates &marks, int start, int end)
+    {
+        const int first = cellOfNode(start), firstDigitOf = digitOfNode(start);
+        const int last = cellOfNode(end), lastDigit = digitOfNode(end);
+        if (firstDigitOf != lastDigit) {
+            if (first == last)
+                return (marks[first] & ~digitBit(firstDigitOf) & ~digitBit(lastDigit)) != 0;
+            return seesEachOther(first, last)
+                && ((marks[first] & digitBit(lastDigit)) || (marks[last] & digitBit(firstDigitOf)));
+        }
+        // the same digit: a peer of both ends that holds it
+        return std::any_of(Units.peers[first].begin(), Units.peers[first].end(), [&](int peer) {
+            return peer != last && seesEachOther(peer, last) && (marks[peer] & digitBit(lastDigit));
+        });
+    }
+
     bool endsStrikeAny(const Candidates &marks, int start, int end)
     {
+        if (!isGroup(start) && !isGroup(end))
+            return singleEndsStrikeAny(marks, start, end);
         bool any = false;
         forEachStruck(marks, start, end, [&](Elimination) { return !(any = true); });
         return any;
