@@ -186,21 +186,6 @@ TEST_P(ColourDrawing, AHintsStepLiesOnTop)
     EXPECT_EQ(mismatches(), "") << "the box closed";
 }
 
-// (9)r7c8=(7)r7c8-(7)r6c8=(1)r6c8-(1)r6c2=(8)r6c2-(8)r9c2=(9)r9c2 => r7c1<>9, r9c8<>9
-const char *const XyChainMarks = R"(
-57  4   8   | 3   9   2   | 1   6   57
-3   6   79  | 5   1   4   | 79  2   8
-19  129 25  | 8   7   6   | 49  34  35
-------------+-------------+------------
-69  3   269 | 1   4   7   | 8   5   26
-168 128 57  | 26  3   58  | 47  14  9
-57  18  4   | 26  58  9   | 3   17  26
-------------+-------------+------------
-489 5   13  | 49  6   18  | 2   79  37
-46  7   69  | 49  2   3   | 5   8   1
-2   89  13  | 7   58  158 | 6   39  4
-)";
-
 // The node 9 of r7c8 painted, the struck 9 of r7c1 and its 4 beside it, and
 // the pattern's cell r6c2: the nodes' tints and the pattern's face cover them.
 TEST_P(ColourDrawing, AChainsNodesCoverPaintedMarks)
