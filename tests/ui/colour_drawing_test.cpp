@@ -139,21 +139,6 @@ TEST_P(ColourDrawing, TheBoardIsAsBeforeOnceTheColoursGo)
     EXPECT_EQ(mismatches(), "");
 }
 
-// Seven in box 3 lies only in row 2: the pattern r2c7, r2c9; 7 struck from r2c1, r2c3.
-const char *const PointingMarks = R"(
-4       1679    12679   | 139     2369    269     | 8       1239    5
-26789   3       1256789 | 14589   24569   245689  | 12679   1249    124679
-2689    15689   125689  | 7       234569  245689  | 12369   12349   123469
-------------------------+-------------------------+------------------------
-3789    2       15789   | 3459    34579   4579    | 13579   6       13789
-3679    15679   15679   | 359     8       25679   | 4       12359   12379
-36789   4       56789   | 359     1       25679   | 23579   23589   23789
-------------------------+-------------------------+------------------------
-289     89      289     | 6       459     3       | 1259    7       12489
-5       6789    3       | 2       479     1       | 69      489     4689
-1       6789    4       | 589     579     5789    | 23569   23589   23689
-)";
-
 // The marks 5 and 1 of the pattern's cell r2c7 painted red and pink, the struck 7 of
 // r2c1 painted red and its 2 pink, a given's cell r1c1 red; the step on top.
 TEST_P(ColourDrawing, AHintsStepLiesOnTop)
