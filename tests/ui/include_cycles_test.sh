@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$1"
 
 mapfile -t files < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
-mapfile -t window_headers < <(find . -name '*.h' -printf '%f\n' | sort -u)
+declare -A window_headers
+while read -r header; do window_headers[$header]=1; done < <(find . -name '*.h' -printf '%f\n')
 edges=()
 faults=0
 for file in "${files[@]}"; do
@@ -21,12 +22,10 @@ for file in "${files[@]}"; do
         if [ "$folder" != . ] && [ -f "$folder/$included.h" ]; then
             included="$folder/$included"
         elif [ ! -f "$included.h" ]; then
-            for header in "${window_headers[@]}"; do
-                if [ "$header" = "$(basename "$included").h" ]; then
-                    echo "$file includes \"$included.h\", which is not where that says" >&2
-                    faults=$((faults + 1))
-                fi
-            done
+            if [ -n "${window_headers[${included##*/}.h]:-}" ]; then
+                echo "$file includes \"$included.h\", which is not where that says" >&2
+                faults=$((faults + 1))
+            fi
             continue # another library's header
         fi
         if [ "$included" != "$part" ]; then
