@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -87,11 +88,19 @@ inline std::string colourMismatches(
         return std::nullopt;
     };
     const LayoutExpectation expected(shown, image.devicePixelRatio(), inks);
+    // Each cell's face, and each of its squares', worked out once: index 0 the
+    // cell's, 1 to 9 its squares'.
+    std::array<std::optional<QRgb>, BoardSize * BoardSize *(DigitCount + 1)> faces {};
     return layoutMismatches(image, expected, [&](int x, int y) {
         const QPoint at(expected.cellOf(x), expected.cellOf(y));
-        const int digit
-            = expected.squareOf(y) % BoxSize * BoxSize + expected.squareOf(x) % BoxSize + 1;
-        return shown[at.x()][at.y()].Value == 0 ? squareFace(at, digit) : cellFace(at);
+        const int digit = shown[at.x()][at.y()].Value != 0
+            ? 0
+            : expected.squareOf(y) % BoxSize * BoxSize + expected.squareOf(x) % BoxSize + 1;
+        std::optional<QRgb> &face
+            = faces[std::size_t((at.x() * BoardSize + at.y()) * (DigitCount + 1) + digit)];
+        if (!face)
+            face = digit != 0 ? squareFace(at, digit) : cellFace(at);
+        return *face;
     });
 }
 

@@ -57,6 +57,12 @@ public:
         , side_(device(BoardPixels - 1) + std::max(1, int(std::floor(3 * ratio))))
         , kinds_(std::size_t(side_ * side_), Kind::Background)
     {
+        // The rules below are read once for each row (or column) of device
+        // pixels, and looked up for each pixel.
+        for (int d = 0; d < side_; ++d) {
+            const int cell = findCell(d);
+            axis_.push_back({ cell, findSquare(d), onEdge(d), cell >= 0 && onGrid(d, cell) });
+        }
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row)
                 addTexts(col, row);
@@ -66,7 +72,7 @@ public:
                 const int col = cellOf(x);
                 const int row = cellOf(y);
                 if (col >= 0 && row >= 0 && board_[col][row].Value == 0
-                    && (onGrid(x, col) || onGrid(y, row)))
+                    && (along(x).grid || along(y).grid))
                     kind(x, y) = Kind::Grid;
             }
         for (const Text &text : texts_)
@@ -75,7 +81,7 @@ public:
                     kind(x, y) = Kind::InText;
         for (int y = 0; y < side_; ++y)
             for (int x = 0; x < side_; ++x)
-                if (onEdge(x) || onEdge(y))
+                if (along(x).edge || along(y).edge)
                     kind(x, y) = Kind::Edge;
     }
 
@@ -84,21 +90,9 @@ public:
     const std::vector<Text> &texts() const { return texts_; }
     Kind kindAt(int x, int y) const { return kinds_[std::size_t(y * side_ + x)]; }
     // The column (or row) whose cell holds device pixel d, or -1 past the board.
-    int cellOf(int d) const
-    {
-        for (int cell = 0; cell < BoardSize; ++cell)
-            if (d >= device(cell * CellPixels) && d < device((cell + 1) * CellPixels))
-                return cell;
-        return -1;
-    }
+    int cellOf(int d) const { return d >= 0 && d < side_ ? along(d).cell : -1; }
     // The same for the 20-pixel squares of the pencil marks, 0..26.
-    int squareOf(int d) const
-    {
-        for (int square = 0; square < BoardSize * BoxSize; ++square)
-            if (d >= device(square * SubCellSize) && d < device((square + 1) * SubCellSize))
-                return square;
-        return -1;
-    }
+    int squareOf(int d) const { return d >= 0 && d < side_ ? along(d).square : -1; }
 
     static QFont fontOf(int pixels)
     {
@@ -108,6 +102,29 @@ public:
     }
 
 private:
+    // What the rules say of one row (or column) of device pixels.
+    struct Axis
+    {
+        int cell;
+        int square;
+        bool edge;
+        bool grid;
+    };
+    const Axis &along(int d) const { return axis_[std::size_t(d)]; }
+    int findCell(int d) const
+    {
+        for (int cell = 0; cell < BoardSize; ++cell)
+            if (d >= device(cell * CellPixels) && d < device((cell + 1) * CellPixels))
+                return cell;
+        return -1;
+    }
+    int findSquare(int d) const
+    {
+        for (int square = 0; square < BoardSize * BoxSize; ++square)
+            if (d >= device(square * SubCellSize) && d < device((square + 1) * SubCellSize))
+                return square;
+        return -1;
+    }
     int device(int v) const { return int(std::floor(v * ratio_ + 0.5)); }
     // Whether device pixel d lies on a line w logical pixels wide centred on logical pixel p.
     bool onLine(int d, int p, int w) const
@@ -166,6 +183,7 @@ private:
     int side_;
     std::vector<Text> texts_;
     std::vector<Kind> kinds_;
+    std::vector<Axis> axis_;
 };
 
 namespace layout_detail {
