@@ -5,12 +5,9 @@
 #include "accessibility/form_accessible.h"
 #include "board_clipboard.h"
 #include "board_file.h"
-#include "command_table.h"
 #include "conflicts.h"
 #include "drawing/board_geometry.h"
 #include "drawing/board_paper.h"
-#include "drawing/hit_test.h"
-#include "drawing/step_links.h"
 #include "every_step_window.h"
 #include "help.h"
 #include "hint_box.h"
@@ -23,19 +20,12 @@
 #include "window_menu.h"
 #include "window_style.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QFile>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
-#include <QtMath>
-
-#include <utility>
 
 namespace {
 
@@ -50,13 +40,6 @@ QLineEdit *addEdit(QWidget *form, const char *name, int left, int top)
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(left, top, 73, 21);
     return edit;
-}
-
-constexpr Qt::KeyboardModifiers ColourPressModifiers = Qt::ControlModifier | Qt::AltModifier;
-
-bool inEditBox()
-{
-    return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
 }
 
 } // namespace
@@ -172,69 +155,6 @@ void TForm1::Button6Click()
     Edit2->setText(QString::number(CountConflicts()));
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton Button, int X, int Y)
-{
-    const std::optional<THit> hit = HitTest(X, Y);
-    if (!hit)
-        return; // off the board: there is no cell to edit
-    const Press press = Button == Qt::LeftButton ? Press::Left
-        : Button == Qt::RightButton              ? Press::Right
-                                                 : Press::Middle;
-    showOutcome(game_.press(press, hit->Col, hit->Row, hit->Digit));
-}
-
-// A left or right press with Ctrl and Alt held paints what it lands on; it echoes nothing.
-void TForm1::colourPress(Qt::MouseButton button, int x, int y)
-{
-    if (const std::optional<THit> hit = HitTest(x, y))
-        showOutcome(game_.colourPress(
-            button == Qt::LeftButton ? Press::Left : Press::Right, hit->Col, hit->Row, hit->Digit));
-}
-
-void TForm1::mousePressEvent(QMouseEvent *event)
-{
-    const Qt::MouseButton button = event->button();
-    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
-        return;
-    const QPointF at = event->position();
-    if (event->modifiers().testFlags(ColourPressModifiers) && button != Qt::MiddleButton) {
-        guarded([&] { colourPress(button, qFloor(at.x()), qFloor(at.y())); });
-        return;
-    }
-    guarded([&] { FormMouseDown(button, qFloor(at.x()), qFloor(at.y())); });
-}
-
-void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // The second press of a double click arrives as a double-click event.
-    mousePressEvent(event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent *event)
-{
-    const KeyCommand command = keyCommand(event->key(), event->modifiers());
-    // An edit box keeps every key it does not use for itself, but the one that leaves it.
-    if (command.command == Command::None || (inEditBox() && command.command != Command::ToBoard)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    guarded([&] { runCommand(command.command, command.digit); });
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // A button would take the arrows to move the focus; the board's keys go to the board.
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (keyCommand(key->key(), key->modifiers()).command != Command::None) {
-            setFocus(Qt::OtherFocusReason);
-            keyPressEvent(key);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void TForm1::runCommand(Command command, int digit)
 {
     switch (command) {
@@ -340,13 +260,6 @@ void TForm1::showOutcome(const Outcome &outcome)
         sayGivenStands(*outcome.givenKept);
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (const std::optional<CellPosition> given = std::exchange(givenToExplain_, std::nullopt))
-        sayGivenStands(*given);
-    QWidget::mouseReleaseEvent(event);
-}
-
 // Over the board, at the given's cell, so that nothing in the window moves.
 void TForm1::sayGivenStands(CellPosition cell)
 {
@@ -367,89 +280,4 @@ void TForm1::exportPicture()
 {
     if (const std::optional<QString> name = pictureDialog_->execute(this))
         saveBoardPicture(*name, Board, devicePixelRatioF());
-}
-
-void TForm1::showContextMenu(QPoint at)
-{
-    if (!contextMenu_)
-        contextMenu_ = makeContextMenu(
-            this,
-            [this](Command command, int digit) { guarded([&] { runCommand(command, digit); }); },
-            [this](solver::Level level) { guarded([&] { newPuzzle(level); }); });
-    updateContextMenu(contextMenu_, game_);
-    contextMenu_->popup(mapToGlobal(at));
-}
-
-void TForm1::contextMenuEvent(QContextMenuEvent *event)
-{
-    if (event->reason() == QContextMenuEvent::Mouse) {
-        // A right press on the board places a digit, and one made while the
-        // window holds the mouse for the left button belongs to that press.
-        const bool onBoard = QRect(0, 0, BoardPixels, BoardPixels).contains(event->pos());
-        if (onBoard || !rect().contains(event->pos())
-            || QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
-            return;
-    }
-    const CellPosition cursor = game_.cursor();
-    showContextMenu(event->reason() == QContextMenuEvent::Mouse
-            ? event->pos()
-            : QPoint(cursor.col, cursor.row) * CellPixels);
-}
-
-void TForm1::DrawCell(int Col, int Row, int Size)
-{
-    // Everything the game decides about the cell's look, decided here once.
-    const CellLook look { .cell = game_.shownCell(Col, Row),
-        .given = game_.givenAt(Col, Row),
-        .cursorHere = game_.cursorShown() && game_.cursor() == CellPosition { Col, Row },
-        .tint = game_.tintAt(Col, Row),
-        .step = game_.stepLookAt(Col, Row),
-        .colours = game_.coloursAt(Col, Row) };
-    update(picture_.draw(Col, Row, Size, look));
-}
-
-void TForm1::DrawBoard()
-{
-    for (int col = 0; col < BoardSize; ++col)
-        for (int row = 0; row < BoardSize; ++row)
-            DrawCell(col, row, SubCellSize);
-}
-
-void TForm1::renewBoardImage()
-{
-    for (const CellPosition &cell : picture_.renew(devicePixelRatioF()))
-        DrawCell(cell.col, cell.row, SubCellSize);
-    update();
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::PaletteChange)
-        followTheme();
-    QWidget::changeEvent(event);
-}
-
-void TForm1::followTheme()
-{
-    if (palette().color(QPalette::Window) != buttonFaceColor()) {
-        QPalette buttonFace = palette();
-        buttonFace.setColor(QPalette::Window, buttonFaceColor());
-        setPalette(buttonFace); // comes back here with nothing left to set
-        return;
-    }
-    renewBoardImage();
-}
-
-void TForm1::paintEvent(QPaintEvent *)
-{
-    // Moved to a screen of another scale: draw for it.
-    if (picture_.image().devicePixelRatio() != devicePixelRatioF())
-        renewBoardImage();
-    QPainter(this).drawImage(0, 0, shownBoardImage());
-}
-
-QImage TForm1::shownBoardImage() const
-{
-    const std::vector<StepLink> links = game_.shownLinks();
-    return links.empty() ? picture_.image() : withLinks(picture_.image(), links);
 }
