@@ -15,6 +15,7 @@
 #include "step.h"
 #include "step_look.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -162,8 +163,8 @@ public:
     Outcome colourPress(Press button, int col, int row, int digit);
 
 private:
-    template<typename Edit>
-    Outcome change(Edit edit);
+    // One undo step for what edit does to the board and its colours.
+    Outcome change(const std::function<void()> &edit);
     Outcome replaceBoard(const TBoard &board);
     Outcome undo(bool back);
     Outcome editAtCursor(Command command, int digit);
