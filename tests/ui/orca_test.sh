@@ -105,7 +105,7 @@ matches() { # <said> <expected>, each one utterance a line
 launch_orca='
 import sys
 from orca import debug
-debug.debugLevel = debug.LEVEL_ALL
+debug.debugLevel = debug.LEVEL_INFO # its speech, and little else
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 from orca import orca
@@ -166,7 +166,7 @@ in_session() {
         has_spoken() {
             [ "$(utterances_from "$from" | wc -l)" -ge "$(wc -l <<<"${spoken[i]}")" ]
         }
-        poll 30 has_spoken || true
+        poll 10 has_spoken || true
         quiet
         said=$(utterances_from "$from")
         if matches "$said" "${spoken[i]}"; then
