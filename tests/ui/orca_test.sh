@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The board with a real screen reader: starts Debian's Orca and the program
-# on a private X server and D-Bus session, presses keys as a user would, and
-# compares what Orca speaks after each key, read from Orca's debug log, with
-# what a blind user should hear.
+# The board and the workbench's windows with a real screen reader: starts
+# Debian's Orca and the program on a private X server and D-Bus session,
+# presses keys as a user would, and compares what Orca speaks after each key,
+# read from Orca's debug log, with what a blind user should hear.
 # Usage: orca_test.sh <sudoku-aid>
 set -euo pipefail
 
@@ -33,7 +33,9 @@ after ctrl+n $'left control \nnew puzzle, [0-9]+ digits\\.'
 # the path's first step. Row 1 then has r1c1 alone empty: its second, a full
 # house. Every step now lists the hidden singles first, each of box 1's four
 # digits once (a row or a column finds the same placement again), under their
-# technique's line. Closing a window puts the focus back on the board's cell.
+# technique's line, "Hidden single (4)". Closing a window (Escape; Alt+C, its
+# Close button) puts the focus back on the cursor's cell, r1c1 since
+# Ctrl+Home above, empty in this puzzle.
 puzzle=..4678912..2195348198342567859761423426853791713924856961537284287419635345286179
 back_on_board=$'Form1\\.\nBoard\\.\ntable with 9 rows 9 columns\nrow 1, column 1: empty\\.'
 after ctrl+v $'left control \npuzzle pasted, 77 digits\\.'
@@ -71,22 +73,22 @@ utterances_from() {
 speech_lines() { grep -c ' - SPEECH OUTPUT: ' "$log" || true; }
 logged() { grep -q -- "$1" "$log" 2>/dev/null; }
 
-# Waits until Orca has said nothing new for half a second: all of one key's
-# speech, once the utterances expected have come.
+# Waits until Orca has said nothing new for 0.4 s, by the clock (a busy
+# machine stretches sleeps): all of one key's speech, once what is expected
+# has come. At most 30 s.
 quiet() {
-    local before after still=0
+    local before after now since=${EPOCHREALTIME/./} end
+    end=$((since + 30000000))
     before=$(speech_lines)
-    for _ in $(seq 300); do
-        sleep 0.1
-        after=$(speech_lines)
-        if [ "$after" = "$before" ]; then
-            still=$((still + 1))
-            [ "$still" -lt 5 ] || return 0
-        else
-            still=0 before=$after
+    while sleep 0.05; do
+        after=$(speech_lines) now=${EPOCHREALTIME/./}
+        if [ "$after" != "$before" ]; then
+            before=$after since=$now
+        elif [ $((now - since)) -ge 400000 ]; then
+            return 0
         fi
+        [ "$now" -lt "$end" ] || return 1
     done
-    return 1
 }
 
 matches() { # <said> <expected>, each one utterance a line
