@@ -125,6 +125,7 @@ void EveryStepWindow::refill()
         note_->setText(tr("%n steps.", nullptr, int(steps_.size())));
     apply_->setEnabled(false);
     show_(game_.hideStep());
+    tellFocusedLine(list_); // made again under the focus, as after Alt+A
 }
 
 const solver::Step *EveryStepWindow::stepOf(const QTreeWidgetItem *item) const
