@@ -1,5 +1,6 @@
 #include "every_step_window.h"
 
+#include "accessibility/focused_line.h"
 #include "drawing/board_geometry.h"
 #include "explanation.h"
 #include "side_window.h"
@@ -45,6 +46,7 @@ EveryStepWindow::EveryStepWindow(QWidget *mainWindow, Game &game, ShowOutcome sh
     list_->setAccessibleName(tr("Every step available now, by technique"));
     list_->setHeaderHidden(true);
     list_->setUniformRowHeights(true);
+    tellFocusedLineOnFocus(list_);
     apply_->setObjectName(QStringLiteral("EveryStepApply"));
     apply_->setAccessibleDescription(tr("Make the chosen step, as Apply of a hint does"));
     auto *buttons = new QDialogButtonBox(this);
@@ -83,6 +85,7 @@ void EveryStepWindow::boardChanged()
 
 void EveryStepWindow::hideEvent(QHideEvent *event)
 {
+    returnToMainWindow(this);
     show_(game_.hideStep());
     QWidget::hideEvent(event);
 }
@@ -122,6 +125,7 @@ void EveryStepWindow::refill()
         note_->setText(tr("%n steps.", nullptr, int(steps_.size())));
     apply_->setEnabled(false);
     show_(game_.hideStep());
+    tellFocusedLine(list_); // made again under the focus, as after Alt+A
 }
 
 const solver::Step *EveryStepWindow::stepOf(const QTreeWidgetItem *item) const

@@ -1,5 +1,6 @@
 #include "path_window.h"
 
+#include "accessibility/focused_line.h"
 #include "drawing/board_geometry.h"
 #include "path_summary_text.h"
 #include "path_worker.h"
@@ -52,6 +53,7 @@ PathWindow::PathWindow(QWidget *form, Game &game, ShowOutcome show)
     list_->setObjectName(QStringLiteral("PathSteps"));
     list_->setAccessibleName(pathWindowText(QT_TRANSLATE_NOOP("PathWindow", "Steps to the end")));
     list_->setWordWrap(true);
+    tellFocusedLineOnFocus(list_);
     goTo_->setObjectName(QStringLiteral("GoToStep"));
     goTo_->setEnabled(false);
     auto *close = new QPushButton(QCoreApplication::translate("TForm1", "&Close"), this);
@@ -126,6 +128,7 @@ void PathWindow::showFound(const PathFound &found)
     for (std::size_t i = 0; i < found.lines.size(); ++i)
         list_->addItem(
             QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(found.lines[i])));
+    tellFocusedLine(list_); // the lines came after the focus
 }
 
 void PathWindow::stepChosen(int row)
@@ -151,6 +154,7 @@ void PathWindow::goToChosen()
 
 void PathWindow::hideEvent(QHideEvent *event)
 {
+    returnToMainWindow(this);
     if (worker_->working()) {
         worker_->cancel();
         workedOutFor_.reset(); // worked out again when it opens

@@ -1,5 +1,6 @@
 #include "side_window.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -58,4 +59,13 @@ void placeBesideMainWindow(QWidget *window, QSize wanted, const QWidget *main, Q
     const QRect place = besideMainWindow(
         wanted.grownBy(frame), main->frameGeometry(), board, main->screen()->availableGeometry());
     window->setGeometry(place.marginsRemoved(frame));
+}
+
+void returnToMainWindow(QWidget *window)
+{
+    // By the time it is hidden Qt may have taken the keys from it already, and given them none.
+    const QWidget *active = QApplication::activeWindow();
+    QWidget *main = window->parentWidget();
+    if (main && main->isVisible() && (active == nullptr || active == window))
+        main->activateWindow();
 }

@@ -22,6 +22,7 @@ struct CellEvent
 
 inline std::vector<CellEvent> heard;
 inline std::vector<QString> newsHeard; // the notifications shown, in order
+inline std::vector<QString> focusHeard; // the names of all that was told to take the focus
 inline const QObject *listenedForm = nullptr;
 
 // A notification shown in a status bar of the window: what a screen reader speaks at once.
@@ -41,6 +42,9 @@ inline bool hearNews(QAccessibleEvent *event)
 
 inline void hear(QAccessibleEvent *event)
 {
+    if (QAccessibleInterface *focused
+        = event->type() == QAccessible::Focus ? event->accessibleInterface() : nullptr)
+        focusHeard.push_back(focused->text(QAccessible::Name));
     if (hearNews(event))
         return;
     QAccessibleInterface *cell = event->accessibleInterface();
@@ -97,6 +101,7 @@ protected:
     {
         heard.clear();
         newsHeard.clear();
+        focusHeard.clear();
         listenedForm = form.get();
         setAccessibilityActive(true);
         previousHandler_ = QAccessible::installUpdateHandler(hear);

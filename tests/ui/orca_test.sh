@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The board with a real screen reader: starts Debian's Orca and the program
-# on a private X server and D-Bus session, presses keys as a user would, and
-# compares what Orca speaks after each key, read from Orca's debug log, with
-# what a blind user should hear.
+# The board and the workbench's windows with a real screen reader: starts
+# Debian's Orca and the program on a private X server and D-Bus session,
+# presses keys as a user would, and compares what Orca speaks after each key,
+# read from Orca's debug log, with what a blind user should hear.
 # Usage: orca_test.sh <sudoku-aid>
 set -euo pipefail
 
@@ -14,18 +14,39 @@ done
 
 # Each key and, one a line, what Orca speaks after it: extended regular
 # expressions for whole utterances, the key's own echo first where Orca gives one.
-keys=(F6 Right Down End 5 ctrl+z shift+4 ctrl+Home ctrl+n)
-declare -A spoken=(
-    [F6]=$'F6 \nBoard\\.\ntable with 9 rows 9 columns\nrow 1, column 1: empty\\.'
-    [Right]='row 1, column 2: empty\.'
-    [Down]='row 2, column 2: empty\.'
-    [End]='row 2, column 9: empty\.'
-    [5]=$'5 \nrow 2, column 9: 5\\.'
-    [ctrl+z]=$'left control \nrow 2, column 9: empty\\.'
-    [shift+4]=$'left shift \ndollar \nrow 2, column 9: empty, pencil mark 4\\.'
-    [ctrl+Home]=$'left control \nrow 1, column 1: empty\\.'
-    [ctrl+n]=$'left control \nnew puzzle, [0-9]+ digits\\.'
-)
+keys=() spoken=()
+after() { keys+=("$1") spoken+=("$2"); }
+after F6 $'F6 \nBoard\\.\ntable with 9 rows 9 columns\nrow 1, column 1: empty\\.'
+after Right 'row 1, column 2: empty\.'
+after Down 'row 2, column 2: empty\.'
+after End 'row 2, column 9: empty\.'
+after 5 $'5 \nrow 2, column 9: 5\\.'
+after ctrl+z $'left control \nrow 2, column 9: empty\\.'
+after shift+4 $'left shift \ndollar \nrow 2, column 9: empty, pencil mark 4\\.'
+after ctrl+Home $'left control \nrow 1, column 1: empty\\.'
+after ctrl+n $'left control \nnew puzzle, [0-9]+ digits\\.'
+
+# The workbench's windows on a puzzle whose steps are known by hand: the
+# newspaper puzzle's solution less r1c1, r1c2, r2c1 and r2c2 (5, 3, 6, 7).
+# No group has one empty cell, so no full house; the ladder scans box 1 first,
+# digits from 1, and there 3 fits only in r1c2 (row 2 and column 1 hold a 3):
+# the path's first step. Row 1 then has r1c1 alone empty: its second, a full
+# house. Every step now lists the hidden singles first, each of box 1's four
+# digits once (a row or a column finds the same placement again), under their
+# technique's line, "Hidden single (4)". Closing a window (Escape; Alt+C, its
+# Close button) puts the focus back on the cursor's cell, r1c1 since
+# Ctrl+Home above, empty in this puzzle.
+puzzle=..4678912..2195348198342567859761423426853791713924856961537284287419635345286179
+back_on_board=$'Form1\\.\nBoard\\.\ntable with 9 rows 9 columns\nrow 1, column 1: empty\\.'
+after ctrl+v $'left control \npuzzle pasted, 77 digits\\.'
+after ctrl+j $'left control \nSolution path\\.\nSteps to the end\\.\nList with 4 items\\.
+1\\. Hidden single: r1c2 = 3\\.'
+after Down '2\. Full house: r1c1 = 5\.'
+after Escape $'escape \n'"$back_on_board"
+after ctrl+shift+j $'left control \nleft shift \nEvery step\\.
+Every step available now, by technique tree\nHidden single \\(4\\) expanded\\.'
+after Down 'in box 1: r1c2=3\.'
+after alt+c $'left alt \n'"$back_on_board"
 
 pids=()
 cleanup() {
@@ -52,17 +73,22 @@ utterances_from() {
 speech_lines() { grep -c ' - SPEECH OUTPUT: ' "$log" || true; }
 logged() { grep -q -- "$1" "$log" 2>/dev/null; }
 
-# Waits until Orca has said nothing new for a second: all of one key's speech.
+# Waits until Orca has said nothing new for 0.4 s, by the clock (a busy
+# machine stretches sleeps): all of one key's speech, once what is expected
+# has come. At most 30 s.
 quiet() {
-    local before after
+    local before after now since=${EPOCHREALTIME/./} end
+    end=$((since + 30000000))
     before=$(speech_lines)
-    for _ in $(seq 30); do
-        sleep 1
-        after=$(speech_lines)
-        [ "$after" = "$before" ] && return 0
-        before=$after
+    while sleep 0.05; do
+        after=$(speech_lines) now=${EPOCHREALTIME/./}
+        if [ "$after" != "$before" ]; then
+            before=$after since=$now
+        elif [ $((now - since)) -ge 400000 ]; then
+            return 0
+        fi
+        [ "$now" -lt "$end" ] || return 1
     done
-    return 1
 }
 
 matches() { # <said> <expected>, each one utterance a line
@@ -81,7 +107,7 @@ matches() { # <said> <expected>, each one utterance a line
 launch_orca='
 import sys
 from orca import debug
-debug.debugLevel = debug.LEVEL_ALL
+debug.debugLevel = debug.LEVEL_INFO # its speech, and little else
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 from orca import orca
@@ -89,6 +115,16 @@ manager = orca.getSettingsManager()
 manager.activate(sys.argv[2], {})
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
+'
+
+# Holds the puzzle on the clipboard for Ctrl+V, with Orca's own GTK, until it is ended.
+own_clipboard='
+import sys, gi
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gdk, Gtk
+Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).set_text(sys.argv[1], -1)
+print("ready", flush=True)
+Gtk.main()
 '
 
 in_session() {
@@ -100,6 +136,11 @@ in_session() {
     python=$(head -n 1 "$(command -v orca)" | sed 's/^#! *//') # Orca's own interpreter
     $python -c "$launch_orca" "$log" "$work/prefs" >"$work/orca.out" 2>&1 &
     pids+=($!)
+    NO_AT_BRIDGE=1 $python -c "$own_clipboard" "$puzzle" >"$work/clipboard.out" 2>&1 &
+    pids+=($!)
+    clipboard_held() { grep -q ready "$work/clipboard.out"; }
+    poll 30 clipboard_held \
+        || { echo "orca_test: the clipboard was not taken:"; cat "$work/clipboard.out"; return 1; }
     if ! poll 60 logged "ORCA: Startup complete"; then
         echo "orca_test: Orca did not start:"
         tail -n 5 "$work/orca.out" "$log"
@@ -120,21 +161,21 @@ in_session() {
         || { echo "orca_test: Orca did not find the window"; return 1; }
     quiet
 
-    local failed=0 key from said
-    for key in "${keys[@]}"; do
+    local failed=0 i from said
+    for i in "${!keys[@]}"; do
         from=$(($(wc -l <"$log") + 1))
-        xdotool key "$key"
+        xdotool key "${keys[i]}"
         has_spoken() {
-            [ "$(utterances_from "$from" | wc -l)" -ge "$(wc -l <<<"${spoken[$key]}")" ]
+            [ "$(utterances_from "$from" | wc -l)" -ge "$(wc -l <<<"${spoken[i]}")" ]
         }
-        poll 30 has_spoken || true
+        poll 10 has_spoken || true
         quiet
         said=$(utterances_from "$from")
-        if matches "$said" "${spoken[$key]}"; then
-            printf '%-9s %s\n' "$key" "$(paste -sd '|' <<<"$said")"
+        if matches "$said" "${spoken[i]}"; then
+            printf '%-12s %s\n' "${keys[i]}" "$(paste -sd '|' <<<"$said")"
         else
             printf 'orca_test: after %s Orca said:\n%s\nexpected:\n%s\n' \
-                "$key" "$said" "${spoken[$key]}"
+                "${keys[i]}" "$said" "${spoken[i]}"
             failed=1
         fi
     done

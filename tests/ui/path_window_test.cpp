@@ -185,7 +185,8 @@ TEST_F(PathWindowTest, AChangeOfTheBoardWorksThePathOutAgain)
     EXPECT_EQ(lines(),
         QStringList(
             { "1. Full house: r1c1 = 5", "2. Full house: r2c1 = 6", "3. Full house: r2c2 = 7" }));
-    EXPECT_EQ(steps()->currentRow(), -1);
+    // The choice is gone: the focus stands on the first line for the screen reader, unchosen.
+    EXPECT_TRUE(steps()->selectedItems().isEmpty());
     EXPECT_EQ(pictureMismatches(), ""); // the board's own picture, the new digit on it
 }
 

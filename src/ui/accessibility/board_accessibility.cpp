@@ -4,6 +4,7 @@
 #include "drawing/board_geometry.h"
 #include "game.h"
 
+#include <QFocusEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,6 +71,7 @@ BoardAccessibility::BoardAccessibility(QWidget *window, const Game &game)
     , game_(game)
 {
     setObjectName(QStringLiteral("BoardAccessibility"));
+    window->installEventFilter(this);
 }
 
 BoardAccessibility::~BoardAccessibility()
@@ -147,6 +149,16 @@ void BoardAccessibility::cursorMoved() const
         return;
     if (const std::optional<CellPosition> cell = focusedCell())
         tell(cell->col, cell->row, QAccessible::Focus);
+}
+
+// Qt tells of the window's focus after this, and a screen reader reads the last
+// it is told: the cell goes once that is done.
+bool BoardAccessibility::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
+        QTimer::singleShot(0, this, [this] { cursorMoved(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void BoardAccessibility::tell(int col, int row, QAccessible::Event what) const

@@ -53,6 +53,10 @@ public:
     QAccessibleInterface *newsNote() const;
     QString news() const { return news_; }
 
+protected:
+    // The window taking the keys back, from another window, tells the cursor's cell again.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void tell(int col, int row, QAccessible::Event what) const;
     void tellNews(const QString &sentence);
