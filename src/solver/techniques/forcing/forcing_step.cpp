@@ -58,12 +58,15 @@ namespace {
             needed[fact] = 1;
             if (++count > most)
                 return { {}, false, true };
-            int parents = 0;
+            // One fact that strikes several places of a digit in a group is one premise: the
+            // places form a grouped node.
+            int parent = Implications::NoFact;
             branch.forEachParent(fact, [&](int reason) {
                 open.push_back(reason);
-                ++parents;
+                behind.linear
+                    = behind.linear && (parent == Implications::NoFact || reason == parent);
+                parent = reason;
             });
-            behind.linear = behind.linear && parents <= 1;
         }
         for (std::size_t i = 0; i < needed.size(); ++i) {
             if (needed[i])
@@ -72,17 +75,22 @@ namespace {
         return behind;
     }
 
-    // The mark that `from` struck and that left `to` as a single.
+    // The marks that `from` struck and that left `to` as a single: the places of the digit in
+    // the group of `to` that it took, one cell or a grouped node.
     ChainNode struckBetween(const Implications &branch, int from, int to)
     {
         const Fact &fact = branch.facts()[to];
         if (fact.reason == Reason::HiddenSingle || fact.reason == Reason::Locked) {
+            ChainNode struck { {}, fact.digit };
             for (int cell : Units.cells[fact.unit]) {
                 const bool place = fact.reason == Reason::HiddenSingle ? cell != fact.cell
                                                                        : !inUnit(cell, fact.other);
                 if (place && branch.struckBy(cell, fact.digit) == from)
-                    return { { cell }, fact.digit };
+                    struck.cells.push_back(cell);
             }
+            std::sort(struck.cells.begin(), struck.cells.end());
+            if (!struck.cells.empty())
+                return struck;
         }
         for (int digit = 1; digit <= DigitCount; ++digit) {
             if (digit != fact.digit && branch.struckBy(fact.cell, digit) == from)

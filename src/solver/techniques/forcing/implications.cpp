@@ -7,8 +7,9 @@
 
 namespace solver {
 
-Implications::Implications(const Grid &digits, const Candidates &marks)
+Implications::Implications(const Grid &digits, const Candidates &marks, Links links)
     : base_(&marks)
+    , links_(links)
     , digits_(digits)
     , marks_(marks)
 {
@@ -125,7 +126,7 @@ void Implications::strike(int cell, int digit, int by)
         contradiction_ = { Clash::EmptyCell, cell, 0, 0 };
         return;
     }
-    if (digitCount(marks_[cell]) == 1)
+    if (digitCount(marks_[cell]) == 1 && nakedByOne(cell))
         pending_.push_back(
             { std::uint8_t(cell), std::uint8_t(firstDigit(marks_[cell])), Reason::NakedSingle, 0 });
     lookForSingles(cell, digit);
@@ -149,6 +150,8 @@ void Implications::lookForSingles(int cell, int digit)
             lookForLock(unit, digit);
             continue;
         }
+        if (!struckByOne(Units.cells[unit], digit, [](int) { return true; }))
+            continue;
         for (int other : digitCells(marks_, unit, digit))
             pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
                 std::uint8_t(unit) });
@@ -178,7 +181,9 @@ void Implications::lookForLock(int unit, int digit)
         other = rowOf(first);
     else if (unit >= FirstBoxUnit && oneColumn)
         other = FirstColumnUnit + colOf(first);
-    if (other >= 0 && places_[other][digit] > count)
+    const auto outside = [&](int cell) { return !inUnit(cell, other); };
+    if (other >= 0 && places_[other][digit] > count
+        && struckByOne(Units.cells[unit], digit, outside))
         pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
             std::uint8_t(unit), std::uint8_t(other) });
 }
@@ -209,6 +214,30 @@ void Implications::lockDigitOf(Fact fact)
         if (!contradicted() && std::find(own.begin(), own.end(), cell) == own.end())
             strike(cell, fact.digit, index);
     }
+}
+
+template<typename Cells, typename Picked>
+bool Implications::struckByOne(const Cells &cells, int digit, Picked &&picked) const
+{
+    if (links_ == Links::Any)
+        return true;
+    int by = NoFact;
+    for (int cell : cells) {
+        const bool struck = ((*base_)[cell] & ~marks_[cell] & digitBit(digit)) != 0;
+        if (!struck || !picked(cell))
+            continue;
+        if (by != NoFact && struckBy_[cell][digit] != by)
+            return false;
+        by = struckBy_[cell][digit];
+    }
+    return true;
+}
+
+// A single of a cell follows from one fact alone only where the position gives the cell two
+// digits: no fact strikes two digits of one cell but the one placed there.
+bool Implications::nakedByOne(int cell) const
+{
+    return links_ == Links::Any || digitCount((*base_)[cell]) == 2;
 }
 
 std::vector<int> Implications::groupOf(int fact) const

@@ -15,7 +15,8 @@
 // reason it follows, so the branch can be written down and checked; so is a
 // digit locked where a box meets a line (a grouped node). A nested
 // branch also strikes, when singles stall, a digit whose own branch (by
-// singles) runs into a contradiction.
+// singles) runs into a contradiction. A linear branch takes only the singles
+// and locked digits that follow from one fact alone: each link of a forcing chain.
 namespace solver {
 
 enum class Reason : std::uint8_t { Assumed, NakedSingle, HiddenSingle, Nested, Locked };
@@ -45,7 +46,8 @@ public:
     // NoFact: a mark that was already off in the position.
     static constexpr std::int16_t NoFact = -1;
 
-    Implications(const Grid &digits, const Candidates &marks);
+    enum class Links { Any, Single };
+    Implications(const Grid &digits, const Candidates &marks, Links links = Links::Any);
 
     // Places the digit and deduces until nothing more follows or a contradiction;
     // nested, tries branches of its own from cells of up to `nestedUpTo` digits.
@@ -105,8 +107,14 @@ private:
     void lookForLock(int unit, int digit);
     void strike(int cell, int digit, int by);
     void lookForSingles(int cell, int digit);
+    // Whether the marks of the digit in the cells that the test picks, which the position
+    // has and the branch struck, were all struck by one fact (always, for Links::Any).
+    template<typename Cells, typename Picked>
+    bool struckByOne(const Cells &cells, int digit, Picked &&picked) const;
+    bool nakedByOne(int cell) const;
 
     const Candidates *base_; // the marks of the position
+    Links links_;
     Grid digits_;
     Candidates marks_;
     std::array<DigitSet, UnitCount> placed_ {};
