@@ -85,7 +85,11 @@ namespace {
             for (int cell : Units.cells[fact.unit]) {
                 const bool place = fact.reason == Reason::HiddenSingle ? cell != fact.cell
                                                                        : !inUnit(cell, fact.other);
-                if (place && branch.struckBy(cell, fact.digit) == from)
+                const int by = branch.struckBy(cell, fact.digit);
+                const bool taken = fact.via != Implications::NoFact
+                    ? by != Implications::NoFact && branch.takes(from, cell, fact.digit)
+                    : by == from;
+                if (place && taken)
                     struck.cells.push_back(cell);
             }
             std::sort(struck.cells.begin(), struck.cells.end());

@@ -118,17 +118,22 @@ void Implications::placeDigitOf(const Fact &fact)
 
 void Implications::strike(int cell, int digit, int by)
 {
-    if (!(marks_[cell] & digitBit(digit)))
+    if (!(marks_[cell] & digitBit(digit))) {
+        // A mark that another fact took first is this one's too: a chain may go on from it.
+        if (links_ == Links::Single && ((*base_)[cell] & digitBit(digit)))
+            linksFromTaken(cell, digit, by);
         return;
+    }
     marks_[cell] &= ~digitBit(digit);
     struckBy_[cell][digit] = std::int16_t(by);
     if (marks_[cell] == 0) {
         contradiction_ = { Clash::EmptyCell, cell, 0, 0 };
         return;
     }
-    if (digitCount(marks_[cell]) == 1 && nakedByOne(cell))
-        pending_.push_back(
-            { std::uint8_t(cell), std::uint8_t(firstDigit(marks_[cell])), Reason::NakedSingle, 0 });
+    const std::int16_t via = digitCount(marks_[cell]) == 1 ? nakedPremise(cell) : NotOne;
+    if (via != NotOne)
+        pending_.push_back({ std::uint8_t(cell), std::uint8_t(firstDigit(marks_[cell])),
+            Reason::NakedSingle, 0, 0, via });
     lookForSingles(cell, digit);
 }
 
@@ -138,24 +143,72 @@ void Implications::lookForSingles(int cell, int digit)
 {
     if (contradicted())
         return;
+    const int by = struckBy_[cell][digit];
     for (int unit : Units.ofCell[cell]) {
         const int left = --places_[unit][digit];
-        if ((placed_[unit] & digitBit(digit)) || left > 3)
+        if (placed_[unit] & digitBit(digit))
             continue;
         if (left == 0) {
             contradiction_ = { Clash::NoPlace, 0, unit, digit };
             return;
         }
-        if (left > 1) {
+        if (links_ == Links::Single) {
+            linkFrom(by, unit, digit);
+        } else if (left == 1) {
+            for (int other : digitCells(marks_, unit, digit))
+                pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
+                    std::uint8_t(unit) });
+        } else if (left <= 3) {
             lookForLock(unit, digit);
-            continue;
         }
-        if (!struckByOne(Units.cells[unit], digit, [](int) { return true; }))
-            continue;
-        for (int other : digitCells(marks_, unit, digit))
-            pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
-                std::uint8_t(unit) });
     }
+}
+
+void Implications::linksFromTaken(int cell, int digit, int by)
+{
+    for (int unit : Units.ofCell[cell]) {
+        if (!(placed_[unit] & digitBit(digit)))
+            linkFrom(by, unit, digit);
+    }
+}
+
+// What the fact alone leaves the group of the places the position gives the digit: one place,
+// which takes the digit, or the places in one box and line, which lock it there (a grouped
+// node), though other facts may have taken some of them since.
+void Implications::linkFrom(int by, int unit, int digit)
+{
+    std::array<int, BoardSize> left {};
+    int count = 0;
+    for (int cell : Units.cells[unit]) {
+        if (((*base_)[cell] & digitBit(digit)) && !takes(by, cell, digit))
+            left[std::size_t(count++)] = cell;
+    }
+    const int first = left[0];
+    if (count == 1 && (marks_[first] & digitBit(digit)))
+        pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::HiddenSingle,
+            std::uint8_t(unit), 0, std::int16_t(by) });
+    if (count < 2 || count > 3)
+        return;
+    const auto all = [&](auto same) {
+        return std::all_of(
+            left.begin(), left.begin() + count, [&](int cell) { return same(cell); });
+    };
+    int other = -1;
+    if (unit < FirstBoxUnit && all([&](int cell) { return boxOf(cell) == boxOf(first); }))
+        other = FirstBoxUnit + boxOf(first);
+    else if (unit >= FirstBoxUnit && all([&](int cell) { return rowOf(cell) == rowOf(first); }))
+        other = rowOf(first);
+    else if (unit >= FirstBoxUnit && all([&](int cell) { return colOf(cell) == colOf(first); }))
+        other = FirstColumnUnit + colOf(first);
+    if (other < 0)
+        return;
+    // The node is every place the position gives the digit where the two groups meet.
+    int meet = 0;
+    for (int cell : Units.cells[unit])
+        meet += ((*base_)[cell] & digitBit(digit)) && inUnit(cell, other);
+    if (meet == count)
+        pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
+            std::uint8_t(unit), std::uint8_t(other), std::int16_t(by) });
 }
 
 // The unit's two or three places of the digit may all lie in one box, or all in one line of
@@ -181,9 +234,7 @@ void Implications::lookForLock(int unit, int digit)
         other = rowOf(first);
     else if (unit >= FirstBoxUnit && oneColumn)
         other = FirstColumnUnit + colOf(first);
-    const auto outside = [&](int cell) { return !inUnit(cell, other); };
-    if (other >= 0 && places_[other][digit] > count
-        && struckByOne(Units.cells[unit], digit, outside))
+    if (other >= 0 && places_[other][digit] > count)
         pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
             std::uint8_t(unit), std::uint8_t(other) });
 }
@@ -198,14 +249,18 @@ void Implications::lockDigitOf(Fact fact)
     const auto inOther
         = [&](int cell) { return std::find(others.begin(), others.end(), cell) != others.end(); };
     int count = 0;
+    bool outside = false;
     for (int cell : Units.cells[fact.unit]) {
         if (!(marks_[cell] & digitBit(fact.digit)))
             continue;
-        if (!inOther(cell))
-            return;
+        outside = outside || !inOther(cell);
         fact.cell = std::uint8_t(count++ == 0 ? cell : fact.cell);
     }
-    if (count < 2 || places_[fact.other][fact.digit] == count)
+    // A grouped node that one fact leaves holds though others took some of its places since,
+    // and a chain may go on from the marks it takes though others took them first.
+    if (fact.via == NoFact && (outside || count < 2 || places_[fact.other][fact.digit] == count))
+        return;
+    if (fact.via != NoFact && lockedAlready(fact))
         return;
     const int index = int(facts_.size());
     facts_.push_back(fact);
@@ -216,28 +271,35 @@ void Implications::lockDigitOf(Fact fact)
     }
 }
 
-template<typename Cells, typename Picked>
-bool Implications::struckByOne(const Cells &cells, int digit, Picked &&picked) const
+// A single of a cell follows from one fact alone only where the position gives the cell two
+// digits: no fact takes two digits of one cell but the one placed there.
+std::int16_t Implications::nakedPremise(int cell) const
 {
     if (links_ == Links::Any)
-        return true;
-    int by = NoFact;
-    for (int cell : cells) {
-        const bool struck = ((*base_)[cell] & ~marks_[cell] & digitBit(digit)) != 0;
-        if (!struck || !picked(cell))
-            continue;
-        if (by != NoFact && struckBy_[cell][digit] != by)
-            return false;
-        by = struckBy_[cell][digit];
-    }
-    return true;
+        return NoFact;
+    if (digitCount((*base_)[cell]) != 2)
+        return NotOne;
+    return struckBy_[cell][firstDigit((*base_)[cell] & ~marks_[cell])];
 }
 
-// A single of a cell follows from one fact alone only where the position gives the cell two
-// digits: no fact strikes two digits of one cell but the one placed there.
-bool Implications::nakedByOne(int cell) const
+bool Implications::takes(int fact, int cell, int digit) const
 {
-    return links_ == Links::Any || digitCount((*base_)[cell]) == 2;
+    const Fact &f = facts_[fact];
+    if (f.reason == Reason::Locked)
+        return f.digit == digit && inUnit(cell, f.other) && !inUnit(cell, f.unit);
+    if (f.reason == Reason::Nested)
+        return f.cell == cell && f.digit == digit;
+    if (f.cell == cell)
+        return f.digit != digit;
+    return f.digit == digit && seesEachOther(f.cell, cell);
+}
+
+bool Implications::lockedAlready(const Fact &lock) const
+{
+    return std::any_of(facts_.begin(), facts_.end(), [&](const Fact &fact) {
+        return fact.reason == Reason::Locked && fact.unit == lock.unit && fact.digit == lock.digit
+            && fact.other == lock.other;
+    });
 }
 
 std::vector<int> Implications::groupOf(int fact) const

@@ -30,6 +30,8 @@ struct Fact
     // digit, the group whose places of it all lie in `other`, and `cell` the first of them.
     std::uint8_t unit;
     std::uint8_t other = 0;
+    // In a linear branch, the one fact this one follows from; else -1, read from the marks.
+    std::int16_t via = -1;
 };
 
 // Why a nested branch struck a digit: the facts of its own that the inner
@@ -68,6 +70,10 @@ public:
     void forEachParent(int fact, Visit &&visit) const
     {
         const Fact &f = facts_[fact];
+        if (f.via != NoFact) {
+            visit(f.via);
+            return;
+        }
         const auto add = [&](int cell, int digit) {
             const int by = struckBy_[cell][digit];
             if (((*base_)[cell] & digitBit(digit)) && by != NoFact && by < fact)
@@ -95,6 +101,8 @@ public:
     }
     // The facts that the contradiction follows from directly.
     std::vector<int> contradictionParents() const;
+    // Whether the fact's digit, placed or locked, takes the mark of the digit from the cell.
+    bool takes(int fact, int cell, int digit) const;
     // A locked digit's places: those the position gives it where its two groups meet.
     std::vector<int> groupOf(int fact) const;
 
@@ -107,11 +115,12 @@ private:
     void lookForLock(int unit, int digit);
     void strike(int cell, int digit, int by);
     void lookForSingles(int cell, int digit);
-    // Whether the marks of the digit in the cells that the test picks, which the position
-    // has and the branch struck, were all struck by one fact (always, for Links::Any).
-    template<typename Cells, typename Picked>
-    bool struckByOne(const Cells &cells, int digit, Picked &&picked) const;
-    bool nakedByOne(int cell) const;
+    void linkFrom(int by, int unit, int digit);
+    void linksFromTaken(int cell, int digit, int by);
+    bool lockedAlready(const Fact &lock) const;
+    // For Links::Single, the fact that left the cell one digit, or NotOne; else NoFact.
+    static constexpr std::int16_t NotOne = -2;
+    std::int16_t nakedPremise(int cell) const;
 
     const Candidates *base_; // the marks of the position
     Links links_;
