@@ -17,8 +17,9 @@ using solver::Branch;
 using solver::Deduction;
 using solver::Technique;
 
-// Column 9's 5s lie in r1c9, r4c9 and r5c9; box 6's in r4c9, r5c7 and r5c9. The contradiction
-// that r2c8 = 4 runs into takes fewer facts, but only as a net.
+// HoDoKu's verity over the 5s of column 9 takes eight facts here; a contradiction takes five,
+// through two grouped nodes. The contradiction that r2c8 = 4 runs into takes fewer, but only
+// as a net.
 const char *const FivesOfBoxSix
     = ":0000:x:..4+2.3....7..8....2.81.+7..6..3....9.+98.+32....1..7....3+8..+9..45....8..9....9.."
       "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 665 "
@@ -26,28 +27,30 @@ const char *const FivesOfBoxSix
 
 // Every step found here is a net: no chain of any kind strikes or places a digit.
 const char *const OnlyNets
-    = ":0000:x:6.2.5.........3.42.....2...43..28....1....2........7..5..27...........81...68..27:"
-      "116 318 819 723 527 532 533 733 337 537 338 938 339 839 547 655 359 559 659 959 662 665 "
-      "166 369 569 669 969 673 378 479 381 383 683 387 ::";
+    = ":0000:x:...4.67....71....+6....7..15.94.6.5.+1.......98..5.1.6..3..+6.+1........2.6...6.4.1."
+      ".:211 811 318 219 221 821 921 831 332 237 356 364 366 979 487::";
 
-// Worked out by hand: r4c9 = 5 leaves row 4 its 2 only in r4c7, which takes it from r2c7, so
-// row 2 has 2 only in r2c8; r5c7 = 5 leaves r3c7 only 3, and r3c8 then only 4; r5c9 = 5
-// leaves column 9 its 4 only in r2c9, a peer of r2c8. That last case runs into a
-// contradiction later, but it reaches the verdict first, and is told to there.
-TEST(ForcingChoice, AChainThroughTheFivesOfABoxBeforeAShorterNet)
+// Worked out by hand: r6c3 = 6 leaves row 6 its 2 only in r6c2; that takes column 2's 2 from
+// r9c2, so row 9 has 2 only in r9c7 and r9c8, both in box 9, which loses it from r7c9 and r8c9;
+// column 9 has 2 only in r4c9, which loses its 5, so row 4 has 5 only in r4c4 and r4c5, both
+// in box 5, which loses it from r6c5. Row 6 then has no place for 5: r6c2 and r6c3 are taken.
+TEST(ForcingChoice, AChainThroughGroupedNodesBeforeAShorterNet)
 {
     const Position position = libraryPosition(FivesOfBoxSix);
     const auto step = solver::nextStep(position.digits, position.marks);
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->technique, Technique::UnitForcingChain) << solver::describe(*step);
-    EXPECT_EQ(step->units, std::vector<int> { 17 + 6 });
-    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(2, 8), 4 } }));
-    const std::vector<Branch> branches {
-        { { { rc(4, 9), 5 }, Deduction { rc(4, 7), 2, 3 }, Deduction { rc(2, 8), 2, 1 } } },
-        { { { rc(5, 7), 5 }, { rc(3, 7), 3 }, { rc(3, 8), 4 } } },
-        { { { rc(5, 9), 5 }, Deduction { rc(2, 9), 4, 8 + 9 } } },
-    };
-    EXPECT_EQ(step->branches, branches);
+    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
+    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(6, 3), 6 } }));
+    Deduction rowNine { rc(9, 7), 2, 8 };
+    rowNine.lockedIn = 17 + 9;
+    rowNine.group = { rc(9, 7), rc(9, 8) };
+    Deduction rowFour { rc(4, 4), 5, 3 };
+    rowFour.lockedIn = 17 + 5;
+    rowFour.group = { rc(4, 4), rc(4, 5) };
+    const Branch branch { { { rc(6, 3), 6 }, Deduction { rc(6, 2), 2, 5 }, rowNine,
+                              Deduction { rc(4, 9), 2, 8 + 9 }, rowFour },
+        { solver::Clash::NoPlace, 0, 5, 5 } };
+    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
     EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
 }
 

@@ -202,13 +202,10 @@ void Implications::linkFrom(int by, int unit, int digit)
         other = FirstColumnUnit + colOf(first);
     if (other < 0)
         return;
-    // The node is every place the position gives the digit where the two groups meet.
-    int meet = 0;
-    for (int cell : Units.cells[unit])
-        meet += ((*base_)[cell] & digitBit(digit)) && inUnit(cell, other);
-    if (meet == count)
-        pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
-            std::uint8_t(unit), std::uint8_t(other), std::int16_t(by) });
+    // The node is every place the position gives the digit where the two groups meet, though
+    // the fact may take some of them too.
+    pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
+        std::uint8_t(unit), std::uint8_t(other), std::int16_t(by) });
 }
 
 // The unit's two or three places of the digit may all lie in one box, or all in one line of
