@@ -58,15 +58,12 @@ namespace {
             needed[fact] = 1;
             if (++count > most)
                 return { {}, false, true };
-            // One fact that strikes several places of a digit in a group is one premise: the
-            // places form a grouped node.
-            int parent = Implications::NoFact;
+            int parents = 0;
             branch.forEachParent(fact, [&](int reason) {
                 open.push_back(reason);
-                behind.linear
-                    = behind.linear && (parent == Implications::NoFact || reason == parent);
-                parent = reason;
+                ++parents;
             });
+            behind.linear = behind.linear && parents <= 1;
         }
         for (std::size_t i = 0; i < needed.size(); ++i) {
             if (needed[i])
