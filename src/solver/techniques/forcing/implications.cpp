@@ -152,7 +152,9 @@ void Implications::lookForSingles(int cell, int digit)
             contradiction_ = { Clash::NoPlace, 0, unit, digit };
             return;
         }
-        if (links_ == Links::Single) {
+        if (left > 3) {
+            continue; // nothing the fact leaves can be a single or a grouped node
+        } else if (links_ == Links::Single) {
             linkFrom(by, unit, digit);
         } else if (left == 1) {
             for (int other : digitCells(marks_, unit, digit))
@@ -194,6 +196,20 @@ void Implications::lookForLock(int unit, int digit)
 
 // Strikes a locked digit from the rest of its other group, if it is still locked there and
 // something is left to strike.
+namespace {
+
+    // Which of the six groups that meet a group where a digit can lock: for a line the boxes
+    // along it, for a box its rows, then its columns.
+    int lockBit(int unit, int other)
+    {
+        if (unit >= FirstBoxUnit)
+            return other < FirstColumnUnit ? other % 3 : 3 + (other - FirstColumnUnit) % 3;
+        const int box = other - FirstBoxUnit;
+        return unit < FirstColumnUnit ? box % 3 : box / 3;
+    }
+
+} // namespace
+
 void Implications::lockDigitOf(Fact fact)
 {
     if (placed_[fact.unit] & digitBit(fact.digit))
@@ -213,8 +229,11 @@ void Implications::lockDigitOf(Fact fact)
     // and a chain may go on from the marks it takes though others took them first.
     if (fact.via == NoFact && (outside || count < 2 || places_[fact.other][fact.digit] == count))
         return;
-    if (fact.via != NoFact && lockedAlready(fact))
+    auto &lockedTo = locked_[std::size_t(fact.unit)][fact.digit];
+    const auto bit = std::uint8_t(1u << lockBit(fact.unit, fact.other));
+    if (fact.via != NoFact && (lockedTo & bit))
         return;
+    lockedTo |= bit;
     const int index = int(facts_.size());
     facts_.push_back(fact);
     const auto &own = Units.cells[fact.unit];

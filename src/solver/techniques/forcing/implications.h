@@ -117,7 +117,6 @@ private:
     void lookForSingles(int cell, int digit);
     void linkFrom(int by, int unit, int digit);
     void linksFromTaken(int cell, int digit, int by);
-    bool lockedAlready(const Fact &lock) const;
     // For Links::Single, the fact that left the cell one digit, or NotOne; else NoFact.
     static constexpr std::int16_t NotOne = -2;
     std::int16_t nakedPremise(int cell) const;
@@ -130,6 +129,12 @@ private:
     // How many cells of each group still have each digit among their marks.
     std::array<std::array<std::int8_t, DigitCount + 1>, UnitCount> places_ {};
     std::array<std::array<std::int16_t, DigitCount + 1>, CellCount> struckBy_;
+    // For each group and digit, the groups it was found locked in (see lockBit).
+    std::array<std::array<std::uint8_t, DigitCount + 1>, UnitCount> locked_ {};
+    // The groups that linkFrom has read for the last fact and digit it was given.
+    std::int16_t linkedBy_ = NoFact;
+    std::uint8_t linkedDigit_ = 0;
+    std::uint32_t linkedUnits_ = 0;
     std::vector<Fact> facts_;
     std::vector<Fact> pending_;
     std::map<int, std::shared_ptr<const NestedProof>> proofs_; // shared by the inner copies

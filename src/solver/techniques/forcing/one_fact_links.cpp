@@ -9,7 +9,8 @@ namespace solver {
 void Implications::linksFromTaken(int cell, int digit, int by)
 {
     for (int unit : Units.ofCell[cell]) {
-        if (!(placed_[unit] & digitBit(digit)))
+        // What the fact leaves holds the places still open: more than three make no link.
+        if (!(placed_[unit] & digitBit(digit)) && places_[unit][digit] <= 3)
             linkFrom(by, unit, digit);
     }
 }
@@ -19,11 +20,33 @@ void Implications::linksFromTaken(int cell, int digit, int by)
 // node), though other facts may have taken some of them since.
 void Implications::linkFrom(int by, int unit, int digit)
 {
+    // What the fact leaves a group rests on the position's marks alone: once a group is enough.
+    if (by != linkedBy_ || digit != linkedDigit_) {
+        linkedBy_ = std::int16_t(by);
+        linkedDigit_ = std::uint8_t(digit);
+        linkedUnits_ = 0;
+    }
+    if (linkedUnits_ & (1u << unit))
+        return;
+    linkedUnits_ |= 1u << unit;
     std::array<int, BoardSize> left {};
     int count = 0;
+    const Fact &fact = facts_[std::size_t(by)];
+    const bool locked = fact.reason == Reason::Locked, placed = fact.reason != Reason::Nested;
+    const bool sameDigit = fact.digit == digit;
+    const auto taken = [&](int cell) {
+        if (locked)
+            return sameDigit && inUnit(cell, fact.other) && !inUnit(cell, fact.unit);
+        if (cell == fact.cell)
+            return placed != sameDigit; // a placement takes the cell's others; a strike, its own
+        return placed && sameDigit && seesEachOther(fact.cell, cell);
+    };
     for (int cell : Units.cells[unit]) {
-        if (((*base_)[cell] & digitBit(digit)) && !takes(by, cell, digit))
+        if (((*base_)[cell] & digitBit(digit)) && !taken(cell)) {
+            if (count == 3)
+                return;
             left[std::size_t(count++)] = cell;
+        }
     }
     const int first = left[0];
     if (count == 1 && (marks_[first] & digitBit(digit)))
@@ -71,14 +94,6 @@ bool Implications::takes(int fact, int cell, int digit) const
     if (f.cell == cell)
         return f.digit != digit;
     return f.digit == digit && seesEachOther(f.cell, cell);
-}
-
-bool Implications::lockedAlready(const Fact &lock) const
-{
-    return std::any_of(facts_.begin(), facts_.end(), [&](const Fact &fact) {
-        return fact.reason == Reason::Locked && fact.unit == lock.unit && fact.digit == lock.digit
-            && fact.other == lock.other;
-    });
 }
 
 } // namespace solver
