@@ -5,8 +5,10 @@
 //   java -cp <hodoku classes> sudoku.Main /vp /o stdout /bs positions.txt > positions.out
 //   peer_steps compare positions.out          whose next step is harder, by tier
 //   peer_steps paths extreme.out              the forcing steps' share of whole paths
+//   peer_steps harder positions.out           each harder position with both steps
 // HoDoKu's library format: the givens, '+' before a placed digit, then the
 // marks struck as digit-row-column.
+#include "explanation.h"
 #include "generator.h"
 #include "ladder.h"
 #include "peer_tiers.h"
@@ -175,6 +177,26 @@ int compareSteps(const std::string &name)
     return 0;
 }
 
+// For diagnosis: each position where our step is harder, its line, our step and HoDoKu's.
+int listHarder(const std::string &name)
+{
+    for (const PeerPath &path : readPeerPaths(name)) {
+        const auto position = positionOf(path.line);
+        const auto ours = position ? ourStep(*position) : std::nullopt;
+        if (!ours || path.steps.empty())
+            continue;
+        const Tier theirs = peerTierOf(path.steps.front());
+        const Tier mine = tierOf(ours->technique);
+        if (mine <= theirs)
+            continue;
+        std::printf("%s\n  ours [%s]: %s\n    %s\n  HoDoKu [%s]: %s\n", path.line.c_str(),
+            tierName(mine).c_str(), solver::pathLine(*ours).c_str(),
+            solver::notation(*ours, position->digits, position->marks).c_str(),
+            tierName(theirs).c_str(), path.steps.front().c_str());
+    }
+    return 0;
+}
+
 int compareForcing(const std::string &name)
 {
     long ourForcing = 0, ourSteps = 0, peerForcing = 0, peerSteps = 0;
@@ -217,6 +239,9 @@ int main(int argc, char **argv)
         return compareSteps(argv[2]);
     if (mode == "paths" && argc > 2)
         return compareForcing(argv[2]);
-    std::cerr << "usage: peer_steps positions | extreme | compare <out> | paths <out>\n";
+    if (mode == "harder" && argc > 2)
+        return listHarder(argv[2]);
+    std::cerr << "usage: peer_steps positions | extreme | compare <out> | paths <out> | harder "
+                 "<out>\n";
     return 2;
 }

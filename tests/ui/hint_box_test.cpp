@@ -96,11 +96,11 @@ TEST_F(HintBoxTest, TheKeysMoveTheCursorWhileItIsOpen)
     EXPECT_FALSE(form->game().showingStep());
 }
 
-// AI Escargot, solved by hints until one is a forcing step of two branches or more.
+// Easter Monster, solved by hints until one is a forcing step of two branches or more.
 TEST_F(HintBoxTest, PageDownAndPageUpStepThroughAForcingStepsBranches)
 {
     solver::Grid digits = solver::gridFromText(
-        "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..");
+        "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1");
     solver::Candidates marks = solver::candidatesOf(digits);
     std::optional<solver::Step> step;
     while ((step = solver::nextStep(digits, marks)) && step->branches.size() < 2)

@@ -17,8 +17,9 @@ using solver::Branch;
 using solver::Deduction;
 using solver::Technique;
 
-// Column 9's 5s lie in r1c9, r4c9 and r5c9; box 6's in r4c9, r5c7 and r5c9. The contradiction
-// that r2c8 = 4 runs into takes fewer facts, but only as a net.
+// HoDoKu's verity over the 5s of column 9 takes eight facts here; a contradiction takes five,
+// through two grouped nodes. The contradiction that r2c8 = 4 runs into takes fewer, but only
+// as a net.
 const char *const FivesOfBoxSix
     = ":0000:x:..4+2.3....7..8....2.81.+7..6..3....9.+98.+32....1..7....3+8..+9..45....8..9....9.."
       "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 665 "
@@ -26,28 +27,83 @@ const char *const FivesOfBoxSix
 
 // Every step found here is a net: no chain of any kind strikes or places a digit.
 const char *const OnlyNets
-    = ":0000:x:6.2.5.........3.42.....2...43..28....1....2........7..5..27...........81...68..27:"
-      "116 318 819 723 527 532 533 733 337 537 338 938 339 839 547 655 359 559 659 959 662 665 "
-      "166 369 569 669 969 673 378 479 381 383 683 387 ::";
+    = ":0000:x:...4.67....71....+6....7..15.94.6.5.+1.......98..5.1.6..3..+6.+1........2.6...6.4.1."
+      ".:211 811 318 219 221 821 921 831 332 237 356 364 366 979 487::";
 
-// Worked out by hand: r4c9 = 5 leaves row 4 its 2 only in r4c7, which takes it from r2c7, so
-// row 2 has 2 only in r2c8; r5c7 = 5 leaves r3c7 only 3, and r3c8 then only 4; r5c9 = 5
-// leaves column 9 its 4 only in r2c9, a peer of r2c8. That last case runs into a
-// contradiction later, but it reaches the verdict first, and is told to there.
-TEST(ForcingChoice, AChainThroughTheFivesOfABoxBeforeAShorterNet)
+// A digit locked where a group meets a box: the group's places of it that a fact left.
+Deduction locked(int unit, int digit, int lockedIn, std::vector<int> group)
+{
+    Deduction deduction { group.front(), digit, unit };
+    deduction.lockedIn = lockedIn;
+    deduction.group = std::move(group);
+    return deduction;
+}
+
+// Worked out by hand: r6c3 = 6 leaves row 6 its 2 only in r6c2; that takes column 2's 2 from
+// r9c2, so row 9 has 2 only in r9c7 and r9c8, both in box 9, which loses it from r7c9 and r8c9;
+// column 9 has 2 only in r4c9, which loses its 5, so row 4 has 5 only in r4c4 and r4c5, both
+// in box 5, which loses it from r6c5. Row 6 then has no place for 5: r6c2 and r6c3 are taken.
+TEST(ForcingChoice, AChainThroughGroupedNodesBeforeAShorterNet)
 {
     const Position position = libraryPosition(FivesOfBoxSix);
     const auto step = solver::nextStep(position.digits, position.marks);
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->technique, Technique::UnitForcingChain) << solver::describe(*step);
-    EXPECT_EQ(step->units, std::vector<int> { 17 + 6 });
-    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(2, 8), 4 } }));
-    const std::vector<Branch> branches {
-        { { { rc(4, 9), 5 }, Deduction { rc(4, 7), 2, 3 }, Deduction { rc(2, 8), 2, 1 } } },
-        { { { rc(5, 7), 5 }, { rc(3, 7), 3 }, { rc(3, 8), 4 } } },
-        { { { rc(5, 9), 5 }, Deduction { rc(2, 9), 4, 8 + 9 } } },
-    };
-    EXPECT_EQ(step->branches, branches);
+    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
+    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(6, 3), 6 } }));
+    const Branch branch { { { rc(6, 3), 6 }, Deduction { rc(6, 2), 2, 5 },
+                              locked(8, 2, 17 + 9, { rc(9, 7), rc(9, 8) }),
+                              Deduction { rc(4, 9), 2, 8 + 9 },
+                              locked(3, 5, 17 + 5, { rc(4, 4), rc(4, 5) }) },
+        { solver::Clash::NoPlace, 0, 5, 5 } };
+    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
+    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+}
+
+// HoDoKu's contradiction in column 1, worked out again by hand. r8c9 = 5 takes column 7's 5
+// from r8c7 and r9c7, leaving it r4c7 and r6c7, both in box 6: box 6 loses it from r5c8 and
+// r5c9, though r8c9 took r5c9's first, so row 5 has it only in r5c2 and r5c3, both in box 4,
+// which loses it from r4c1 and r6c1. Row 2 has 5 only in r2c2 and r2c3 once r2c9 has lost
+// it, so box 1 loses it from r3c1; r8c1 sees r8c9. Column 1 then has no place for 5.
+const char *const FivesOfColumnOne
+    = ":0000:x:...+45.7+8.4....9.3..8....4......1..9.7....23....6....2...85.......1.6....9....4.."
+      "3:122 223 527 331 138 539 639 442 543 847 452 462 867 779 979 789 889 989::";
+
+TEST(ForcingChoice, AChainGoesOnFromMarksThatAnotherFactTookFirst)
+{
+    const Position position = libraryPosition(FivesOfColumnOne);
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
+    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(8, 9), 5 } }));
+    const Branch branch { { { rc(8, 9), 5 }, locked(1, 5, 17 + 1, { rc(2, 2), rc(2, 3) }),
+                              locked(8 + 7, 5, 17 + 6, { rc(4, 7), rc(6, 7) }),
+                              locked(4, 5, 17 + 4, { rc(5, 2), rc(5, 3) }) },
+        { solver::Clash::NoPlace, 0, 8 + 1, 5 } };
+    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
+    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+}
+
+// Worked out by hand: r7c3 = 2 takes row 7's 2 from r7c7, r7c8 and r7c9, so box 9 has it only
+// in column 9 (r7c9, r8c9, r9c9: the node holds r7c9 though r7c3 took it too), which loses it
+// from r1c9; r1c9 keeps only 6, which leaves r1c3. Column 3 has 8 only in r2c3 once r7c3 has
+// lost it, so column 3 has no place for 6.
+const char *const TwosOfBoxNine
+    = ":0000:x:...198.........71.2.1...4...1...6...8..47.6.16.7..1..31..5......3..1.86...4...19.:"
+      "311 511 512 612 519 421 422 625 326 229 529 632 732 539 943 248 548 249 549 949 962 268 "
+      "568 375 376::";
+
+TEST(ForcingChoice, AGroupedNodeHoldsThePlacesTheFactTakesToo)
+{
+    const Position position = libraryPosition(TwosOfBoxNine);
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
+    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(7, 3), 2 } }));
+    const Branch branch { { { rc(7, 3), 2 }, Deduction { rc(2, 3), 8, 8 + 3 },
+                              locked(17 + 9, 2, 8 + 9, { rc(7, 9), rc(8, 9), rc(9, 9) }),
+                              { rc(1, 9), 6 } },
+        { solver::Clash::NoPlace, 0, 8 + 3, 6 } };
+    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
     EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
 }
 

@@ -20,12 +20,12 @@ namespace {
     class BranchTable
     {
     public:
-        BranchTable(const Grid &digits, const Candidates &marks)
+        BranchTable(const Grid &digits, const Candidates &marks, Implications::Links links)
         {
             for (int cell = 0; cell < CellCount; ++cell) {
                 for (int digit : digitsOf(marks[cell])) {
                     auto &branch = table_[cell * (DigitCount + 1) + digit];
-                    branch = std::make_unique<Implications>(digits, marks);
+                    branch = std::make_unique<Implications>(digits, marks, links);
                     branch->assume(cell, digit);
                 }
             }
@@ -152,7 +152,7 @@ namespace {
 
     // Every conclusion of every premise but the simplest, chain or net as its branches are.
     bool theRest(const std::vector<Premise> &premises, const Grid &digits, const Candidates &marks,
-        const Candidate &best, Technique hardest, StepFound found)
+        const Candidate &best, Technique hardest, StepFound found, bool chainsTold = true)
     {
         const bool netsTaken = hardest >= Technique::ForcingNet;
         for (const Premise &premise : premises) {
@@ -160,8 +160,8 @@ namespace {
                 continue;
             for (const Conclusion &conclusion : conclusionsOf(premise, digits, marks)) {
                 const Candidate candidate = weigh(premise, conclusion, {}, netsTaken);
-                if (!candidate.premise)
-                    continue; // a net where none may be taken
+                if (!candidate.premise || (candidate.linear && !chainsTold))
+                    continue; // a net where none may be taken, or a chain told already
                 const bool same = &premise == best.premise
                     && conclusion.cell == best.conclusion.cell
                     && conclusion.digit == best.conclusion.digit
@@ -180,27 +180,50 @@ bool findForcingChain(const Grid &digits, const Candidates &marks, StepFound fou
     return findForcingChainUpTo(digits, marks, Technique::ForcingNet, found);
 }
 
+namespace {
+
+    // The simplest step of the premises, chains only unless `netsTaken`.
+    Candidate simplestOf(const std::vector<Premise> &premises, const Grid &digits,
+        const Candidates &marks, Technique hardest, bool netsTaken)
+    {
+        Candidate best;
+        for (const Premise &premise : premises) {
+            if (premise.technique > hardest)
+                continue;
+            for (const Conclusion &conclusion : conclusionsOf(premise, digits, marks)) {
+                const Candidate candidate = weigh(premise, conclusion, best, netsTaken);
+                if (candidate.premise && candidate.simplerThan(best))
+                    best = candidate;
+            }
+        }
+        return best;
+    }
+
+} // namespace
+
+// Chains first, from branches that take only the links of one fact each: a branch that takes
+// every single may reach a contradiction sooner by a net and hide the chain behind it.
 bool findForcingChainUpTo(
     const Grid &digits, const Candidates &marks, Technique hardest, StepFound found)
 {
-    const auto table = std::make_unique<BranchTable>(digits, marks);
-    const bool netsTaken = hardest >= Technique::ForcingNet;
-    const std::vector<Premise> premises = premisesOf(digits, marks, *table);
-    Candidate best;
-    for (const Premise &premise : premises) {
-        if (premise.technique > hardest)
-            continue;
-        for (const Conclusion &conclusion : conclusionsOf(premise, digits, marks)) {
-            const Candidate candidate = weigh(premise, conclusion, best, netsTaken);
-            if (candidate.premise && candidate.simplerThan(best))
-                best = candidate;
-        }
+    const auto linear = std::make_unique<BranchTable>(digits, marks, Implications::Links::Single);
+    const std::vector<Premise> chains = premisesOf(digits, marks, *linear);
+    const Candidate chain = simplestOf(chains, digits, marks, hardest, false);
+    if (chain.premise) {
+        if (!found(forcingStep(*chain.premise, chain.conclusion, chain.technique())))
+            return false;
+        if (!theRest(chains, digits, marks, chain, hardest, found))
+            return false;
     }
-    if (!best.premise)
+    if (hardest < Technique::ForcingNet)
         return true;
-    if (!found(forcingStep(*best.premise, best.conclusion, best.technique())))
+    const auto table = std::make_unique<BranchTable>(digits, marks, Implications::Links::Any);
+    const std::vector<Premise> premises = premisesOf(digits, marks, *table);
+    const Candidate best
+        = chain.premise ? Candidate {} : simplestOf(premises, digits, marks, hardest, true);
+    if (best.premise && !found(forcingStep(*best.premise, best.conclusion, best.technique())))
         return false;
-    return theRest(premises, digits, marks, best, hardest, found);
+    return theRest(premises, digits, marks, best, hardest, found, !chain.premise);
 }
 
 bool nestedNet(const Grid &digits, const Candidates &marks, int nestedUpTo, StepFound found);

@@ -72,17 +72,26 @@ namespace {
         return behind;
     }
 
-    // The mark that `from` struck and that left `to` as a single.
+    // The marks that `from` struck and that left `to` as a single: the places of the digit in
+    // the group of `to` that it took, one cell or a grouped node.
     ChainNode struckBetween(const Implications &branch, int from, int to)
     {
         const Fact &fact = branch.facts()[to];
         if (fact.reason == Reason::HiddenSingle || fact.reason == Reason::Locked) {
+            ChainNode struck { {}, fact.digit };
             for (int cell : Units.cells[fact.unit]) {
                 const bool place = fact.reason == Reason::HiddenSingle ? cell != fact.cell
                                                                        : !inUnit(cell, fact.other);
-                if (place && branch.struckBy(cell, fact.digit) == from)
-                    return { { cell }, fact.digit };
+                const int by = branch.struckBy(cell, fact.digit);
+                const bool taken = fact.via != Implications::NoFact
+                    ? by != Implications::NoFact && branch.takes(from, cell, fact.digit)
+                    : by == from;
+                if (place && taken)
+                    struck.cells.push_back(cell);
             }
+            std::sort(struck.cells.begin(), struck.cells.end());
+            if (!struck.cells.empty())
+                return struck;
         }
         for (int digit = 1; digit <= DigitCount; ++digit) {
             if (digit != fact.digit && branch.struckBy(fact.cell, digit) == from)

@@ -7,8 +7,9 @@
 
 namespace solver {
 
-Implications::Implications(const Grid &digits, const Candidates &marks)
+Implications::Implications(const Grid &digits, const Candidates &marks, Links links)
     : base_(&marks)
+    , links_(links)
     , digits_(digits)
     , marks_(marks)
 {
@@ -117,17 +118,22 @@ void Implications::placeDigitOf(const Fact &fact)
 
 void Implications::strike(int cell, int digit, int by)
 {
-    if (!(marks_[cell] & digitBit(digit)))
+    if (!(marks_[cell] & digitBit(digit))) {
+        // A mark that another fact took first is this one's too: a chain may go on from it.
+        if (links_ == Links::Single && ((*base_)[cell] & digitBit(digit)))
+            linksFromTaken(cell, digit, by);
         return;
+    }
     marks_[cell] &= ~digitBit(digit);
     struckBy_[cell][digit] = std::int16_t(by);
     if (marks_[cell] == 0) {
         contradiction_ = { Clash::EmptyCell, cell, 0, 0 };
         return;
     }
-    if (digitCount(marks_[cell]) == 1)
-        pending_.push_back(
-            { std::uint8_t(cell), std::uint8_t(firstDigit(marks_[cell])), Reason::NakedSingle, 0 });
+    const std::int16_t via = digitCount(marks_[cell]) == 1 ? nakedPremise(cell) : NotOne;
+    if (via != NotOne)
+        pending_.push_back({ std::uint8_t(cell), std::uint8_t(firstDigit(marks_[cell])),
+            Reason::NakedSingle, 0, 0, via });
     lookForSingles(cell, digit);
 }
 
@@ -137,21 +143,26 @@ void Implications::lookForSingles(int cell, int digit)
 {
     if (contradicted())
         return;
+    const int by = struckBy_[cell][digit];
     for (int unit : Units.ofCell[cell]) {
         const int left = --places_[unit][digit];
-        if ((placed_[unit] & digitBit(digit)) || left > 3)
+        if (placed_[unit] & digitBit(digit))
             continue;
         if (left == 0) {
             contradiction_ = { Clash::NoPlace, 0, unit, digit };
             return;
         }
-        if (left > 1) {
+        if (left > 3) {
+            continue; // nothing the fact leaves can be a single or a grouped node
+        } else if (links_ == Links::Single) {
+            linkFrom(by, unit, digit);
+        } else if (left == 1) {
+            for (int other : digitCells(marks_, unit, digit))
+                pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
+                    std::uint8_t(unit) });
+        } else if (left <= 3) {
             lookForLock(unit, digit);
-            continue;
         }
-        for (int other : digitCells(marks_, unit, digit))
-            pending_.push_back({ std::uint8_t(other), std::uint8_t(digit), Reason::HiddenSingle,
-                std::uint8_t(unit) });
     }
 }
 
@@ -185,6 +196,20 @@ void Implications::lookForLock(int unit, int digit)
 
 // Strikes a locked digit from the rest of its other group, if it is still locked there and
 // something is left to strike.
+namespace {
+
+    // Which of the six groups that meet a group where a digit can lock: for a line the boxes
+    // along it, for a box its rows, then its columns.
+    int lockBit(int unit, int other)
+    {
+        if (unit >= FirstBoxUnit)
+            return other < FirstColumnUnit ? other % 3 : 3 + (other - FirstColumnUnit) % 3;
+        const int box = other - FirstBoxUnit;
+        return unit < FirstColumnUnit ? box % 3 : box / 3;
+    }
+
+} // namespace
+
 void Implications::lockDigitOf(Fact fact)
 {
     if (placed_[fact.unit] & digitBit(fact.digit))
@@ -193,15 +218,22 @@ void Implications::lockDigitOf(Fact fact)
     const auto inOther
         = [&](int cell) { return std::find(others.begin(), others.end(), cell) != others.end(); };
     int count = 0;
+    bool outside = false;
     for (int cell : Units.cells[fact.unit]) {
         if (!(marks_[cell] & digitBit(fact.digit)))
             continue;
-        if (!inOther(cell))
-            return;
+        outside = outside || !inOther(cell);
         fact.cell = std::uint8_t(count++ == 0 ? cell : fact.cell);
     }
-    if (count < 2 || places_[fact.other][fact.digit] == count)
+    // A grouped node that one fact leaves holds though others took some of its places since,
+    // and a chain may go on from the marks it takes though others took them first.
+    if (fact.via == NoFact && (outside || count < 2 || places_[fact.other][fact.digit] == count))
         return;
+    auto &lockedTo = locked_[std::size_t(fact.unit)][fact.digit];
+    const auto bit = std::uint8_t(1u << lockBit(fact.unit, fact.other));
+    if (fact.via != NoFact && (lockedTo & bit))
+        return;
+    lockedTo |= bit;
     const int index = int(facts_.size());
     facts_.push_back(fact);
     const auto &own = Units.cells[fact.unit];

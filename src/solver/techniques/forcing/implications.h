@@ -15,7 +15,8 @@
 // reason it follows, so the branch can be written down and checked; so is a
 // digit locked where a box meets a line (a grouped node). A nested
 // branch also strikes, when singles stall, a digit whose own branch (by
-// singles) runs into a contradiction.
+// singles) runs into a contradiction. A linear branch takes only the singles
+// and locked digits that follow from one fact alone: each link of a forcing chain.
 namespace solver {
 
 enum class Reason : std::uint8_t { Assumed, NakedSingle, HiddenSingle, Nested, Locked };
@@ -29,6 +30,8 @@ struct Fact
     // digit, the group whose places of it all lie in `other`, and `cell` the first of them.
     std::uint8_t unit;
     std::uint8_t other = 0;
+    // In a linear branch, the one fact this one follows from; else -1, read from the marks.
+    std::int16_t via = -1;
 };
 
 // Why a nested branch struck a digit: the facts of its own that the inner
@@ -45,7 +48,8 @@ public:
     // NoFact: a mark that was already off in the position.
     static constexpr std::int16_t NoFact = -1;
 
-    Implications(const Grid &digits, const Candidates &marks);
+    enum class Links { Any, Single };
+    Implications(const Grid &digits, const Candidates &marks, Links links = Links::Any);
 
     // Places the digit and deduces until nothing more follows or a contradiction;
     // nested, tries branches of its own from cells of up to `nestedUpTo` digits.
@@ -66,6 +70,10 @@ public:
     void forEachParent(int fact, Visit &&visit) const
     {
         const Fact &f = facts_[fact];
+        if (f.via != NoFact) {
+            visit(f.via);
+            return;
+        }
         const auto add = [&](int cell, int digit) {
             const int by = struckBy_[cell][digit];
             if (((*base_)[cell] & digitBit(digit)) && by != NoFact && by < fact)
@@ -93,6 +101,8 @@ public:
     }
     // The facts that the contradiction follows from directly.
     std::vector<int> contradictionParents() const;
+    // Whether the fact's digit, placed or locked, takes the mark of the digit from the cell.
+    bool takes(int fact, int cell, int digit) const;
     // A locked digit's places: those the position gives it where its two groups meet.
     std::vector<int> groupOf(int fact) const;
 
@@ -105,14 +115,26 @@ private:
     void lookForLock(int unit, int digit);
     void strike(int cell, int digit, int by);
     void lookForSingles(int cell, int digit);
+    void linkFrom(int by, int unit, int digit);
+    void linksFromTaken(int cell, int digit, int by);
+    // For Links::Single, the fact that left the cell one digit, or NotOne; else NoFact.
+    static constexpr std::int16_t NotOne = -2;
+    std::int16_t nakedPremise(int cell) const;
 
     const Candidates *base_; // the marks of the position
+    Links links_;
     Grid digits_;
     Candidates marks_;
     std::array<DigitSet, UnitCount> placed_ {};
     // How many cells of each group still have each digit among their marks.
     std::array<std::array<std::int8_t, DigitCount + 1>, UnitCount> places_ {};
     std::array<std::array<std::int16_t, DigitCount + 1>, CellCount> struckBy_;
+    // For each group and digit, the groups it was found locked in (see lockBit).
+    std::array<std::array<std::uint8_t, DigitCount + 1>, UnitCount> locked_ {};
+    // The groups that linkFrom has read for the last fact and digit it was given.
+    std::int16_t linkedBy_ = NoFact;
+    std::uint8_t linkedDigit_ = 0;
+    std::uint32_t linkedUnits_ = 0;
     std::vector<Fact> facts_;
     std::vector<Fact> pending_;
     std::map<int, std::shared_ptr<const NestedProof>> proofs_; // shared by the inner copies

@@ -1,0 +1,99 @@
+#include "techniques/forcing/implications.h"
+
+#include <algorithm>
+
+// The links of a linear branch: what one fact alone leaves a group or a cell, read from the
+// marks of the position and the marks the fact takes, whichever fact took them first.
+namespace solver {
+
+void Implications::linksFromTaken(int cell, int digit, int by)
+{
+    for (int unit : Units.ofCell[cell]) {
+        // What the fact leaves holds the places still open: more than three make no link.
+        if (!(placed_[unit] & digitBit(digit)) && places_[unit][digit] <= 3)
+            linkFrom(by, unit, digit);
+    }
+}
+
+// What the fact alone leaves the group of the places the position gives the digit: one place,
+// which takes the digit, or the places in one box and line, which lock it there (a grouped
+// node), though other facts may have taken some of them since.
+void Implications::linkFrom(int by, int unit, int digit)
+{
+    // What the fact leaves a group rests on the position's marks alone: once a group is enough.
+    if (by != linkedBy_ || digit != linkedDigit_) {
+        linkedBy_ = std::int16_t(by);
+        linkedDigit_ = std::uint8_t(digit);
+        linkedUnits_ = 0;
+    }
+    if (linkedUnits_ & (1u << unit))
+        return;
+    linkedUnits_ |= 1u << unit;
+    std::array<int, BoardSize> left {};
+    int count = 0;
+    const Fact &fact = facts_[std::size_t(by)];
+    const bool locked = fact.reason == Reason::Locked, placed = fact.reason != Reason::Nested;
+    const bool sameDigit = fact.digit == digit;
+    const auto taken = [&](int cell) {
+        if (locked)
+            return sameDigit && inUnit(cell, fact.other) && !inUnit(cell, fact.unit);
+        if (cell == fact.cell)
+            return placed != sameDigit; // a placement takes the cell's others; a strike, its own
+        return placed && sameDigit && seesEachOther(fact.cell, cell);
+    };
+    for (int cell : Units.cells[unit]) {
+        if (((*base_)[cell] & digitBit(digit)) && !taken(cell)) {
+            if (count == 3)
+                return;
+            left[std::size_t(count++)] = cell;
+        }
+    }
+    const int first = left[0];
+    if (count == 1 && (marks_[first] & digitBit(digit)))
+        pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::HiddenSingle,
+            std::uint8_t(unit), 0, std::int16_t(by) });
+    if (count < 2 || count > 3)
+        return;
+    const auto all = [&](auto same) {
+        return std::all_of(
+            left.begin(), left.begin() + count, [&](int cell) { return same(cell); });
+    };
+    int other = -1;
+    if (unit < FirstBoxUnit && all([&](int cell) { return boxOf(cell) == boxOf(first); }))
+        other = FirstBoxUnit + boxOf(first);
+    else if (unit >= FirstBoxUnit && all([&](int cell) { return rowOf(cell) == rowOf(first); }))
+        other = rowOf(first);
+    else if (unit >= FirstBoxUnit && all([&](int cell) { return colOf(cell) == colOf(first); }))
+        other = FirstColumnUnit + colOf(first);
+    if (other < 0)
+        return;
+    // The node is every place the position gives the digit where the two groups meet, though
+    // the fact may take some of them too.
+    pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
+        std::uint8_t(unit), std::uint8_t(other), std::int16_t(by) });
+}
+
+// A single of a cell follows from one fact alone only where the position gives the cell two
+// digits: no fact takes two digits of one cell but the one placed there.
+std::int16_t Implications::nakedPremise(int cell) const
+{
+    if (links_ == Links::Any)
+        return NoFact;
+    if (digitCount((*base_)[cell]) != 2)
+        return NotOne;
+    return struckBy_[cell][firstDigit((*base_)[cell] & ~marks_[cell])];
+}
+
+bool Implications::takes(int fact, int cell, int digit) const
+{
+    const Fact &f = facts_[fact];
+    if (f.reason == Reason::Locked)
+        return f.digit == digit && inUnit(cell, f.other) && !inUnit(cell, f.unit);
+    if (f.reason == Reason::Nested)
+        return f.cell == cell && f.digit == digit;
+    if (f.cell == cell)
+        return f.digit != digit;
+    return f.digit == digit && seesEachOther(f.cell, cell);
+}
+
+} // namespace solver
