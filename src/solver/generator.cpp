@@ -3,6 +3,7 @@
 #include "search/random.h"
 #include "solution_count.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -71,6 +72,18 @@ Grid generateMinimal(std::uint64_t seed)
 {
     Random random(seed);
     return removeGivens(randomSolution(random), random);
+}
+
+Grid generateMinimal(std::uint64_t seed, const std::vector<int> &emptiedFirst)
+{
+    Random random(seed);
+    Grid puzzle = randomSolution(random);
+    auto order = removalOrder(random);
+    std::stable_partition(order.begin(), order.end(), [&](int cell) {
+        return std::find(emptiedFirst.begin(), emptiedFirst.end(), cell) != emptiedFirst.end();
+    });
+    removeInOrder(puzzle, order, false);
+    return puzzle;
 }
 
 Grid generate(Level level, std::uint64_t seed)

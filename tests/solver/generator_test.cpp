@@ -138,6 +138,29 @@ TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
 INSTANTIATE_TEST_SUITE_P(Levels, GenerateLevel,
     ::testing::Values(Level::Easy, Level::Medium, Level::Hard, Level::VeryHard, Level::Extreme));
 
+// Row 4's cells emptied first: each of its digits follows from the rest of its column, so
+// the row stays without a given, and the puzzle is still minimal with one solution.
+TEST(Generator, CellsEmptiedFirstStayEmptyWhenTheSolutionAllows)
+{
+    std::vector<int> row4;
+    for (int col = 1; col <= BoardSize; ++col)
+        row4.push_back(solver::cellAt(3, col - 1));
+    for (std::uint64_t seed : { 1u, 2u, 3u }) {
+        const Grid puzzle = solver::generateMinimal(seed, row4);
+        for (int cell : row4)
+            EXPECT_EQ(puzzle[cell], 0) << solver::textOf(puzzle);
+        EXPECT_EQ(reference::searchSolutions(puzzle), SolutionCount::One);
+        for (int cell = 0; cell < solver::CellCount; ++cell) {
+            Grid fewer = puzzle;
+            fewer[cell] = 0;
+            EXPECT_TRUE(
+                puzzle[cell] == 0 || reference::searchSolutions(fewer) == SolutionCount::Many)
+                << solver::textOf(puzzle) << " without " << solver::cellName(cell);
+        }
+        EXPECT_EQ(solver::generateMinimal(seed, row4), puzzle);
+    }
+}
+
 TEST(Generator, TheSameSeedGivesTheSamePuzzle)
 {
     EXPECT_EQ(solver::generateMinimal(42), solver::generateMinimal(42));
