@@ -74,14 +74,13 @@ Grid generateMinimal(std::uint64_t seed)
     return removeGivens(randomSolution(random), random);
 }
 
-Grid generateMinimal(std::uint64_t seed, const std::vector<int> &emptiedFirst)
+Grid generateMinimal(std::uint64_t seed, const EmptiedFirst &emptiedFirst)
 {
     Random random(seed);
     Grid puzzle = randomSolution(random);
     auto order = removalOrder(random);
-    std::stable_partition(order.begin(), order.end(), [&](int cell) {
-        return std::find(emptiedFirst.begin(), emptiedFirst.end(), cell) != emptiedFirst.end();
-    });
+    std::stable_partition(order.begin(), order.end(),
+        [&](int cell) { return emptiedFirst(cell, puzzle[cell]); });
     removeInOrder(puzzle, order, false);
     return puzzle;
 }
