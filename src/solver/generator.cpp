@@ -79,8 +79,8 @@ Grid generateMinimal(std::uint64_t seed, const EmptiedFirst &emptiedFirst)
     Random random(seed);
     Grid puzzle = randomSolution(random);
     auto order = removalOrder(random);
-    std::stable_partition(order.begin(), order.end(),
-        [&](int cell) { return emptiedFirst(cell, puzzle[cell]); });
+    std::stable_partition(
+        order.begin(), order.end(), [&](int cell) { return emptiedFirst(cell, puzzle[cell]); });
     removeInOrder(puzzle, order, false);
     return puzzle;
 }
