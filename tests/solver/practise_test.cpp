@@ -20,6 +20,7 @@ struct PractiseCase
 {
     Technique technique;
     std::uint64_t seed;
+    bool slow = false; // among the slowest under the sanitizers, which leave it out
 };
 
 std::string practiseCaseName(const ::testing::TestParamInfo<PractiseCase> &info)
@@ -52,8 +53,13 @@ void expectSoundAgainst(const solver::PractisePosition &position, const solver::
 
 TEST_P(PractiseTable, NextStepThereIsTheTechniques)
 {
+#ifdef SUDOKU_SANITIZE
+    if (GetParam().slow)
+        GTEST_SKIP() << "slow under the sanitizers: the optimised build runs it";
+#endif
     const std::atomic<bool> never = false;
-    const auto [technique, seed] = GetParam();
+    const Technique technique = GetParam().technique;
+    const std::uint64_t seed = GetParam().seed;
     const auto position = solver::practisePosition(technique, seed, never, Wait);
     ASSERT_TRUE(position.has_value());
     solver::Grid solution {};
@@ -93,12 +99,13 @@ INSTANTIATE_TEST_SUITE_P(Practise, PractiseTable,
         PractiseCase { Technique::BugPlusOne, 13 }, PractiseCase { Technique::XChain, 3 },
         PractiseCase { Technique::XyChain, 19 }, PractiseCase { Technique::Aic, 15 },
         PractiseCase { Technique::ContinuousNiceLoop, 15 },
-        PractiseCase { Technique::GroupedAic, 14 }, PractiseCase { Technique::GroupedNiceLoop, 24 },
-        PractiseCase { Technique::SueDeCoq, 38 }, PractiseCase { Technique::AlsXz, 22 },
+        PractiseCase { Technique::GroupedAic, 14 },
+        PractiseCase { Technique::GroupedNiceLoop, 24, true },
+        PractiseCase { Technique::SueDeCoq, 38, true }, PractiseCase { Technique::AlsXz, 22, true },
         PractiseCase { Technique::AlsXyWing, 21 },
-        PractiseCase { Technique::ContradictionChain, 21 },
-        PractiseCase { Technique::CellForcingChain, 5 },
-        PractiseCase { Technique::UnitForcingChain, 16 }),
+        PractiseCase { Technique::ContradictionChain, 21, true },
+        PractiseCase { Technique::CellForcingChain, 5, true },
+        PractiseCase { Technique::UnitForcingChain, 16, true }),
     practiseCaseName);
 
 TEST(Practise, GivesUpWhenCancelledOrPastTheWait)
