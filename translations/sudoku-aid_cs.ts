@@ -927,22 +927,6 @@
         <translation>&amp;Ukázat krok</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
-  Easy: full house, hidden and naked single.
-  Medium: pointing, claiming, naked and hidden pairs.
-  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extreme: forcing chains and forcing nets.
-The nudge names only the technique and where to look.</source>
-        <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
-  Lehká: poslední volné políčko, skrytý a nahý singl.
-  Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
-  Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdný obdélník, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, vzdálené dvojice, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extrémní: vynucovací řetězce a vynucovací sítě.
-Náznak uvede jen techniku a kde hledat.</translation>
-    </message>
-    <message>
         <source>Menu key, Shift+F10</source>
         <translation>Klávesa Menu, Shift+F10</translation>
     </message>
@@ -1119,6 +1103,22 @@ Klávesy, když žádné textové pole nemá fokus:
     <message>
         <source>Branch %1 of %2 on the board</source>
         <translation>Na desce je větev %1 z %2</translation>
+    </message>
+    <message>
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+  Easy: full house, hidden and naked single.
+  Medium: pointing, claiming, naked and hidden pairs.
+  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing.
+  Extreme: forcing chains and forcing nets.
+The nudge names only the technique and where to look.</source>
+        <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
+  Lehká: poslední volné políčko, skrytý a nahý singl.
+  Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
+  Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
+  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing.
+  Extrémní: vynucovací řetězce a vynucovací sítě.
+Náznak uvede jen techniku a kde hledat.</translation>
     </message>
 </context>
 <context>

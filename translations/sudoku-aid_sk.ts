@@ -927,22 +927,6 @@
         <translation>&amp;Ukázať krok</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
-  Easy: full house, hidden and naked single.
-  Medium: pointing, claiming, naked and hidden pairs.
-  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extreme: forcing chains and forcing nets.
-The nudge names only the technique and where to look.</source>
-        <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
-  Ľahká: posledné voľné políčko, skrytý a nahý singel.
-  Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
-  Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, Sue de Coq.
-  Extrémna: vynucujúce reťazce a vynucujúce siete.
-Náznak uvedie iba techniku a kde hľadať.</translation>
-    </message>
-    <message>
         <source>Menu key, Shift+F10</source>
         <translation>Kláves Menu, Shift+F10</translation>
     </message>
@@ -1119,6 +1103,22 @@ Klávesy, keď nie je aktívne žiadne textové pole:
     <message>
         <source>Branch %1 of %2 on the board</source>
         <translation>Na hracej ploche je vetva %1 z %2</translation>
+    </message>
+    <message>
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+  Easy: full house, hidden and naked single.
+  Medium: pointing, claiming, naked and hidden pairs.
+  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing.
+  Extreme: forcing chains and forcing nets.
+The nudge names only the technique and where to look.</source>
+        <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
+  Ľahká: posledné voľné políčko, skrytý a nahý singel.
+  Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
+  Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
+  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing.
+  Extrémna: vynucujúce reťazce a vynucujúce siete.
+Náznak uvedie iba techniku a kde hľadať.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "search/random.h"
 #include "solution_count.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -71,6 +72,17 @@ Grid generateMinimal(std::uint64_t seed)
 {
     Random random(seed);
     return removeGivens(randomSolution(random), random);
+}
+
+Grid generateMinimal(std::uint64_t seed, const EmptiedFirst &emptiedFirst)
+{
+    Random random(seed);
+    Grid puzzle = randomSolution(random);
+    auto order = removalOrder(random);
+    std::stable_partition(
+        order.begin(), order.end(), [&](int cell) { return emptiedFirst(cell, puzzle[cell]); });
+    removeInOrder(puzzle, order, false);
+    return puzzle;
 }
 
 Grid generate(Level level, std::uint64_t seed)

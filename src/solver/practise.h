@@ -22,9 +22,10 @@ struct PractisePosition
     Step step; // the technique's step, the next one there
 };
 
-// Minimal puzzles from the seed on, each solved while no step beyond the technique's level
-// is needed, until one comes to the technique; nothing once `cancelled` is set or `wait` has passed
-// (checked between one puzzle and the next, each of which takes a few milliseconds).
+// Minimal puzzles from the seed on, each solved while no step harder than the technique's
+// level (from Very hard on, than the technique) is needed, until one comes to the technique;
+// nothing once `cancelled` is set or `wait` has passed (checked between one puzzle and the next,
+// each of which takes a few milliseconds).
 std::optional<PractisePosition> practisePosition(Technique technique, std::uint64_t seed,
     const std::atomic<bool> &cancelled, std::chrono::milliseconds wait);
 

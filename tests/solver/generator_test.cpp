@@ -138,6 +138,43 @@ TEST_P(GenerateLevel, GivesAMinimalPuzzleOfThatLevelTheSameForTheSameSeed)
 INSTANTIATE_TEST_SUITE_P(Levels, GenerateLevel,
     ::testing::Values(Level::Easy, Level::Medium, Level::Hard, Level::VeryHard, Level::Extreme));
 
+// Cells emptied first stay empty when the solution allows: a row, whose digits follow from
+// their columns, and every place of a digit, each the one digit its row misses. The puzzle
+// is still minimal with one solution.
+struct EmptiedFirstCase
+{
+    const char *name;
+    solver::EmptiedFirst emptiedFirst;
+};
+
+class EmptiedFirstTable : public ::testing::TestWithParam<EmptiedFirstCase>
+{ };
+
+TEST_P(EmptiedFirstTable, StayEmptyAndThePuzzleIsMinimal)
+{
+    const auto &emptiedFirst = GetParam().emptiedFirst;
+    for (std::uint64_t seed : { 1u, 2u, 3u }) {
+        const Grid puzzle = solver::generateMinimal(seed, emptiedFirst);
+        Grid solution {};
+        ASSERT_EQ(reference::searchSolutions(puzzle, &solution), SolutionCount::One);
+        for (int cell = 0; cell < solver::CellCount; ++cell) {
+            EXPECT_FALSE(emptiedFirst(cell, solution[cell]) && puzzle[cell] != 0)
+                << solver::textOf(puzzle) << " keeps " << solver::cellName(cell);
+            Grid fewer = puzzle;
+            fewer[cell] = 0;
+            EXPECT_TRUE(
+                puzzle[cell] == 0 || reference::searchSolutions(fewer) == SolutionCount::Many)
+                << solver::textOf(puzzle) << " without " << solver::cellName(cell);
+        }
+        EXPECT_EQ(solver::generateMinimal(seed, emptiedFirst), puzzle);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, EmptiedFirstTable,
+    ::testing::Values(EmptiedFirstCase { "Row4", [](int cell, int) { return cell / 9 == 3; } },
+        EmptiedFirstCase { "EveryFive", [](int, int digit) { return digit == 5; } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(Generator, TheSameSeedGivesTheSamePuzzle)
 {
     EXPECT_EQ(solver::generateMinimal(42), solver::generateMinimal(42));

@@ -49,8 +49,8 @@ TEST_F(HelpWindowTest, ItsParagraphsAreNotBrokenByHand)
     for (const QString &line : text->split('\n'))
         EXPECT_TRUE(line.isEmpty() || line.endsWith('.') || line.endsWith(':'))
             << line.toStdString();
-    EXPECT_TRUE(text->contains("Very hard: jellyfish, finned and sashimi fish, two-string kite, "
-                               "turbot fish, empty rectangle, W-wing"));
+    EXPECT_TRUE(text->contains("Very hard: jellyfish, remote pairs, skyscraper, two-string kite, "
+                               "turbot fish, empty rectangle, finned and sashimi fish, W-wing"));
 }
 
 struct HelpCloseCase

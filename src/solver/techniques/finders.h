@@ -36,6 +36,8 @@ bool findUniqueRectangleType2(const Grid &digits, const Candidates &marks, StepF
 bool findUniqueRectangleType4(const Grid &digits, const Candidates &marks, StepFound found);
 bool findHiddenUniqueRectangle(const Grid &digits, const Candidates &marks, StepFound found);
 bool findBugPlusOne(const Grid &digits, const Candidates &marks, StepFound found);
+// An XY-chain whose cells all hold the same two digits.
+bool findRemotePairs(const Grid &digits, const Candidates &marks, StepFound found);
 // Single-digit patterns (two strong links), X-chains, XY-chains, AICs: see chains/chains.h.
 bool findSingleDigitPattern(const Grid &digits, const Candidates &marks, StepFound found);
 // A digit held by one row and one column of a box, and a strong link crossing them.

@@ -1,7 +1,8 @@
 #include "technique_case.h"
 
-// The chains of Very hard beyond the two-link patterns: the empty rectangle, whose box
-// is a grouped strong link, the continuous nice loop and the chain with a grouped node.
+// The chains of Very hard beyond the two-link patterns: remote pairs and the XY-chain, the
+// empty rectangle, whose box is a grouped strong link, the continuous nice loop and the chain
+// with a grouped node.
 namespace techniques {
 
 using solver::Chain;
@@ -9,6 +10,51 @@ using solver::LinkKind;
 
 INSTANTIATE_TEST_SUITE_P(Chains, TechniqueTable,
     ::testing::Values(
+        // Four cells of 4 and 9, each seeing the next: r1c1 and r5c1 in column 1, r5c1 and
+        // r6c2 in box 4, r6c2 and r6c8 in row 6, the pairs' digits struck from the rest of
+        // those groups. The ends are alike: r1c8, which sees both, is neither. On 4 alone it is
+        // a two-string kite too, and remote pairs come first.
+        TechniqueCase { "RemotePairs",
+            [] {
+                return Position()
+                    .only(1, 1, { 4, 9 })
+                    .only(5, 1, { 4, 9 })
+                    .only(6, 2, { 4, 9 })
+                    .only(6, 8, { 4, 9 })
+                    .strikeInColumn(1, { 4, 9 }, { rc(1, 1), rc(5, 1) })
+                    .strikeInBox(4, { 4, 9 }, { rc(5, 1), rc(6, 2) })
+                    .strikeInRow(6, { 4, 9 }, { rc(6, 2), rc(6, 8) });
+            },
+            Step { Technique::RemotePairs, { rc(1, 1), rc(5, 1), rc(6, 2), rc(6, 8) }, { 4, 9 },
+                {}, std::nullopt, each({ rc(1, 8) }, { 4 }),
+                { Chain { { { { rc(1, 1) }, 4 }, { { rc(1, 1) }, 9 }, { { rc(5, 1) }, 9 },
+                              { { rc(5, 1) }, 4 }, { { rc(6, 2) }, 4 }, { { rc(6, 2) }, 9 },
+                              { { rc(6, 8) }, 9 }, { { rc(6, 8) }, 4 } },
+                    { LinkKind::Strong, LinkKind::Weak, LinkKind::Strong, LinkKind::Weak,
+                        LinkKind::Strong, LinkKind::Weak, LinkKind::Strong } } } },
+            "Remote pairs: if r1c1 is not 4, r1c1 is 9, so r5c1 is not 9, so r5c1 is 4, so r6c2 "
+            "is not 4, so r6c2 is 9, so r6c8 is not 9, so r6c8 is 4; so r1c1 is 4 or r6c8 is 4: 4 "
+            "goes from r1c8" },
+        // The same shape of four cells, of four pairs: r1c1 (1, 2), r1c5 (2, 3), r5c5 (3, 4)
+        // and r5c8 (4, 1). Not a remote pair, so the search of remote pairs leaves it.
+        TechniqueCase { "XyChain",
+            [] {
+                return Position()
+                    .only(1, 1, { 1, 2 })
+                    .only(1, 5, { 2, 3 })
+                    .only(5, 5, { 3, 4 })
+                    .only(5, 8, { 4, 1 });
+            },
+            Step { Technique::XyChain, { rc(1, 1), rc(1, 5), rc(5, 5), rc(5, 8) }, { 1, 2, 3, 4 },
+                {}, std::nullopt, each({ rc(1, 8), rc(5, 1) }, { 1 }),
+                { Chain { { { { rc(1, 1) }, 1 }, { { rc(1, 1) }, 2 }, { { rc(1, 5) }, 2 },
+                              { { rc(1, 5) }, 3 }, { { rc(5, 5) }, 3 }, { { rc(5, 5) }, 4 },
+                              { { rc(5, 8) }, 4 }, { { rc(5, 8) }, 1 } },
+                    { LinkKind::Strong, LinkKind::Weak, LinkKind::Strong, LinkKind::Weak,
+                        LinkKind::Strong, LinkKind::Weak, LinkKind::Strong } } } },
+            "XY-chain: if r1c1 is not 1, r1c1 is 2, so r1c5 is not 2, so r1c5 is 3, so r5c5 is "
+            "not 3, so r5c5 is 4, so r5c8 is not 4, so r5c8 is 1; so r1c1 is 1 or r5c8 is 1: 1 "
+            "goes from r1c8, r5c1" },
         // The empty rectangle as the solving guides draw it: box 5 holds 5 only on row 5 and
         // column 5, and column 8 holds it only in r1c8 and r5c8. Were r1c5 5, r1c8 would not
         // be, r5c8 would, and box 5 would have no place left for 5.

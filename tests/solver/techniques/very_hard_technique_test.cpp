@@ -72,9 +72,26 @@ INSTANTIATE_TEST_SUITE_P(VeryHardTechniques, TechniqueTable,
                 std::nullopt, each({ rc(7, 7), rc(9, 7) }, { 5 }) },
             "Sashimi X-wing: 5 in rows 2 and 8 lies only in columns 3 and 7 or in the fins r8c8 "
             "and r8c9 of box 9, so it goes from r7c7, r9c7" },
+        // The skyscraper of the solving guides: 1 in rows 2 and 8 only in column 1 and one
+        // column more, 5 and 6; one of r2c5 and r8c6 is 1. It is a sashimi X-wing too (rows
+        // 2 and 8, columns 1 and 5, the fin r8c6), and the single-digit patterns come first.
+        TechniqueCase { "Skyscraper",
+            [] {
+                return Position()
+                    .strikeInRow(2, { 1 }, { rc(2, 1), rc(2, 5) })
+                    .strikeInRow(8, { 1 }, { rc(8, 1), rc(8, 6) });
+            },
+            Step { Technique::Skyscraper, { rc(2, 1), rc(2, 5), rc(8, 1), rc(8, 6) }, { 1 }, {},
+                std::nullopt, each({ rc(1, 6), rc(3, 6), rc(7, 5), rc(9, 5) }, { 1 }),
+                { solver::Chain { { { { rc(2, 5) }, 1 }, { { rc(2, 1) }, 1 }, { { rc(8, 1) }, 1 },
+                                      { { rc(8, 6) }, 1 } },
+                    { solver::LinkKind::Strong, solver::LinkKind::Weak,
+                        solver::LinkKind::Strong } } } },
+            "Skyscraper: if r2c5 is not 1, r2c1 is 1, so r8c1 is not 1, so r8c6 is 1; so r2c5 is "
+            "1 or r8c6 is 1: 1 goes from r1c6, r3c6, r7c5, r9c5" },
         // The two-string kite of the solving guides: 1 in row 1 only at r1c2, r1c7 and in
         // column 1 only at r3c1, r8c1, the inner ends sharing box 1; one of the outer ends is
-        // 1. (A skyscraper that strikes anything is always a sashimi X-wing, found first.)
+        // 1.
         TechniqueCase { "TwoStringKite",
             [] {
                 return Position()

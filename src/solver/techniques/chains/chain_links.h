@@ -30,7 +30,7 @@ void forEachStrong(const Candidates &marks, int node, ChainKind kind, Visit &&vi
     const int cell = cellOfNode(node), digit = digitOfNode(node);
     if (kind != ChainKind::SingleDigit && digitCount(marks[cell]) == 2)
         visit(nodeOf(cell, firstDigit(marks[cell] & ~digitBit(digit))));
-    if (kind == ChainKind::Bivalue)
+    if (kind == ChainKind::Bivalue || kind == ChainKind::RemotePair)
         return;
     for (int unit : Units.ofCell[cell]) {
         const GroupCells places = digitCells(marks, unit, digit);
@@ -39,14 +39,23 @@ void forEachStrong(const Candidates &marks, int node, ChainKind kind, Visit &&vi
     }
 }
 
+// Whether a chain of the kind may go on from a cell to a peer by a weak link.
+inline bool mayGoOn(const Candidates &marks, int cell, int peer, ChainKind kind)
+{
+    if (kind == ChainKind::Bivalue)
+        return digitCount(marks[peer]) == 2;
+    if (kind == ChainKind::RemotePair)
+        return marks[peer] == marks[cell];
+    return true;
+}
+
 // At most one is true: the same digit in a peer, another digit of the cell.
 template<typename Visit>
 void forEachWeak(const Candidates &marks, int node, ChainKind kind, Visit &&visit)
 {
     const int cell = cellOfNode(node), digit = digitOfNode(node);
     for (int peer : Units.peers[cell]) {
-        const bool allowed = kind != ChainKind::Bivalue || digitCount(marks[peer]) == 2;
-        if ((marks[peer] & digitBit(digit)) && allowed)
+        if ((marks[peer] & digitBit(digit)) && mayGoOn(marks, cell, peer, kind))
             visit(nodeOf(peer, digit));
     }
     if (kind != ChainKind::Any)

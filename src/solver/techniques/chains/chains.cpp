@@ -243,6 +243,8 @@ namespace {
         }
         if (kind == ChainKind::SingleDigit)
             return Technique::XChain;
+        if (kind == ChainKind::RemotePair)
+            return Technique::RemotePairs;
         if (kind == ChainKind::Bivalue) {
             const DigitSet pair = marks[cellOfNode(n[0])];
             const bool remote = std::all_of(
@@ -322,6 +324,12 @@ bool findXChain(const Grid &, const Candidates &marks, StepFound found)
 bool findXyChain(const Grid &, const Candidates &marks, StepFound found)
 {
     return findChain(marks, ChainKind::Bivalue, 8, found);
+}
+
+// Tried before the single-digit patterns and X-chains: each digit of a remote pair is one.
+bool findRemotePairs(const Grid &, const Candidates &marks, StepFound found)
+{
+    return findChain(marks, ChainKind::RemotePair, 8, found);
 }
 
 bool findAic(const Grid &, const Candidates &marks, StepFound found)

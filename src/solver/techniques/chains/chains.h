@@ -11,7 +11,8 @@ namespace solver {
 
 enum class ChainKind {
     SingleDigit, // one digit's places in groups: X-chain and its short forms
-    Bivalue, // cells of two digits, joined by a shared digit: XY-chain, remote pairs
+    Bivalue, // cells of two digits, joined by a shared digit: XY-chain
+    RemotePair, // the same, every cell of the same two digits: remote pairs
     Any, // both kinds: an AIC
     Grouped, // both, and a digit's places in a box on one line as one node: a grouped AIC
 };
