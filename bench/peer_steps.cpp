@@ -4,6 +4,8 @@
 //   peer_steps extreme > extreme.txt          puzzles dealt as Extreme, seeds 1-40
 //   java -cp <hodoku classes> sudoku.Main /vp /o stdout /bs positions.txt > positions.out
 //   peer_steps compare positions.out          whose next step is harder, by tier
+//   peer_steps harder-sets positions.out  where ours is a forcing chain and HoDoKu's a set or a
+//                                         chain, or ours a set and HoDoKu's a chain
 //   peer_steps paths extreme.out              the forcing steps' share of whole paths
 // HoDoKu's library format: the givens, '+' before a placed digit, then the
 // marks struck as digit-row-column.
@@ -175,6 +177,27 @@ int compareSteps(const std::string &name)
     return 0;
 }
 
+// The positions where our step is a forcing chain and HoDoKu's a set or a chain, or ours a
+// set and HoDoKu's a chain: the line, then both steps.
+int listHarderSets(const std::string &name)
+{
+    for (const PeerPath &path : readPeerPaths(name)) {
+        const auto position = positionOf(path.line);
+        const auto ours = position ? ourStep(*position) : std::nullopt;
+        if (!ours || path.steps.empty())
+            continue;
+        const Tier theirs = peerTierOf(path.steps.front());
+        const Tier mine = tierOf(ours->technique);
+        const bool listed
+            = (mine == Tier::ForcingChains && (theirs == Tier::Sets || theirs == Tier::Chains))
+            || (mine == Tier::Sets && theirs == Tier::Chains);
+        if (listed)
+            std::printf("%s\n  ours: %s\n  HoDoKu: %s\n", path.line.c_str(),
+                solver::techniqueName(ours->technique).c_str(), path.steps.front().c_str());
+    }
+    return 0;
+}
+
 int compareForcing(const std::string &name)
 {
     long ourForcing = 0, ourSteps = 0, peerForcing = 0, peerSteps = 0;
@@ -215,8 +238,11 @@ int main(int argc, char **argv)
         return printExtreme();
     if (mode == "compare" && argc > 2)
         return compareSteps(argv[2]);
+    if (mode == "harder-sets" && argc > 2)
+        return listHarderSets(argv[2]);
     if (mode == "paths" && argc > 2)
         return compareForcing(argv[2]);
-    std::cerr << "usage: peer_steps positions | extreme | compare <out> | paths <out>\n";
+    std::cerr << "usage: peer_steps positions | extreme | compare <out> | harder-sets <out> | "
+                 "paths <out>\n";
     return 2;
 }

@@ -80,6 +80,7 @@ inline Tier tierOf(solver::Technique technique)
         return Tier::Chains;
     case T::AlsXz:
     case T::AlsXyWing:
+    case T::AlsChain:
     case T::SueDeCoq:
         return Tier::Sets;
     case T::ContradictionChain:

@@ -89,6 +89,8 @@ namespace {
         case Technique::AlsXz:
         case Technique::AlsXyWing:
             return describeAlmostLockedSets(step);
+        case Technique::AlsChain:
+            return describeAlsChain(step);
         case Technique::SueDeCoq:
             return describeSueDeCoq(step);
         case Technique::ContradictionChain:

@@ -145,6 +145,9 @@ namespace {
         case Technique::GroupedNiceLoop:
             return fill(translate("Nudge", "starting %1"),
                 { boxOfCell(step.chains.front().nodes.front().cells.front()) });
+        case Technique::AlsChain:
+            return fill(
+                translate("Nudge", "starting %1"), { boxOfCell(step.sets.front().front()) });
         }
         return {}; // not reached: every technique has its case
     }

@@ -332,7 +332,7 @@ bool findAic(const Grid &, const Candidates &marks, StepFound found)
 // Each group is one more node to take in, and its search the widest: shorter.
 bool findGroupedAic(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findChain(marks, ChainKind::Grouped, 4, found);
+    return findChain(marks, ChainKind::Grouped, 6, found);
 }
 
 } // namespace solver

@@ -1,0 +1,171 @@
+#include "techniques/finders.h"
+#include "techniques/seen_by_all.h"
+#include "techniques/sets/set_list.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+// ALS chains: almost locked sets in a row, each joined to the next by a
+// restricted common digit, no two joins in turn by the same digit, no two
+// sets sharing a cell. A digit z of both ends, joining neither, lies in one
+// of them: were z in neither, the first would be locked without it and hold
+// its join, so the second would lack that join and hold its own, and so on
+// until the last, which would lack its join and so hold z. Three sets are
+// the ALS-XY-wing, two ALS-XZ; a chain here has four sets or more.
+namespace solver {
+namespace {
+
+    using namespace als;
+
+    constexpr std::size_t FewestSets = 4;
+    // A person follows a chain of five sets; HoDoKu goes no further in most of its steps.
+    constexpr std::size_t MostSets = 5;
+
+    // A place in the search: a set, and the digit that joined it to the one before.
+    struct Reached
+    {
+        std::size_t set;
+        int join;
+    };
+
+    struct Search
+    {
+        const Candidates &marks;
+        const std::vector<Set> &sets;
+        const Links &links;
+        std::array<CellMask, DigitCount + 1> places {}; // per digit, its marks
+        // Per set and join, the place it was reached from in the run that `seen` stamps;
+        // the start, of join 0, from none.
+        std::vector<int> parent, seen;
+        int stamp = 0;
+    };
+
+    int indexOf(Reached at)
+    {
+        return int(at.set) * (DigitCount + 1) + at.join;
+    }
+
+    // The sets from the start to `at`, first to last, with the digits joining them.
+    std::vector<Reached> pathTo(const Search &search, Reached at)
+    {
+        std::vector<Reached> path { at };
+        for (int index = indexOf(at); search.parent[std::size_t(index)] >= 0;) {
+            index = search.parent[std::size_t(index)];
+            path.push_back({ std::size_t(index / (DigitCount + 1)), index % (DigitCount + 1) });
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+
+    bool disjoint(const Search &search, const std::vector<Reached> &path)
+    {
+        for (std::size_t i = 0; i < path.size(); ++i)
+            for (std::size_t j = i + 1; j < path.size(); ++j)
+                if (overlap(search.sets[path[i].set], search.sets[path[j].set]))
+                    return false;
+        return true;
+    }
+
+    Step stepOf(const Search &search, const std::vector<Reached> &path, int z)
+    {
+        Step step { Technique::AlsChain, {}, {}, {}, std::nullopt, {} };
+        std::vector<int> holders;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const Set &set = search.sets[path[i].set];
+            if (i > 0)
+                step.digits.push_back(path[i].join);
+            step.units.push_back(set.unit);
+            step.sets.push_back(set.cells);
+            step.cells.insert(step.cells.end(), set.cells.begin(), set.cells.end());
+            if (i == 0 || i + 1 == path.size())
+                set.holding[z].forEachCell([&](int cell) { holders.push_back(cell); });
+        }
+        step.digits.push_back(z);
+        std::sort(step.cells.begin(), step.cells.end());
+        step.eliminations = seenByAll(search.marks, z, std::span(holders));
+        return step;
+    }
+
+    // The steps of a chain from the start that ends at `at`, once for each way round: the
+    // start is the lower set.
+    bool endsAt(const Search &search, std::size_t start, int firstJoin, Reached at,
+        std::size_t length, StepFound found)
+    {
+        const Set &first = search.sets[start], &last = search.sets[at.set];
+        if (length < FewestSets || at.set < start)
+            return true;
+        DigitSet ends = first.digits & last.digits;
+        ends &= DigitSet(~digitBit(firstJoin) & ~digitBit(at.join));
+        for (int z : digitsOf(ends)) {
+            if ((first.seeingAll[z] & last.seeingAll[z] & search.places[z]).empty())
+                continue;
+            const std::vector<Reached> path = pathTo(search, at);
+            if (disjoint(search, path) && !found(stepOf(search, path, z)))
+                return false;
+        }
+        return true;
+    }
+
+    void reach(Search &search, Reached from, Reached to, std::vector<Reached> &next)
+    {
+        const auto index = std::size_t(indexOf(to));
+        if (search.seen[index] == search.stamp)
+            return;
+        search.seen[index] = search.stamp;
+        search.parent[index] = indexOf(from);
+        next.push_back(to);
+    }
+
+    // Breadth first from the start, whose first join is `firstJoin`: chains of exactly
+    // `length` sets.
+    bool chainsFrom(
+        Search &search, std::size_t start, int firstJoin, std::size_t length, StepFound found)
+    {
+        ++search.stamp;
+        std::vector<Reached> layer;
+        const Reached origin { start, 0 };
+        search.seen[std::size_t(indexOf(origin))] = search.stamp;
+        for (const Link &link : search.links[start])
+            if (link.digits & digitBit(firstJoin))
+                reach(search, origin, { link.set, firstJoin }, layer);
+        for (std::size_t sets = 2; sets < length && !layer.empty(); ++sets) {
+            std::vector<Reached> next;
+            for (const Reached at : layer)
+                for (const Link &link : search.links[at.set])
+                    forEachDigit(DigitSet(link.digits & ~digitBit(at.join)), [&](int join) {
+                        reach(search, at, { link.set, join }, next);
+                    });
+            layer = std::move(next);
+        }
+        for (const Reached at : layer)
+            if (!endsAt(search, start, firstJoin, at, length, found))
+                return false;
+        return true;
+    }
+
+} // namespace
+
+bool findAlsChain(const Grid &, const Candidates &marks, StepFound found)
+{
+    const std::vector<Set> sets = setsOf(marks);
+    const Links links = linksOf(sets, true);
+    Search search { marks, sets, links, {}, {}, {}, 0 };
+    for (int cell = 0; cell < CellCount; ++cell)
+        forEachDigit(marks[cell], [&](int digit) { search.places[digit].add(cell); });
+    search.parent.assign(sets.size() * (DigitCount + 1), -1);
+    search.seen.assign(sets.size() * (DigitCount + 1), 0);
+    // The shortest chains first.
+    for (std::size_t length = FewestSets; length <= MostSets; ++length)
+        for (std::size_t start = 0; start < sets.size(); ++start) {
+            DigitSet joins = 0;
+            for (const Link &link : links[start])
+                joins |= link.digits;
+            for (int firstJoin : digitsOf(joins))
+                if (!chainsFrom(search, start, firstJoin, length, found))
+                    return false;
+        }
+    return true;
+}
+
+} // namespace solver
