@@ -18,11 +18,12 @@ using solver::Deduction;
 using solver::Technique;
 
 // Column 9's 5s lie in r1c9, r4c9 and r5c9; box 6's in r4c9, r5c7 and r5c9. The contradiction
-// that r2c8 = 4 runs into takes fewer facts, but only as a net.
+// that r2c8 = 4 runs into takes fewer facts, but only as a net. The 6s of r6c2 and r6c3 are
+// struck as an ALS chain would strike them, which would come first.
 const char *const FivesOfBoxSix
     = ":0000:x:..4+2.3....7..8....2.81.+7..6..3....9.+98.+32....1..7....3+8..+9..45....8..9....9.."
-      "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 665 "
-      "267 567 268 781 495::";
+      "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 662 "
+      "663 665 267 567 268 781 495::";
 
 // Every step found here is a net: no chain of any kind strikes or places a digit.
 const char *const OnlyNets
