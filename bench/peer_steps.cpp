@@ -4,8 +4,8 @@
 //   peer_steps extreme > extreme.txt          puzzles dealt as Extreme, seeds 1-40
 //   java -cp <hodoku classes> sudoku.Main /vp /o stdout /bs positions.txt > positions.out
 //   peer_steps compare positions.out          whose next step is harder, by tier
-//   peer_steps harder-sets positions.out  where ours is a forcing chain and HoDoKu's a set or a
-//                                         chain, or ours a set and HoDoKu's a chain
+//   peer_steps harder-sets positions.out  where ours is harder than HoDoKu's set, chain or
+//                                         pattern
 //   peer_steps paths extreme.out              the forcing steps' share of whole paths
 // HoDoKu's library format: the givens, '+' before a placed digit, then the
 // marks struck as digit-row-column.
@@ -177,8 +177,8 @@ int compareSteps(const std::string &name)
     return 0;
 }
 
-// The positions where our step is a forcing chain and HoDoKu's a set or a chain, or ours a
-// set and HoDoKu's a chain: the line, then both steps.
+// The positions where our step is harder than HoDoKu's and HoDoKu's no forcing step: the
+// line, then both steps.
 int listHarderSets(const std::string &name)
 {
     for (const PeerPath &path : readPeerPaths(name)) {
@@ -188,10 +188,7 @@ int listHarderSets(const std::string &name)
             continue;
         const Tier theirs = peerTierOf(path.steps.front());
         const Tier mine = tierOf(ours->technique);
-        const bool listed
-            = (mine == Tier::ForcingChains && (theirs == Tier::Sets || theirs == Tier::Chains))
-            || (mine == Tier::Sets && theirs == Tier::Chains);
-        if (listed)
+        if (mine > theirs && theirs < Tier::ForcingChains)
             std::printf("%s\n  ours: %s\n  HoDoKu: %s\n", path.line.c_str(),
                 solver::techniqueName(ours->technique).c_str(), path.steps.front().c_str());
     }
