@@ -81,6 +81,8 @@ inline Tier tierOf(solver::Technique technique)
     case T::AlsXz:
     case T::AlsXyWing:
     case T::AlsChain:
+    case T::FrankenFish:
+    case T::FinnedFrankenFish:
     case T::SueDeCoq:
         return Tier::Sets;
     case T::ContradictionChain:

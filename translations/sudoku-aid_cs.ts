@@ -620,6 +620,14 @@
         <source>%1 each hold one digit more than cells, and each is joined to the next by a digit whose every place in the one sees every place in the other (%2 in turn); were %3 in neither the first nor the last, each set but the last would hold the digit that joins it to the next, and the last, without that digit and without %3, would have too few digits: %3 goes from %4</source>
         <translation>%1 mají každá o jednu číslici víc než políček a každá je s následující spojena číslicí, jejíž každé místo v jedné vidí každé místo v druhé (postupně %2); kdyby %3 nebyla ani v první, ani v poslední, každá sada kromě poslední by obsahovala číslici, která ji spojuje s následující, a poslední by bez této číslice a bez %3 měla příliš málo číslic: %3 lze vyškrtnout z %4</translation>
     </message>
+    <message>
+        <source>%1 %2 lies only %3 or in the fins %4, so it goes from %5</source>
+        <translation>číslice %1 %2 leží jen %3 nebo v ploutvích %4, takže ji lze vyškrtnout z %5</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies only %3 or in the fin %4, so it goes from %5</source>
+        <translation>číslice %1 %2 leží jen %3 nebo v ploutvi %4, takže ji lze vyškrtnout z %5</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1118,14 +1126,14 @@ Klávesy, když žádné textové pole nemá fokus:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, ALS chains, Sue de Coq.
+  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins, Sue de Coq.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
   Lehká: poslední volné políčko, skrytý a nahý singl.
   Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
   Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdný obdélník, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, vzdálené dvojice, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, řetězce ALS, Sue de Coq.
+  Velmi těžká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdný obdélník, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, vzdálené dvojice, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich, Sue de Coq.
   Extrémní: vynucovací řetězce a vynucovací sítě.
 Náznak uvede jen techniku a kde hledat.</translation>
     </message>
@@ -1572,6 +1580,24 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <source>ALS chain</source>
         <comment>inside a sentence</comment>
         <translation>řetězec ALS</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <translation>Franken fish</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <comment>inside a sentence</comment>
+        <translation>Franken fish</translation>
+    </message>
+    <message>
+        <source>Finned Franken fish</source>
+        <translation>Finned Franken fish</translation>
+    </message>
+    <message>
+        <source>finned Franken fish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned Franken fish</translation>
     </message>
 </context>
 <context>

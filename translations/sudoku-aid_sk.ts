@@ -620,6 +620,14 @@
         <source>%1 each hold one digit more than cells, and each is joined to the next by a digit whose every place in the one sees every place in the other (%2 in turn); were %3 in neither the first nor the last, each set but the last would hold the digit that joins it to the next, and the last, without that digit and without %3, would have too few digits: %3 goes from %4</source>
         <translation>%1 sú takmer uzamknuté sady: každá má o jednu číslicu viac, než má políčok, a každá je s nasledujúcou spojená číslicou, ktorej každé miesto v jednej vidí každé miesto v druhej (postupne %2); keby %3 nebola ani v prvej, ani v poslednej, každá sada okrem poslednej by obsahovala číslicu, ktorá ju spája s nasledujúcou, a posledná by bez tejto číslice a bez %3 mala príliš málo číslic: %3 sa vyškrtne z %4</translation>
     </message>
+    <message>
+        <source>%1 %2 lies only %3 or in the fins %4, so it goes from %5</source>
+        <translation>%2 môže byť %1 iba %3 alebo v plutvách %4, takže sa vyškrtne z %5</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies only %3 or in the fin %4, so it goes from %5</source>
+        <translation>%2 môže byť %1 iba %3 alebo v plutve %4, takže sa vyškrtne z %5</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1118,14 +1126,14 @@ Klávesy, keď nie je aktívne žiadne textové pole:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, ALS chains, Sue de Coq.
+  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins, Sue de Coq.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
   Ľahká: posledné voľné políčko, skrytý a nahý singel.
   Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
   Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, reťazce ALS, Sue de Coq.
+  Veľmi ťažká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich, Sue de Coq.
   Extrémna: vynucujúce reťazce a vynucujúce siete.
 Náznak uvedie iba techniku a kde hľadať.</translation>
     </message>
@@ -1572,6 +1580,24 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <source>ALS chain</source>
         <comment>inside a sentence</comment>
         <translation>reťazec ALS</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <translation>Franken fish</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <comment>inside a sentence</comment>
+        <translation>Franken fish</translation>
+    </message>
+    <message>
+        <source>Finned Franken fish</source>
+        <translation>Finned Franken fish</translation>
+    </message>
+    <message>
+        <source>finned Franken fish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned Franken fish</translation>
     </message>
 </context>
 <context>

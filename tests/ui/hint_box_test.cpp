@@ -96,11 +96,12 @@ TEST_F(HintBoxTest, TheKeysMoveTheCursorWhileItIsOpen)
     EXPECT_FALSE(form->game().showingStep());
 }
 
-// AI Escargot, solved by hints until one is a forcing step of two branches or more.
+// The first puzzle of top95, solved by hints until one is a forcing step of two branches or
+// more (AI Escargot no longer needs one).
 TEST_F(HintBoxTest, PageDownAndPageUpStepThroughAForcingStepsBranches)
 {
     solver::Grid digits = solver::gridFromText(
-        "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..");
+        "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6.....");
     solver::Candidates marks = solver::candidatesOf(digits);
     std::optional<solver::Step> step;
     while ((step = solver::nextStep(digits, marks)) && step->branches.size() < 2)

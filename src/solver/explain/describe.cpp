@@ -91,6 +91,9 @@ namespace {
             return describeAlmostLockedSets(step);
         case Technique::AlsChain:
             return describeAlsChain(step);
+        case Technique::FrankenFish:
+        case Technique::FinnedFrankenFish:
+            return describeFrankenFish(step);
         case Technique::SueDeCoq:
             return describeSueDeCoq(step);
         case Technique::ContradictionChain:

@@ -11,6 +11,7 @@ namespace solver {
 std::string describeFish(const Step &step);
 // The same with fins, plain or sashimi: base lines, cover lines, then the fins' box.
 std::string describeFinnedFish(const Step &step);
+std::string describeFrankenFish(const Step &step);
 // XY-wing and XYZ-wing.
 std::string describeWing(const Step &step);
 std::string describeWxyzWing(const Step &step);

@@ -115,6 +115,8 @@ namespace {
         case Technique::SashimiSwordfish:
         case Technique::FinnedJellyfish:
         case Technique::SashimiJellyfish:
+        case Technique::FrankenFish:
+        case Technique::FinnedFrankenFish:
             return onDigit(step.digits.front());
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
