@@ -99,10 +99,13 @@ namespace {
 
 bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 {
-    const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(sets, false);
+    const std::shared_ptr<const SetList> list = setListOf(marks);
+    const std::vector<Set> &sets = list->sets;
+    const Links &links = list->links;
     for (std::size_t a = 0; a < sets.size(); ++a) {
         for (const Link &link : links[a]) {
+            if (link.set < a) // met from the other set
+                continue;
             const Set &b = sets[link.set];
             if (!strikesAny(marks, sets[a], b, sets[a].digits & b.digits & ~link.digits)
                 && digitCount(link.digits) < 2)
@@ -118,8 +121,9 @@ bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 
 bool findAlsXyWing(const Grid &, const Candidates &marks, StepFound found)
 {
-    const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(sets, true);
+    const std::shared_ptr<const SetList> list = setListOf(marks);
+    const std::vector<Set> &sets = list->sets;
+    const Links &links = list->links;
     for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
         if (!wingAround(marks, sets, links, pivot, found))
             return false;

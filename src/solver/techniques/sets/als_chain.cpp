@@ -148,8 +148,9 @@ namespace {
 
 bool findAlsChain(const Grid &, const Candidates &marks, StepFound found)
 {
-    const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(sets, true);
+    const std::shared_ptr<const SetList> list = setListOf(marks);
+    const std::vector<Set> &sets = list->sets;
+    const Links &links = list->links;
     Search search { marks, sets, links, {}, {}, {}, 0 };
     for (int cell = 0; cell < CellCount; ++cell)
         forEachDigit(marks[cell], [&](int digit) { search.places[digit].add(cell); });

@@ -83,4 +83,16 @@ Links linksOf(const std::vector<Set> &sets, bool bothWays)
     return links;
 }
 
+std::shared_ptr<const SetList> setListOf(const Candidates &marks)
+{
+    thread_local std::shared_ptr<const SetList> last;
+    if (!last || last->marks != marks) {
+        std::vector<Set> sets = setsOf(marks);
+        Links links = linksOf(sets, true);
+        last
+            = std::make_shared<const SetList>(SetList { marks, std::move(sets), std::move(links) });
+    }
+    return last;
+}
+
 } // namespace solver::als

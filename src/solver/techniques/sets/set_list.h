@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // Almost locked sets: a few cells of one group that hold one digit more
@@ -51,5 +52,17 @@ struct Link
 using Links = std::vector<std::vector<Link>>;
 
 Links linksOf(const std::vector<Set> &sets, bool bothWays);
+
+// The sets of the marks and their links both ways (each set's links to sets before it
+// first), kept for the last marks asked of on this thread: ALS-XZ, the wing and the chains
+// ask in turn of one position.
+struct SetList
+{
+    Candidates marks {};
+    std::vector<Set> sets;
+    Links links;
+};
+// Shared, so that a finder keeps its list while a step it tells has the list made anew.
+std::shared_ptr<const SetList> setListOf(const Candidates &marks);
 
 } // namespace solver::als
