@@ -1,6 +1,7 @@
 #include "library_position.h"
 #include "reference/written_sets.h"
 #include "technique_case.h"
+#include "techniques/finders.h"
 
 // Almost locked sets, as the solving guides draw them: sets of three-digit cells, so that no
 // cell of two digits makes a wing or a chain of the same step.
@@ -193,6 +194,25 @@ TEST(LargeSets, ReplayAsAReaderWould)
                                                            : written::setsCheck(*step, board))
             << solver::describe(*step);
     }
+}
+
+} // namespace techniques
+
+namespace techniques {
+
+// The finder's first step is the hint, and it stops when told to.
+TEST(AlsChain, TellsTheHintFirstAndStopsWhenToldTo)
+{
+    const Position position = libraryPosition(FourSetChain);
+    int calls = 0;
+    std::optional<Step> first;
+    EXPECT_FALSE(solver::findAlsChain(position.digits, position.marks, [&](Step &&step) {
+        first = std::move(step);
+        return ++calls > 1;
+    }));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->eliminations, each({ rc(5, 3) }, { 4 }));
 }
 
 } // namespace techniques

@@ -1,5 +1,8 @@
 #include "library_position.h"
 #include "technique_case.h"
+#include "techniques/finders.h"
+
+#include <algorithm>
 
 // Franken fish, on a position from the middle of a puzzle of the forum's hardest, worked out by
 // hand: the 4s of row 5 (r5c2, r5c6, r5c8), row 9 (r9c6, r9c8) and box 7 (r7c2, r8c2, r8c3),
@@ -24,5 +27,32 @@ INSTANTIATE_TEST_SUITE_P(FrankenFish, TechniqueTable,
         "Finned Franken fish: 4 in row 5, in row 9 and in box 7 lies only in column 2, in column "
         "6 and in column 8 or in the fin r8c3, so it goes from r8c8" }),
     caseName);
+
+} // namespace techniques
+
+namespace techniques {
+
+// The hint is the first step the finder tells, and the finder stops when told to; no step it
+// tells strikes a mark of its own base.
+TEST(FrankenFish, TellsTheHintFirstAndStopsWhenToldTo)
+{
+    const Position position = libraryPosition(FinInBoxSeven);
+    std::vector<Step> told;
+    solver::findFrankenFish(position.digits, position.marks, [&](Step &&step) {
+        told.push_back(std::move(step));
+        return true;
+    });
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front().eliminations, each({ rc(8, 8) }, { 4 }));
+    int calls = 0;
+    EXPECT_FALSE(solver::findFrankenFish(position.digits, position.marks, [&](Step &&) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
+    for (const Step &step : told)
+        for (const Elimination gone : step.eliminations)
+            EXPECT_EQ(std::count(step.cells.begin(), step.cells.end(), gone.cell), 0);
+}
 
 } // namespace techniques
