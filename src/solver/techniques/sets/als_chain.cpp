@@ -89,19 +89,28 @@ namespace {
 
     // The steps of a chain from the start that ends at `at`, once for each way round: the
     // start is the lower set.
-    bool endsAt(const Search &search, std::size_t start, int firstJoin, Reached at,
-        std::size_t length, StepFound found)
+    // A chain of the most sets, kept until every shorter one is told.
+    struct Longer
+    {
+        std::vector<Reached> path;
+        int z;
+    };
+
+    // The digits z that a chain from the start, whose first join is `firstJoin`, may
+    // strike when it ends at `at`, once for each way round: the start is the lower set.
+    template<typename Visit>
+    bool endsAt(const Search &search, std::size_t start, int firstJoin, Reached at, Visit &&visit)
     {
         const Set &first = search.sets[start], &last = search.sets[at.set];
-        if (length < FewestSets || at.set < start)
+        if (at.set < start)
             return true;
         DigitSet ends = first.digits & last.digits;
         ends &= DigitSet(~digitBit(firstJoin) & ~digitBit(at.join));
         for (int z : digitsOf(ends)) {
             if ((first.seeingAll[z] & last.seeingAll[z] & search.places[z]).empty())
                 continue;
-            const std::vector<Reached> path = pathTo(search, at);
-            if (disjoint(search, path) && !found(stepOf(search, path, z)))
+            std::vector<Reached> path = pathTo(search, at);
+            if (disjoint(search, path) && !visit(std::move(path), z))
                 return false;
         }
         return true;
@@ -117,10 +126,20 @@ namespace {
         next.push_back(to);
     }
 
-    // Breadth first from the start, whose first join is `firstJoin`: chains of exactly
-    // `length` sets.
-    bool chainsFrom(
-        Search &search, std::size_t start, int firstJoin, std::size_t length, StepFound found)
+    // Whether some digit of the start but its first join has a mark outside it that sees
+    // every place of the digit in it: else no chain from it strikes anything.
+    bool mayStrike(const Search &search, const Set &first, int firstJoin)
+    {
+        for (int z : digitsOf(DigitSet(first.digits & ~digitBit(firstJoin))))
+            if (!(first.seeingAll[z] & search.places[z]).empty())
+                return true;
+        return false;
+    }
+
+    // Breadth first from the start, whose first join is `firstJoin`: the chains of the
+    // fewest sets told, those of the most kept.
+    bool chainsFrom(Search &search, std::size_t start, int firstJoin, StepFound found,
+        std::vector<Longer> &longer)
     {
         ++search.stamp;
         std::vector<Reached> layer;
@@ -129,7 +148,7 @@ namespace {
         for (const Link &link : search.links[start])
             if (link.digits & digitBit(firstJoin))
                 reach(search, origin, { link.set, firstJoin }, layer);
-        for (std::size_t sets = 2; sets < length && !layer.empty(); ++sets) {
+        for (std::size_t sets = 2; sets < MostSets && !layer.empty(); ++sets) {
             std::vector<Reached> next;
             for (const Reached at : layer)
                 for (const Link &link : search.links[at.set])
@@ -137,10 +156,19 @@ namespace {
                         reach(search, at, { link.set, join }, next);
                     });
             layer = std::move(next);
+            for (const Reached at : sets + 1 == FewestSets ? layer : std::vector<Reached> {}) {
+                const auto tell = [&](std::vector<Reached> &&path, int z) {
+                    return found(stepOf(search, path, z));
+                };
+                if (!endsAt(search, start, firstJoin, at, tell))
+                    return false;
+            }
         }
         for (const Reached at : layer)
-            if (!endsAt(search, start, firstJoin, at, length, found))
-                return false;
+            endsAt(search, start, firstJoin, at, [&](std::vector<Reached> &&path, int z) {
+                longer.push_back({ std::move(path), z });
+                return true;
+            });
         return true;
     }
 
@@ -156,16 +184,19 @@ bool findAlsChain(const Grid &, const Candidates &marks, StepFound found)
         forEachDigit(marks[cell], [&](int digit) { search.places[digit].add(cell); });
     search.parent.assign(sets.size() * (DigitCount + 1), -1);
     search.seen.assign(sets.size() * (DigitCount + 1), 0);
-    // The shortest chains first.
-    for (std::size_t length = FewestSets; length <= MostSets; ++length)
-        for (std::size_t start = 0; start < sets.size(); ++start) {
-            DigitSet joins = 0;
-            for (const Link &link : links[start])
-                joins |= link.digits;
-            for (int firstJoin : digitsOf(joins))
-                if (!chainsFrom(search, start, firstJoin, length, found))
-                    return false;
-        }
+    std::vector<Longer> longer; // the shortest chains first
+    for (std::size_t start = 0; start < sets.size(); ++start) {
+        DigitSet joins = 0;
+        for (const Link &link : links[start])
+            joins |= link.digits;
+        for (int firstJoin : digitsOf(joins))
+            if (mayStrike(search, sets[start], firstJoin)
+                && !chainsFrom(search, start, firstJoin, found, longer))
+                return false;
+    }
+    for (const Longer &chain : longer)
+        if (!found(stepOf(search, chain.path, chain.z)))
+            return false;
     return true;
 }
 
