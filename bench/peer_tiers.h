@@ -80,6 +80,9 @@ inline Tier tierOf(solver::Technique technique)
         return Tier::Chains;
     case T::AlsXz:
     case T::AlsXyWing:
+    case T::AlsChain:
+    case T::FrankenFish:
+    case T::FinnedFrankenFish:
     case T::SueDeCoq:
         return Tier::Sets;
     case T::ContradictionChain:

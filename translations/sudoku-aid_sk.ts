@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="sk_SK">
 <context>
     <name>BoardAccessibility</name>
@@ -345,7 +344,7 @@
         </translation>
     </message>
     <message>
-        <source>Rating: %1 on Sudoku Explainer&apos;s scale.</source>
+        <source>Rating: %1 on Sudoku Explainer's scale.</source>
         <translation>Hodnotenie: %1 na stupnici Sudoku Explainera.</translation>
     </message>
     <message>
@@ -388,8 +387,8 @@
         <translation>počet nájdených políčok: %1.</translation>
     </message>
     <message>
-        <source>found the character &apos;%1&apos; on line %2.</source>
-        <translation>na riadku %2 sa našiel znak &apos;%1&apos;.</translation>
+        <source>found the character '%1' on line %2.</source>
+        <translation>na riadku %2 sa našiel znak '%1'.</translation>
     </message>
     <message>
         <source>found the byte %1 on line %2.</source>
@@ -611,6 +610,23 @@
         <source>One of its ends is true, so %1</source>
         <translation>Jeden z jej koncov platí, takže %1</translation>
     </message>
+<message>
+        <source>%1, then %2</source>
+        <comment>sets of a chain</comment>
+        <translation>%1, potom %2</translation>
+    </message>
+    <message>
+        <source>%1 each hold one digit more than cells, and each is joined to the next by a digit whose every place in the one sees every place in the other (%2 in turn); were %3 in neither the first nor the last, each set but the last would hold the digit that joins it to the next, and the last, without that digit and without %3, would have too few digits: %3 goes from %4</source>
+        <translation>%1 sú takmer uzamknuté sady: každá má o jednu číslicu viac, než má políčok, a každá je s nasledujúcou spojená číslicou, ktorej každé miesto v jednej vidí každé miesto v druhej (postupne %2); keby %3 nebola ani v prvej, ani v poslednej, každá sada okrem poslednej by obsahovala číslicu, ktorá ju spája s nasledujúcou, a posledná by bez tejto číslice a bez %3 mala príliš málo číslic: %3 sa vyškrtne z %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies only %3 or in the fins %4, so it goes from %5</source>
+        <translation>%2 môže byť %1 iba %3 alebo v plutvách %4, takže sa vyškrtne z %5</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies only %3 or in the fin %4, so it goes from %5</source>
+        <translation>%2 môže byť %1 iba %3 alebo v plutve %4, takže sa vyškrtne z %5</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -643,11 +659,11 @@
         <translation>posunúť kurzor klávesnice</translation>
     </message>
     <message>
-        <source>to the row&apos;s first cell</source>
+        <source>to the row's first cell</source>
         <translation>na prvé políčko riadku</translation>
     </message>
     <message>
-        <source>to the row&apos;s last cell</source>
+        <source>to the row's last cell</source>
         <translation>na posledné políčko riadku</translation>
     </message>
     <message>
@@ -763,7 +779,7 @@
         <translation>uložiť hraciu plochu ako obrázok PNG alebo SVG</translation>
     </message>
     <message>
-        <source>this program&apos;s menu</source>
+        <source>this program's menu</source>
         <translation>ponuka tohto programu</translation>
     </message>
     <message>
@@ -883,19 +899,19 @@
         <translation>Náznak</translation>
     </message>
     <message>
-        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
+        <source>a nudge: the next step's technique and where to look, and then the step if you ask</source>
         <translation>náznak: technika ďalšieho kroku a kde ho hľadať, a potom na požiadanie celý krok</translation>
     </message>
     <message>
-        <source>Strike a placed digit from its peers&apos; pencil marks</source>
+        <source>Strike a placed digit from its peers' pencil marks</source>
         <translation>Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci</translation>
     </message>
     <message>
-        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
+        <source>Menu, "Strike a placed digit from its peers' pencil marks"</source>
         <translation>Ponuka, „Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci“</translation>
     </message>
     <message>
-        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell's row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri rade; po spustení programu vypnuté</translation>
     </message>
     <message>
@@ -947,7 +963,7 @@
         <translation>F7, potom 1-9</translation>
     </message>
     <message>
-        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
+        <source>paint that pencil mark of the cell in the pen's colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell with a digit paints the cell</source>
         <translation>vyfarbiť toho kandidáta políčka farbou pera (na začiatku červenou), znova farbu odstrániť; to isté urobí Ctrl+Alt a ľavé tlačidlo na štvorčeku kandidáta, na políčku s číslicou vyfarbí políčko</translation>
     </message>
     <message>
@@ -955,7 +971,7 @@
         <translation>F8, potom 1-9</translation>
     </message>
     <message>
-        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
+        <source>the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a right press</source>
         <translation>to isté farbou opačnou k farbe pera, pre druhú stranu reťazca, ako Ctrl+Alt a pravé tlačidlo</translation>
     </message>
     <message>
@@ -1011,7 +1027,7 @@
         <translation>Vyfarbenie kandidáta: stlačte jeho číslicu</translation>
     </message>
     <message>
-        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain's two sides); the same key again takes it off; it becomes the pen's colour for pencil marks</source>
         <translation>vyfarbiť políčko farbou: červená, ružová; modrá, blankytná; zelená, mätová; fialová, levanduľová (každá dvojica je farba a jej opak, pre dve strany reťazca); ten istý kláves farbu znova odstráni; stane sa farbou pera pre kandidátov</translation>
     </message>
     <message>
@@ -1047,7 +1063,7 @@
   Right press: place that digit.
   Left press: empty the cell and flip that pencil mark.
   Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program&apos;s menu.
+  Right press beside the board: this program's menu.
   A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
 
 Buttons:
@@ -1105,7 +1121,7 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>Na hracej ploche je vetva %1 z %2</translation>
     </message>
     <message>
-        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
+        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
@@ -1117,6 +1133,22 @@ The nudge names only the technique and where to look.</source>
   Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
   Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
   Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing.
+  Extrémna: vynucujúce reťazce a vynucujúce siete.
+Náznak uvedie iba techniku a kde hľadať.</translation>
+    </message>
+<message>
+        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
+  Easy: full house, hidden and naked single.
+  Medium: pointing, claiming, naked and hidden pairs.
+  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
+  Very hard: jellyfish, finned and sashimi fish, two-string kite, turbot fish, empty rectangle, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, remote pairs, alternating inference chains and nice loops, grouped or not, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins, Sue de Coq.
+  Extreme: forcing chains and forcing nets.
+The nudge names only the technique and where to look.</source>
+        <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
+  Ľahká: posledné voľné políčko, skrytý a nahý singel.
+  Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
+  Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
+  Veľmi ťažká: Jellyfish, finned a sashimi fish, Two-string kite, Turbot fish, prázdny obdĺžnik, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, vzdialené dvojice, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich, Sue de Coq.
   Extrémna: vynucujúce reťazce a vynucujúce siete.
 Náznak uvedie iba techniku a kde hľadať.</translation>
     </message>
@@ -1554,6 +1586,33 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <source>nested forcing net</source>
         <comment>inside a sentence</comment>
         <translation>vnorená vynucujúca sieť</translation>
+    </message>
+<message>
+        <source>ALS chain</source>
+        <translation>Reťazec ALS</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <comment>inside a sentence</comment>
+        <translation>reťazec ALS</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <translation>Franken fish</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <comment>inside a sentence</comment>
+        <translation>Franken fish</translation>
+    </message>
+    <message>
+        <source>Finned Franken fish</source>
+        <translation>Finned Franken fish</translation>
+    </message>
+    <message>
+        <source>finned Franken fish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned Franken fish</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,11 @@ namespace {
         case Technique::AlsXz:
         case Technique::AlsXyWing:
             return describeAlmostLockedSets(step);
+        case Technique::AlsChain:
+            return describeAlsChain(step);
+        case Technique::FrankenFish:
+        case Technique::FinnedFrankenFish:
+            return describeFrankenFish(step);
         case Technique::SueDeCoq:
             return describeSueDeCoq(step);
         case Technique::ContradictionChain:

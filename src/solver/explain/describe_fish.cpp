@@ -4,6 +4,8 @@
 #include "techniques/units.h"
 #include "translation.h"
 
+#include <algorithm>
+
 // The sentences of the fish, plain and finned: the digit, its base lines and cover lines.
 namespace solver {
 namespace {
@@ -57,6 +59,33 @@ std::string describeFinnedFish(const Step &step)
     return fill(pattern,
         { std::to_string(step.digits[0]), linesName(base), linesName(cover),
             joinWithAnd(cellNames(fins)), unitName(box, UnitForm::AfterOf),
+            eliminatedCells(step) });
+}
+
+// Base groups, then cover groups; the fins are the base's cells that no cover holds.
+std::string describeFrankenFish(const Step &step)
+{
+    const std::size_t size = step.units.size() / 2;
+    std::vector<std::string> base, cover;
+    for (std::size_t i = 0; i < step.units.size(); ++i)
+        (i < size ? base : cover).push_back(unitName(step.units[i], UnitForm::WithIn));
+    std::vector<int> fins;
+    for (int cell : step.cells) {
+        const auto &units = Units.ofCell[cell];
+        const bool covered = std::any_of(step.units.begin() + long(size), step.units.end(),
+            [&](int unit) { return std::find(units.begin(), units.end(), unit) != units.end(); });
+        if (!covered)
+            fins.push_back(cell);
+    }
+    const std::string digit = std::to_string(step.digits[0]);
+    if (fins.empty())
+        return fill(translate("Step", "%1 %2 lies only %3, so it goes from %4"),
+            { digit, joinWithAnd(base), joinWithAnd(cover), eliminatedCells(step) });
+    const std::string pattern = fins.size() > 1
+        ? translate("Step", "%1 %2 lies only %3 or in the fins %4, so it goes from %5")
+        : translate("Step", "%1 %2 lies only %3 or in the fin %4, so it goes from %5");
+    return fill(pattern,
+        { digit, joinWithAnd(base), joinWithAnd(cover), joinWithAnd(cellNames(fins)),
             eliminatedCells(step) });
 }
 

@@ -41,6 +41,24 @@ std::string describeAlmostLockedSets(const Step &step)
         { setText(step, 0), setText(step, 1), setText(step, 2), x, y, z, eliminatedCells(step) });
 }
 
+// The sets in the chain's order, the digits that join them in turn, then z.
+std::string describeAlsChain(const Step &step)
+{
+    std::string sets = setText(step, 0);
+    for (std::size_t set = 1; set < step.sets.size(); ++set)
+        sets = fill(
+            translate("Step", "%1, then %2", "sets of a chain"), { sets, setText(step, set) });
+    const std::vector<int> joins(step.digits.begin(), step.digits.end() - 1);
+    return fill(translate("Step",
+                    "%1 each hold one digit more than cells, and each is joined to the next by a "
+                    "digit whose every place in the one sees every place in the other (%2 in "
+                    "turn); were %3 in neither the first nor the last, each set but the last "
+                    "would hold the digit that joins it to the next, and the last, without that "
+                    "digit and without %3, would have too few digits: %3 goes from %4"),
+        { sets, joinWithAnd(digitNames(joins)), std::to_string(step.digits.back()),
+            eliminatedCells(step) });
+}
+
 // The step's sets: the meeting cells, the line's side, the box's side; its digits ascending,
 // then those that both sides hold.
 std::string describeSueDeCoq(const Step &step)

@@ -11,6 +11,7 @@ namespace solver {
 std::string describeFish(const Step &step);
 // The same with fins, plain or sashimi: base lines, cover lines, then the fins' box.
 std::string describeFinnedFish(const Step &step);
+std::string describeFrankenFish(const Step &step);
 // XY-wing and XYZ-wing.
 std::string describeWing(const Step &step);
 std::string describeWxyzWing(const Step &step);
@@ -23,6 +24,7 @@ std::string describeChain(const Step &step);
 std::string describeLoop(const Step &step);
 // ALS-XZ and ALS-XY-wing.
 std::string describeAlmostLockedSets(const Step &step);
+std::string describeAlsChain(const Step &step);
 std::string describeSueDeCoq(const Step &step);
 // The sentence's body for a forcing chain or net.
 std::string describeForcing(const Step &step);

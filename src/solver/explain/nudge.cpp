@@ -115,6 +115,8 @@ namespace {
         case Technique::SashimiSwordfish:
         case Technique::FinnedJellyfish:
         case Technique::SashimiJellyfish:
+        case Technique::FrankenFish:
+        case Technique::FinnedFrankenFish:
             return onDigit(step.digits.front());
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:
@@ -145,6 +147,9 @@ namespace {
         case Technique::GroupedNiceLoop:
             return fill(translate("Nudge", "starting %1"),
                 { boxOfCell(step.chains.front().nodes.front().cells.front()) });
+        case Technique::AlsChain:
+            return fill(
+                translate("Nudge", "starting %1"), { boxOfCell(step.sets.front().front()) });
         }
         return {}; // not reached: every technique has its case
     }

@@ -51,6 +51,10 @@ bool findGroupedAic(const Grid &digits, const Candidates &marks, StepFound found
 // Almost locked sets: see sets/almost_locked_sets.cpp.
 bool findAlsXz(const Grid &digits, const Candidates &marks, StepFound found);
 bool findAlsXyWing(const Grid &digits, const Candidates &marks, StepFound found);
+// Four or five sets in a row, each joined to the next: see sets/als_chain.cpp.
+bool findAlsChain(const Grid &digits, const Candidates &marks, StepFound found);
+// Fish of two or three base groups, boxes among base or cover, with fins or without.
+bool findFrankenFish(const Grid &digits, const Candidates &marks, StepFound found);
 // Where a box meets a line, with cells of each beside it: see sets/sue_de_coq.cpp.
 bool findSueDeCoq(const Grid &digits, const Candidates &marks, StepFound found);
 // Forcing chains and nets, last: what singles show from every case of a premise.

@@ -1,6 +1,7 @@
 #include "library_position.h"
 #include "reference/written_sets.h"
 #include "technique_case.h"
+#include "techniques/finders.h"
 
 // Almost locked sets, as the solving guides draw them: sets of three-digit cells, so that no
 // cell of two digits makes a wing or a chain of the same step.
@@ -123,8 +124,34 @@ const char *const SharedSeven
       "..:414 423 723 433 533 733 434 543 843 146 846 155 855 156 856 162 762 862 863 264 664 265 "
       "465 665 765 266 666 766 168 868 169 569 869 773 783 983 691 992 793 993 198 199::";
 
+// From the middle of a puzzle of the forum's hardest, worked out by hand: box 4's r4c2 (346),
+// r5c1 (149), r6c2 (146), r6c3 (149); box 5's r4c4 (36), r4c5 (39), r4c6 (469), r6c5 (146);
+// row 7's r7c5 (14), r7c7 (45); column 7's r3c7 (359), r5c7 (49), r9c7 (39). Joined by 3 (r4c2
+// sees r4c4 and r4c5), 1 (r6c5 sees r7c5) and 5 (r7c7 sees r3c7); the 4s of the ends, r4c2,
+// r5c1, r6c2, r6c3 and r5c7, are all seen by r5c3 alone.
+const char *const FourSetChain
+    = ":0000:x:39..+7.1+8.......+6....648....5.8...+7+21.7..2..562..7.+5+8.3...9.3.6.......2..+6..+"
+      "257"
+      "..8:721 125 328 928 938 445 645 456 956 965 171 481 881 482 882 483 184 988 497::";
+
 INSTANTIATE_TEST_SUITE_P(LargeSets, TechniqueTable,
     ::testing::Values(
+        TechniqueCase { "AlsChainOfFourSets", [] { return libraryPosition(FourSetChain); },
+            Step { Technique::AlsChain,
+                { rc(3, 7), rc(4, 2), rc(4, 4), rc(4, 5), rc(4, 6), rc(5, 1), rc(5, 7), rc(6, 2),
+                    rc(6, 3), rc(6, 5), rc(7, 5), rc(7, 7), rc(9, 7) },
+                { 3, 1, 5, 4 }, { boxUnit(4), boxUnit(5), rowUnit(7), columnUnit(7) }, std::nullopt,
+                each({ rc(5, 3) }, { 4 }), {}, {},
+                { { rc(4, 2), rc(5, 1), rc(6, 2), rc(6, 3) },
+                    { rc(4, 4), rc(4, 5), rc(4, 6), rc(6, 5) }, { rc(7, 5), rc(7, 7) },
+                    { rc(3, 7), rc(5, 7), rc(9, 7) } } },
+            "ALS chain: r4c2, r5c1, r6c2 and r6c3 in box 4, then r4c4, r4c5, r4c6 and r6c5 in box "
+            "5, then r7c5 and r7c7 in row 7, then r3c7, r5c7 and r9c7 in column 7 each hold one "
+            "digit more than cells, and each is joined to the next by a digit whose every place "
+            "in the one sees every place in the other (3, 1 and 5 in turn); were 4 in neither the "
+            "first nor the last, each set but the last would hold the digit that joins it to the "
+            "next, and the last, without that digit and without 4, would have too few digits: 4 "
+            "goes from r5c3" },
         TechniqueCase { "AlsXzOfFiveCells", [] { return libraryPosition(FiveCellSet); },
             Step { Technique::AlsXz,
                 { rc(1, 5), rc(2, 1), rc(2, 4), rc(2, 5), rc(2, 6), rc(2, 7), rc(3, 5), rc(4, 5),
@@ -167,6 +194,25 @@ TEST(LargeSets, ReplayAsAReaderWould)
                                                            : written::setsCheck(*step, board))
             << solver::describe(*step);
     }
+}
+
+} // namespace techniques
+
+namespace techniques {
+
+// The finder's first step is the hint, and it stops when told to.
+TEST(AlsChain, TellsTheHintFirstAndStopsWhenToldTo)
+{
+    const Position position = libraryPosition(FourSetChain);
+    int calls = 0;
+    std::optional<Step> first;
+    EXPECT_FALSE(solver::findAlsChain(position.digits, position.marks, [&](Step &&step) {
+        first = std::move(step);
+        return ++calls > 1;
+    }));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->eliminations, each({ rc(5, 3) }, { 4 }));
 }
 
 } // namespace techniques

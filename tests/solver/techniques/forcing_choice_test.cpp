@@ -17,13 +17,20 @@ using solver::Branch;
 using solver::Deduction;
 using solver::Technique;
 
-// HoDoKu's verity over the 5s of column 9 takes eight facts here; a contradiction takes five,
-// through two grouped nodes. The contradiction that r2c8 = 4 runs into takes fewer, but only
-// as a net.
-const char *const FivesOfBoxSix
+// Column 9's 5s lie in r1c9, r4c9 and r5c9; box 6's in r4c9, r5c7 and r5c9. HoDoKu's verity
+// over the 5s of column 9 takes eight facts here; a contradiction takes five, through two
+// grouped nodes. The contradiction that r2c8 = 4 runs into takes fewer, but only as a net.
+// An ALS chain strikes the 6s of r6c2 and r6c3 first.
+const char *const FivesOfBoxSixAsFound
     = ":0000:x:..4+2.3....7..8....2.81.+7..6..3....9.+98.+32....1..7....3+8..+9..45....8..9....9.."
       "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 665 "
       "267 567 268 781 495::";
+
+// The same, those 6s struck as the ALS chain strikes them.
+const char *const FivesOfBoxSix
+    = ":0000:x:..4+2.3....7..8....2.81.+7..6..3....9.+98.+32....1..7....3+8..+9..45....8..9....9.."
+      "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 662 "
+      "663 665 267 567 268 781 495::";
 
 // Every step found here is a net: no chain of any kind strikes or places a digit.
 const char *const OnlyNets
@@ -45,8 +52,12 @@ Deduction locked(int unit, int digit, int lockedIn, std::vector<int> group)
 // in box 5, which loses it from r6c5. Row 6 then has no place for 5: r6c2 and r6c3 are taken.
 TEST(ForcingChoice, AChainThroughGroupedNodesBeforeAShorterNet)
 {
-    const Position position = libraryPosition(FivesOfBoxSix);
-    const auto step = solver::nextStep(position.digits, position.marks);
+    const Position position = libraryPosition(FivesOfBoxSixAsFound);
+    std::optional<solver::Step> step;
+    solver::findForcingChain(position.digits, position.marks, [&](solver::Step &&found) {
+        step = std::move(found);
+        return false;
+    });
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
     EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(6, 3), 6 } }));

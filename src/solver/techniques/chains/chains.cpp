@@ -337,10 +337,12 @@ bool findAic(const Grid &, const Candidates &marks, StepFound found)
     return findChain(marks, ChainKind::Any, 6, found);
 }
 
-// Each group is one more node to take in, and its search the widest: shorter.
+// Six strong links, as many as the plain AIC: the grouped loops a solver meets before any
+// forcing chain are that long, and a breadth-first search visits each node once whatever the
+// length.
 bool findGroupedAic(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findChain(marks, ChainKind::Grouped, 4, found);
+    return findChain(marks, ChainKind::Grouped, 6, found);
 }
 
 } // namespace solver

@@ -1,11 +1,10 @@
 #include "techniques/finders.h"
 #include "techniques/seen_by_all.h"
-#include "techniques/sets/cell_mask.h"
+#include "techniques/sets/set_list.h"
 #include "techniques/units.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <span>
 
 // Almost locked sets: a few cells of one group that hold one digit more
@@ -18,81 +17,7 @@
 namespace solver {
 namespace {
 
-    // Eight cells, as the solving programs take them: a set of nine would be a whole group.
-    constexpr int MaxSetCells = 8;
-
-    struct Set
-    {
-        std::vector<int> cells; // ascending
-        DigitSet digits;
-        int unit;
-        CellMask mask {};
-        // Per digit, its cells in the set, and the cells that see all of them.
-        std::array<CellMask, DigitCount + 1> holding {};
-        std::array<CellMask, DigitCount + 1> seeingAll {};
-    };
-
-    void addMasks(const Candidates &marks, Set &set)
-    {
-        set.seeingAll.fill(CellMask::all());
-        for (int cell : set.cells) {
-            set.mask.add(cell);
-            forEachDigit(marks[cell], [&](int digit) {
-                set.holding[digit].add(cell);
-                set.seeingAll[digit] = set.seeingAll[digit] & PeerMasks[cell];
-            });
-        }
-    }
-
-    bool inOneBox(const std::vector<int> &cells)
-    {
-        return std::all_of(cells.begin(), cells.end(),
-            [&](int cell) { return boxOf(cell) == boxOf(cells.front()); });
-    }
-
-    // Boxes first: a set of a row or a column that lies in one box was met in the box.
-    std::vector<Set> setsOf(const Candidates &marks)
-    {
-        std::vector<Set> sets;
-        for (int unit : ScanOrder) {
-            std::vector<int> empty; // ascending, as the group lists its cells
-            for (int cell : Units.cells[unit]) {
-                if (marks[cell] != 0)
-                    empty.push_back(cell);
-            }
-            // Each choice's digits from the choice without its lowest cell.
-            std::array<DigitSet, 1u << BoardSize> digitsOf {};
-            for (unsigned chosen = 1; chosen < (1u << empty.size()); ++chosen) {
-                const DigitSet digits = digitsOf[chosen & (chosen - 1)]
-                    | marks[empty[std::size_t(std::countr_zero(chosen))]];
-                digitsOf[chosen] = digits;
-                const int size = DigitCounts[chosen]; // counts any nine bits
-                if (size > MaxSetCells || digitCount(digits) != size + 1)
-                    continue;
-                Set set { {}, digits, unit };
-                for (std::size_t i = 0; i < empty.size(); ++i) {
-                    if (chosen >> i & 1u)
-                        set.cells.push_back(empty[i]);
-                }
-                if (unit < FirstBoxUnit && inOneBox(set.cells))
-                    continue;
-                addMasks(marks, set);
-                sets.push_back(std::move(set));
-            }
-        }
-        return sets;
-    }
-
-    bool overlap(const Set &a, const Set &b)
-    {
-        return !(a.mask & b.mask).empty();
-    }
-
-    // Every cell of the digit in one set sees every one in the other.
-    bool restricted(const Set &a, const Set &b, int digit)
-    {
-        return b.holding[digit].within(a.seeingAll[digit]);
-    }
+    using namespace als;
 
     // The marks of z in cells outside the sets that see every z of both.
     std::vector<Elimination> struck(const Candidates &marks, const Set &a, const Set &b, int z)
@@ -147,38 +72,6 @@ namespace {
         return true;
     }
 
-    // Per set, the sets after it that share no cell with it and their restricted common
-    // digits; `linked` names both ways, for the wings' pivots.
-    struct Link
-    {
-        std::size_t set;
-        DigitSet digits;
-    };
-    using Links = std::vector<std::vector<Link>>;
-
-    Links linksOf(const std::vector<Set> &sets, bool bothWays)
-    {
-        Links links(sets.size());
-        for (std::size_t a = 0; a < sets.size(); ++a) {
-            for (std::size_t b = a + 1; b < sets.size(); ++b) {
-                const DigitSet common = sets[a].digits & sets[b].digits;
-                if (common == 0 || overlap(sets[a], sets[b]))
-                    continue;
-                DigitSet linking = 0;
-                forEachDigit(common, [&](int digit) {
-                    if (restricted(sets[a], sets[b], digit))
-                        linking |= digitBit(digit);
-                });
-                if (linking == 0)
-                    continue;
-                links[a].push_back({ b, linking });
-                if (bothWays)
-                    links[b].push_back({ a, linking });
-            }
-        }
-        return links;
-    }
-
     bool wingAround(const Candidates &marks, const std::vector<Set> &sets, const Links &links,
         std::size_t pivot, StepFound found)
     {
@@ -206,10 +99,13 @@ namespace {
 
 bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 {
-    const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(sets, false);
+    const std::shared_ptr<const SetList> list = setListOf(marks);
+    const std::vector<Set> &sets = list->sets;
+    const Links &links = list->links;
     for (std::size_t a = 0; a < sets.size(); ++a) {
         for (const Link &link : links[a]) {
+            if (link.set < a) // met from the other set
+                continue;
             const Set &b = sets[link.set];
             if (!strikesAny(marks, sets[a], b, sets[a].digits & b.digits & ~link.digits)
                 && digitCount(link.digits) < 2)
@@ -225,8 +121,9 @@ bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 
 bool findAlsXyWing(const Grid &, const Candidates &marks, StepFound found)
 {
-    const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(sets, true);
+    const std::shared_ptr<const SetList> list = setListOf(marks);
+    const std::vector<Set> &sets = list->sets;
+    const Links &links = list->links;
     for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
         if (!wingAround(marks, sets, links, pivot, found))
             return false;
