@@ -1,10 +1,12 @@
 #include "library_position.h"
 #include "reference/written_branch.h"
 #include "technique_case.h"
+#include "techniques/finders.h"
 
 // Forcing chains whose premise has several cases, each case named in the sentence as the
 // premise names it: a digit of the cell, or a cell of the group. Positions taken down from
-// the published hard lists where the ladder came to one, in the library format.
+// the published hard lists where the ladder came to one, in the library format; the step is
+// the forcing finder's first, since sets found since may come before it in the ladder.
 namespace techniques {
 
 using solver::Chain;
@@ -39,7 +41,34 @@ Position unitForcingChain()
         "3:935 238 651 653 365 966 868 274 175 975 877 185 985 686 195 895::");
 }
 
-INSTANTIATE_TEST_SUITE_P(ForcingChains, TechniqueTable,
+std::optional<Step> firstForcingStep(const Position &position)
+{
+    std::optional<Step> first;
+    solver::findForcingChain(position.digits, position.marks, [&](Step &&step) {
+        first = std::move(step);
+        return false;
+    });
+    return first;
+}
+
+class ForcingTable : public ::testing::TestWithParam<TechniqueCase>
+{ };
+
+TEST_P(ForcingTable, IsTheFirstForcingStepAndSaysSo)
+{
+    const TechniqueCase &c = GetParam();
+    const std::optional<Step> step = firstForcingStep(c.position());
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, c.expected.technique);
+    EXPECT_EQ(step->cells, c.expected.cells);
+    EXPECT_EQ(step->digits, c.expected.digits);
+    EXPECT_EQ(step->units, c.expected.units);
+    EXPECT_EQ(step->eliminations, c.expected.eliminations);
+    EXPECT_EQ(step->chains, c.expected.chains);
+    EXPECT_EQ(solver::describe(*step), c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(ForcingChains, ForcingTable,
     ::testing::Values(
         // 1: r9c9 sees r9c3. 4: column 3's 4 leaves r2c3, so row 2 has it only in r2c6; r3c5
         // keeps only 2, which takes row 3's 2 from r3c7 and r3c9, so box 3 has it only in r2c7;
@@ -83,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(ForcingChains, TechniqueTable,
 TEST(ForcingChains, AGroupedNodeReplaysAsAReaderWould)
 {
     const Position position = unitForcingChain();
-    const auto step = solver::nextStep(position.digits, position.marks);
+    const auto step = firstForcingStep(position);
     ASSERT_TRUE(step.has_value());
     ASSERT_FALSE(step->branches.empty());
     const solver::Deduction &locked = step->branches.back().deductions.at(1);
