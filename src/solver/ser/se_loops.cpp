@@ -44,9 +44,21 @@ namespace {
             return int(nodes_.size()) - 1;
         }
 
+        // What a mark implies at once: the same for every start of the position.
+        const std::vector<int> &implied(int potential)
+        {
+            if (!known_[potential]) {
+                implied_[potential] = impliedAtOnce(marks_, potential, links_);
+                known_[potential] = 1;
+            }
+            return implied_[potential];
+        }
+
         const Candidates &marks_;
         Links links_;
         std::vector<LoopNode> nodes_;
+        std::vector<std::vector<int>> implied_ = std::vector<std::vector<int>>(PotentialCount);
+        std::vector<char> known_ = std::vector<char>(PotentialCount);
     };
 
     // As SE walks it: every mark on in turn, then every mark off; a mark off is
@@ -61,13 +73,13 @@ namespace {
         reached[start] = 1;
         for (int length = 2; !ons.empty() || !offs.empty(); length += 2) {
             for (; !ons.empty(); ons.pop_front()) {
-                for (int off : impliedAtOnce(marks_, nodes_[ons.front()].potential, links_)) {
+                for (int off : implied(nodes_[ons.front()].potential)) {
                     if (!isAncestor(ons.front(), off))
                         offs.push_back(add(off, ons.front()));
                 }
             }
             for (; !offs.empty(); offs.pop_front()) {
-                for (int on : impliedAtOnce(marks_, nodes_[offs.front()].potential, links_)) {
+                for (int on : implied(nodes_[offs.front()].potential)) {
                     if (length >= 4 && on == start)
                         closing.push_back(add(on, offs.front()));
                     if (!reached[on]) {

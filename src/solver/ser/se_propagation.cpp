@@ -146,6 +146,57 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // The tables of the thread's propagations that have ended, for the next.
+    std::vector<Implications::Tables> &spareTables()
+    {
+        thread_local std::vector<Implications::Tables> spares;
+        return spares;
+    }
+
+} // namespace
+
+Implications::Implications()
+{
+    std::vector<Tables> &spares = spareTables();
+    if (spares.empty()) {
+        tables_.first.assign(PotentialCount, -1);
+        tables_.count.assign(PotentialCount, 0);
+    } else {
+        tables_ = std::move(spares.back());
+        spares.pop_back();
+    }
+}
+
+Implications::~Implications()
+{
+    release();
+}
+
+Implications::Implications(Implications &&other) noexcept
+    : tables_(std::move(other.tables_))
+{ }
+
+Implications &Implications::operator=(Implications &&other) noexcept
+{
+    release();
+    tables_ = std::move(other.tables_);
+    return *this;
+}
+
+void Implications::release()
+{
+    if (tables_.first.empty())
+        return; // moved from
+    for (int potential : tables_.found)
+        tables_.first[potential] = -1;
+    tables_.parents.clear();
+    tables_.found.clear();
+    spareTables().push_back(std::move(tables_));
+    tables_.first.clear();
+}
+
 int Implications::ancestorCount(int potential) const
 {
     thread_local AncestorScratch scratch;
@@ -158,8 +209,8 @@ int Implications::ancestorCount(int potential) const
         const int next = todo.back();
         todo.pop_back();
         ++count;
-        for (int k = 0; k < count_[next]; ++k) {
-            const int parent = parents_[first_[next] + k];
+        for (int k = 0; k < tables_.count[next]; ++k) {
+            const int parent = tables_.parents[tables_.first[next] + k];
             if (scratch.seen[parent] != epoch) {
                 scratch.seen[parent] = epoch;
                 todo.push_back(parent);
@@ -171,15 +222,15 @@ int Implications::ancestorCount(int potential) const
 
 void Implications::add(int potential, const int *parents, int count)
 {
-    first_[potential] = std::int16_t(parents_.size());
-    count_[potential] = std::uint8_t(count);
-    parents_.insert(parents_.end(), parents, parents + count);
-    found_.push_back(potential);
+    tables_.first[potential] = std::int16_t(tables_.parents.size());
+    tables_.count[potential] = std::uint8_t(count);
+    tables_.parents.insert(tables_.parents.end(), parents, parents + count);
+    tables_.found.push_back(potential);
 }
 
 std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links links)
 {
-    static const Implications none;
+    const Implications none;
     Made made;
     if (isOn(potential)) {
         onToOff(marks, potential, links, made);
