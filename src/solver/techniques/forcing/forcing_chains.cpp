@@ -128,16 +128,19 @@ namespace {
 
     // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`
     // or once it is a net where none may be taken. Past a chain found, only a chain of no
-    // more facts can be simpler, so the facts are counted only that far.
+    // more facts can be simpler, and past a net found, a chain or a net of no more facts,
+    // so the facts are counted only that far, or for a chain on.
     Candidate weigh(
         const Premise &premise, const Conclusion &conclusion, const Candidate &best, bool netsTaken)
     {
         const bool chainFound = best.premise && best.linear;
+        const bool netFound = best.premise && !best.linear;
         Candidate candidate { &premise, conclusion, true, 0 };
         for (const Implications *branch : premise.branches) {
             const std::size_t most
-                = chainFound ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;
-            const BranchEnd end = endOf(*branch, conclusion, most);
+                = best.premise ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;
+            const BranchEnd end
+                = endOf(*branch, conclusion, { most, netFound && candidate.linear });
             if (end.over)
                 return {};
             candidate.size += end.facts.size();

@@ -43,10 +43,22 @@ namespace {
         bool over = false; // more than `most`: the facts are not all there
     };
 
-    // The facts that the seeds follow from, the assumption first, as far as `most` of them.
-    Behind factsBehind(const Implications &branch, std::vector<int> open, std::size_t most)
+    // What factsBehind works in, kept by the thread: a path weighs branches
+    // hundreds of thousands of times.
+    struct BehindScratch
     {
-        std::vector<char> needed(branch.facts().size(), 0);
+        std::vector<char> needed;
+        std::vector<int> open;
+    };
+
+    // The facts that the seeds follow from, the assumption first, as far as the bound lets.
+    Behind factsBehind(const Implications &branch, const std::vector<int> &seeds, Bound bound)
+    {
+        thread_local BehindScratch scratch;
+        std::vector<char> &needed = scratch.needed;
+        std::vector<int> &open = scratch.open;
+        needed.assign(branch.facts().size(), 0);
+        open.assign(seeds.begin(), seeds.end());
         needed[0] = 1; // the assumption
         std::size_t count = 1;
         Behind behind;
@@ -56,15 +68,16 @@ namespace {
             if (fact == Implications::NoFact || needed[fact])
                 continue;
             needed[fact] = 1;
-            if (++count > most)
-                return { {}, false, true };
             int parents = 0;
             branch.forEachParent(fact, [&](int reason) {
                 open.push_back(reason);
                 ++parents;
             });
             behind.linear = behind.linear && parents <= 1;
+            if (++count > bound.most && !(bound.linearGoesOn && behind.linear))
+                return { {}, false, true };
         }
+        behind.facts.reserve(count);
         for (std::size_t i = 0; i < needed.size(); ++i) {
             if (needed[i])
                 behind.facts.push_back(int(i));
@@ -144,16 +157,16 @@ namespace {
 
 std::vector<int> neededFacts(const Implications &branch, const std::optional<Conclusion> &end)
 {
-    return factsBehind(branch, seedsOf(branch, end, !branch.contradicted()), SIZE_MAX).facts;
+    return factsBehind(branch, seedsOf(branch, end, !branch.contradicted()), {}).facts;
 }
 
-BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, std::size_t most)
+BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, Bound bound)
 {
     const bool held = !branch.contradicted();
-    Behind first = factsBehind(branch, seedsOf(branch, conclusion, held), most);
+    Behind first = factsBehind(branch, seedsOf(branch, conclusion, held), bound);
     if (held || !reaches(branch, conclusion))
         return { std::move(first.facts), first.linear, held, first.over };
-    Behind verdict = factsBehind(branch, seedsOf(branch, conclusion, true), most);
+    Behind verdict = factsBehind(branch, seedsOf(branch, conclusion, true), bound);
     const bool better = first.over
         || (!verdict.over
             && (verdict.linear != first.linear ? verdict.linear
@@ -167,7 +180,7 @@ Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique
 {
     Step step { technique, {}, {}, {}, std::nullopt, {} };
     for (const Implications *branch : premise.branches) {
-        const BranchEnd end = endOf(*branch, conclusion, SIZE_MAX);
+        const BranchEnd end = endOf(*branch, conclusion, {});
         step.branches.push_back(branch->written(end.facts));
         if (end.atConclusion)
             step.branches.back().contradiction = {};
