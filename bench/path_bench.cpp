@@ -23,10 +23,10 @@ constexpr double Ms = 1e6;
 void workOutPath(const Grid &puzzle)
 {
     const std::atomic<bool> never = false;
-    const auto path = solver::solutionPath(
+    const auto summed = solver::summedPath(
         puzzle, solver::candidatesOf(puzzle), solver::Uniqueness::Known, never);
-    benchmark::DoNotOptimize(solver::summaryOf(*path));
-    for (const solver::Step &step : path->steps)
+    benchmark::DoNotOptimize(summed->summary);
+    for (const solver::Step &step : summed->path.steps)
         benchmark::DoNotOptimize(solver::pathLine(step));
 }
 

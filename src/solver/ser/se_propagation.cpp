@@ -62,10 +62,10 @@ namespace {
     };
 
     // A mark the assumption has struck, which the one left rests on too.
-    void addStruck(Made &made, const Marks &marks, int cell, int digit, const Implications &implied)
+    void addStruck(Made &made, const Marks &marks, int cell, int digit, const Implications *implied)
     {
         if ((marks.original[cell] & ~marks.current[cell] & digitBit(digit))
-            && implied.has(potentialOf(cell, digit, false)))
+            && implied->has(potentialOf(cell, digit, false)))
             made.addParent(potentialOf(cell, digit, false));
     }
 
@@ -77,7 +77,8 @@ namespace {
         return placeCount(others) == 1 ? Units.cells[unit][std::countr_zero(others)] : -1;
     }
 
-    void offToOn(const Marks &marks, int off, Links links, const Implications &implied, Made &made)
+    // `implied`: what the propagation has implied so far; none where nothing is struck.
+    void offToOn(const Marks &marks, int off, Links links, const Implications *implied, Made &made)
     {
         const int cell = cellOfPotential(off);
         const int digit = digitOfPotential(off);
@@ -103,7 +104,7 @@ namespace {
                 = marks.originalPlaces.of(unit, digit) & ~marks.currentPlaces.of(unit, digit);
             for (unsigned rest = struck; rest; rest &= rest - 1) {
                 const int other = Units.cells[unit][std::countr_zero(rest)];
-                if (implied.has(potentialOf(other, digit, false)))
+                if (implied->has(potentialOf(other, digit, false)))
                     made.addParent(potentialOf(other, digit, false));
             }
         }
@@ -230,13 +231,13 @@ void Implications::add(int potential, const int *parents, int count)
 
 std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links links)
 {
-    const Implications none;
-    Made made;
+    thread_local Made made;
+    made.clear();
     if (isOn(potential)) {
         onToOff(marks, potential, links, made);
     } else {
         const PlaceTable &places = placesOf(marks);
-        offToOn({ marks, marks, places, places }, potential, links, none, made);
+        offToOn({ marks, marks, places, places }, potential, links, nullptr, made);
     }
     return made.potentials;
 }
@@ -321,7 +322,7 @@ namespace {
                 onToOff(current_, from, links_, made_);
             else
                 offToOn({ marks_, current_, originalPlaces_, currentPlaces_ }, from, links_,
-                    result_.implied, made_);
+                    &result_.implied, made_);
             if (!isOn(from) && links_.dynamic) {
                 current_[cellOfPotential(from)] &= DigitSet(~digitBit(digitOfPotential(from)));
                 currentPlaces_.strike(cellOfPotential(from), digitOfPotential(from));
