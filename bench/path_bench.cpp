@@ -48,7 +48,7 @@ Spread timePaths(const std::vector<Grid> &puzzles)
     return spreadOf(times);
 }
 
-// The hardest lists of the hint's and the rating's rows, and the forum's.
+// The hardest lists of the hint's and the rating's rows, magictour's and the forum's.
 struct HardestLists
 {
     std::vector<const char *> files;
@@ -57,6 +57,7 @@ struct HardestLists
 
 const HardestLists Lists[] = {
     { { "published_hard.txt", "top95.txt" }, "106 hardest puzzles (11 published hard, top95)" },
+    { { "magictour_top1465.txt" }, "1,465 hard puzzles (magictour's top 1465)" },
     { { "forum_hardest_1106.txt" }, "375 hardest known puzzles (the forum's list of 2011)" },
 };
 

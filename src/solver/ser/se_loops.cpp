@@ -44,21 +44,19 @@ namespace {
             return int(nodes_.size()) - 1;
         }
 
-        // What a mark implies at once: the same for every start of the position.
+        // What the mark implies at once, looked up once for all the starts: nodes are many.
         const std::vector<int> &implied(int potential)
         {
-            if (!known_[potential]) {
-                implied_[potential] = impliedAtOnce(marks_, potential, links_);
-                known_[potential] = 1;
-            }
-            return implied_[potential];
+            if (!implied_[potential])
+                implied_[potential] = &impliedAtOnce(marks_, potential, links_);
+            return *implied_[potential];
         }
 
         const Candidates &marks_;
         Links links_;
         std::vector<LoopNode> nodes_;
-        std::vector<std::vector<int>> implied_ = std::vector<std::vector<int>>(PotentialCount);
-        std::vector<char> known_ = std::vector<char>(PotentialCount);
+        std::vector<const std::vector<int> *> implied_
+            = std::vector<const std::vector<int> *>(PotentialCount);
         // Of one start's search, kept for the next: the marks on reached, and the
         // nodes of its marks on, then of its marks off, one length at a time.
         std::vector<char> reached_ = std::vector<char>(PotentialCount);

@@ -229,17 +229,64 @@ void Implications::add(int potential, const int *parents, int count)
     tables_.found.push_back(potential);
 }
 
-std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links links)
-{
-    thread_local Made made;
-    made.clear();
-    if (isOn(potential)) {
-        onToOff(marks, potential, links, made);
-    } else {
-        const PlaceTable &places = placesOf(marks);
-        offToOn({ marks, marks, places, places }, potential, links, nullptr, made);
+namespace {
+
+    // What each mark implies at once, the position as it is, for each kind of link (cells,
+    // groups, both): the same for every static propagation of a position and for its
+    // loops, thousands in all. Each is worked out the first time it is asked, for the
+    // thread's last position.
+    class StaticLinks
+    {
+    public:
+        const std::vector<int> &of(const Candidates &marks, int potential, Links links)
+        {
+            if (marks != marks_)
+                forget(marks);
+            const int slot
+                = ((links.cells ? 1 : 0) + (links.groups ? 2 : 0) - 1) * PotentialCount + potential;
+            if (!known_[slot]) {
+                made_.clear();
+                if (isOn(potential)) {
+                    onToOff(marks, potential, links, made_);
+                } else {
+                    const PlaceTable &places = placesOf(marks);
+                    offToOn({ marks, marks, places, places }, potential, links, nullptr, made_);
+                }
+                implied_[slot] = made_.potentials;
+                known_[slot] = 1;
+                touched_.push_back(slot);
+            }
+            return implied_[slot];
+        }
+
+    private:
+        void forget(const Candidates &marks)
+        {
+            marks_ = marks;
+            for (int slot : touched_)
+                known_[slot] = 0;
+            touched_.clear();
+        }
+
+        static constexpr int Slots = 3 * PotentialCount;
+        Candidates marks_ {};
+        std::vector<std::vector<int>> implied_ = std::vector<std::vector<int>>(Slots);
+        std::vector<char> known_ = std::vector<char>(Slots);
+        std::vector<int> touched_;
+        Made made_;
+    };
+
+    StaticLinks &staticLinks()
+    {
+        thread_local StaticLinks links;
+        return links;
     }
-    return made.potentials;
+
+} // namespace
+
+const std::vector<int> &impliedAtOnce(const Candidates &marks, int potential, Links links)
+{
+    return staticLinks().of(marks, potential, links);
 }
 
 namespace {
@@ -317,6 +364,12 @@ namespace {
 
         void follow(int from)
         {
+            if (!links_.dynamic) {
+                const std::vector<int> &next = impliedAtOnce(marks_, from, links_);
+                for (std::size_t i = 0; i < next.size() && !result_.contradiction; ++i)
+                    imply(next[i], &from, 1);
+                return;
+            }
             made_.clear();
             if (isOn(from))
                 onToOff(current_, from, links_, made_);
@@ -327,16 +380,18 @@ namespace {
                 current_[cellOfPotential(from)] &= DigitSet(~digitBit(digitOfPotential(from)));
                 currentPlaces_.strike(cellOfPotential(from), digitOfPotential(from));
             }
-            for (std::size_t i = 0; i < made_.potentials.size() && !result_.contradiction; ++i)
-                imply(made_.potentials[i], i == 0 ? 0 : made_.ends[i - 1], made_.ends[i]);
+            for (std::size_t i = 0; i < made_.potentials.size() && !result_.contradiction; ++i) {
+                const int first = i == 0 ? 0 : made_.ends[i - 1];
+                imply(made_.potentials[i], made_.parents.data() + first, made_.ends[i] - first);
+            }
         }
 
-        void imply(int potential, int firstParent, int endParent)
+        void imply(int potential, const int *parents, int count)
         {
             Implications &implied = result_.implied;
             if (implied.has(potential))
                 return;
-            implied.add(potential, made_.parents.data() + firstParent, endParent - firstParent);
+            implied.add(potential, parents, count);
             if (implied.has(conjugate(potential)) && links_.untilContradiction)
                 result_.contradiction = { conjugate(potential), potential };
             else

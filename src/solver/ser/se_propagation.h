@@ -90,8 +90,9 @@ struct Propagation
     std::optional<std::pair<int, int>> contradiction; // the same mark on and off
 };
 
-// What one mark implies at once, the position as it is (SE's static links).
-std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links links);
+// What one mark implies at once, the position as it is (SE's static links); the
+// list is the thread's, kept until the thread asks of another position.
+const std::vector<int> &impliedAtOnce(const Candidates &marks, int potential, Links links);
 
 // Everything that follows from `start`, until a contradiction.
 Propagation propagate(const Candidates &marks, int start, Links links);

@@ -22,10 +22,11 @@ namespace {
     public:
         BranchTable(const Grid &digits, const Candidates &marks)
         {
+            const Implications unassumed(digits, marks); // copied: counting places costs more
             for (int cell = 0; cell < CellCount; ++cell) {
                 for (int digit : digitsOf(marks[cell])) {
                     auto &branch = table_[cell * (DigitCount + 1) + digit];
-                    branch = std::make_unique<Implications>(digits, marks);
+                    branch = std::make_unique<Implications>(unassumed);
                     branch->assume(cell, digit);
                 }
             }

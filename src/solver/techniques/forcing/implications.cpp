@@ -4,8 +4,27 @@
 #include "techniques/group_places.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace solver {
+namespace {
+
+    // Where a cell stands in each of its groups (see units.h): its bit in the group's places.
+    constexpr auto PlaceInGroup = [] {
+        std::array<std::array<std::uint8_t, 3>, CellCount> places {};
+        for (int unit = 0; unit < UnitCount; ++unit) {
+            for (int k = 0; k < BoardSize; ++k) {
+                const int cell = Units.cells[unit][k];
+                for (int g = 0; g < 3; ++g) {
+                    if (Units.ofCell[cell][g] == unit)
+                        places[cell][g] = std::uint8_t(k);
+                }
+            }
+        }
+        return places;
+    }();
+
+} // namespace
 
 Implications::Implications(const Grid &digits, const Candidates &marks)
     : base_(&marks)
@@ -13,9 +32,10 @@ Implications::Implications(const Grid &digits, const Candidates &marks)
     , marks_(marks)
 {
     for (int unit = 0; unit < UnitCount; ++unit) {
-        for (int cell : Units.cells[unit]) {
+        for (int k = 0; k < BoardSize; ++k) {
+            const int cell = Units.cells[unit][k];
             placed_[unit] |= digits[cell] != 0 ? digitBit(digits[cell]) : 0;
-            forEachDigit(marks[cell], [&](int digit) { ++places_[unit][digit]; });
+            forEachDigit(marks[cell], [&](int digit) { places_[unit][digit] |= 1u << k; });
         }
     }
     for (auto &digitsOfCell : struckBy_)
@@ -137,8 +157,10 @@ void Implications::lookForSingles(int cell, int digit)
 {
     if (contradicted())
         return;
-    for (int unit : Units.ofCell[cell]) {
-        const int left = --places_[unit][digit];
+    for (int g = 0; g < 3; ++g) {
+        const int unit = Units.ofCell[cell][g];
+        places_[unit][digit] &= std::uint16_t(~(1u << PlaceInGroup[cell][g]));
+        const int left = bitCount(places_[unit][digit]);
         if ((placed_[unit] & digitBit(digit)) || left > 3)
             continue;
         if (left == 0) {
@@ -161,9 +183,9 @@ void Implications::lookForLock(int unit, int digit)
 {
     int count = 0, first = -1;
     bool oneBox = true, oneRow = true, oneColumn = true;
-    for (int cell : Units.cells[unit]) {
-        if (!(marks_[cell] & digitBit(digit)))
-            continue;
+    // A group without the digit placed: its places are its cells with the mark.
+    for (unsigned places = places_[unit][digit]; places != 0; places &= places - 1) {
+        const int cell = Units.cells[unit][std::countr_zero(places)];
         if (first < 0)
             first = cell;
         ++count;
@@ -178,7 +200,7 @@ void Implications::lookForLock(int unit, int digit)
         other = rowOf(first);
     else if (unit >= FirstBoxUnit && oneColumn)
         other = FirstColumnUnit + colOf(first);
-    if (other >= 0 && places_[other][digit] > count)
+    if (other >= 0 && bitCount(places_[other][digit]) > count)
         pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
             std::uint8_t(unit), std::uint8_t(other) });
 }
@@ -200,7 +222,7 @@ void Implications::lockDigitOf(Fact fact)
             return;
         fact.cell = std::uint8_t(count++ == 0 ? cell : fact.cell);
     }
-    if (count < 2 || places_[fact.other][fact.digit] == count)
+    if (count < 2 || bitCount(places_[fact.other][fact.digit]) == count)
         return;
     const int index = int(facts_.size());
     facts_.push_back(fact);

@@ -110,8 +110,9 @@ private:
     Grid digits_;
     Candidates marks_;
     std::array<DigitSet, UnitCount> placed_ {};
-    // How many cells of each group still have each digit among their marks.
-    std::array<std::array<std::int8_t, DigitCount + 1>, UnitCount> places_ {};
+    // The cells of each group (bit k: its k-th cell) that still have each digit among their
+    // marks, a placed digit's own cell kept.
+    std::array<std::array<std::uint16_t, DigitCount + 1>, UnitCount> places_ {};
     std::array<std::array<std::int16_t, DigitCount + 1>, CellCount> struckBy_;
     std::vector<Fact> facts_;
     std::vector<Fact> pending_;
