@@ -147,8 +147,8 @@ namespace {
         return true;
     }
 
-    // Per set, the sets after it that share no cell with it and their restricted common
-    // digits; `linked` names both ways, for the wings' pivots.
+    // Per set, the sets that share no cell with it and their restricted common digits:
+    // those before it, then those after it, each ascending.
     struct Link
     {
         std::size_t set;
@@ -156,7 +156,7 @@ namespace {
     };
     using Links = std::vector<std::vector<Link>>;
 
-    Links linksOf(const std::vector<Set> &sets, bool bothWays)
+    Links linksOf(const std::vector<Set> &sets)
     {
         Links links(sets.size());
         for (std::size_t a = 0; a < sets.size(); ++a) {
@@ -172,11 +172,32 @@ namespace {
                 if (linking == 0)
                     continue;
                 links[a].push_back({ b, linking });
-                if (bothWays)
-                    links[b].push_back({ a, linking });
+                links[b].push_back({ a, linking });
             }
         }
         return links;
+    }
+
+    // The sets of a position and their links both ways, which ALS-XZ and the wings,
+    // tried one after the other on the same position, both take: the thread's last.
+    struct SetsAndLinks
+    {
+        Candidates marks {};
+        bool made = false;
+        std::vector<Set> sets;
+        Links links;
+    };
+
+    const SetsAndLinks &setsAndLinks(const Candidates &marks)
+    {
+        thread_local SetsAndLinks last;
+        if (!last.made || last.marks != marks) {
+            last.marks = marks;
+            last.sets = setsOf(marks);
+            last.links = linksOf(last.sets);
+            last.made = true;
+        }
+        return last;
     }
 
     bool wingAround(const Candidates &marks, const std::vector<Set> &sets, const Links &links,
@@ -206,10 +227,13 @@ namespace {
 
 bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 {
-    const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(sets, false);
+    const SetsAndLinks &tables = setsAndLinks(marks);
+    const std::vector<Set> &sets = tables.sets;
+    const Links &links = tables.links;
     for (std::size_t a = 0; a < sets.size(); ++a) {
         for (const Link &link : links[a]) {
+            if (link.set < a)
+                continue; // each pair once, from its first set
             const Set &b = sets[link.set];
             if (!strikesAny(marks, sets[a], b, sets[a].digits & b.digits & ~link.digits)
                 && digitCount(link.digits) < 2)
@@ -225,8 +249,9 @@ bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
 
 bool findAlsXyWing(const Grid &, const Candidates &marks, StepFound found)
 {
-    const std::vector<Set> sets = setsOf(marks);
-    const Links links = linksOf(sets, true);
+    const SetsAndLinks &tables = setsAndLinks(marks);
+    const std::vector<Set> &sets = tables.sets;
+    const Links &links = tables.links;
     for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
         if (!wingAround(marks, sets, links, pivot, found))
             return false;
