@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <future>
+#include <system_error>
 
 namespace solver {
 
@@ -101,8 +102,12 @@ std::optional<SummedPath> summedPath(const Grid &digits, const Candidates &marks
     std::optional<SolutionPath> path;
     {
         Ending ending { soFar };
-        rating
-            = std::async(std::launch::async, [&] { return serEstimate(digits, soFar, cancelled); });
+        const auto rate = [&] { return serEstimate(digits, soFar, cancelled); };
+        try {
+            rating = std::async(std::launch::async, rate);
+        } catch (const std::system_error &) {
+            rating = std::async(std::launch::deferred, rate); // no thread: after the path
+        }
         path = pathTelling(
             digits, marks, uniqueness, cancelled, [&](const Step &step) { soFar.add(step); });
         ending.solved = path && path->solved;

@@ -238,19 +238,29 @@ namespace {
     class StaticLinks
     {
     public:
-        const std::vector<int> &of(const Candidates &marks, int potential, Links links)
+        // The links of this position, those of another forgotten.
+        StaticLinks &of(const Candidates &marks)
         {
-            if (marks != marks_)
-                forget(marks);
+            if (marks != marks_) {
+                marks_ = marks;
+                for (int slot : touched_)
+                    known_[slot] = 0;
+                touched_.clear();
+            }
+            return *this;
+        }
+
+        const std::vector<int> &implied(int potential, Links links)
+        {
             const int slot
                 = ((links.cells ? 1 : 0) + (links.groups ? 2 : 0) - 1) * PotentialCount + potential;
             if (!known_[slot]) {
                 made_.clear();
                 if (isOn(potential)) {
-                    onToOff(marks, potential, links, made_);
+                    onToOff(marks_, potential, links, made_);
                 } else {
-                    const PlaceTable &places = placesOf(marks);
-                    offToOn({ marks, marks, places, places }, potential, links, nullptr, made_);
+                    const PlaceTable &places = placesOf(marks_);
+                    offToOn({ marks_, marks_, places, places }, potential, links, nullptr, made_);
                 }
                 implied_[slot] = made_.potentials;
                 known_[slot] = 1;
@@ -260,14 +270,6 @@ namespace {
         }
 
     private:
-        void forget(const Candidates &marks)
-        {
-            marks_ = marks;
-            for (int slot : touched_)
-                known_[slot] = 0;
-            touched_.clear();
-        }
-
         static constexpr int Slots = 3 * PotentialCount;
         Candidates marks_ {};
         std::vector<std::vector<int>> implied_ = std::vector<std::vector<int>>(Slots);
@@ -286,7 +288,7 @@ namespace {
 
 const std::vector<int> &impliedAtOnce(const Candidates &marks, int potential, Links links)
 {
-    return staticLinks().of(marks, potential, links);
+    return staticLinks().of(marks).implied(potential, links);
 }
 
 namespace {
@@ -338,6 +340,7 @@ namespace {
             , originalPlaces_(placesOf(marks))
             , currentPlaces_(originalPlaces_)
             , links_(links)
+            , statics_(links.dynamic ? nullptr : &staticLinks().of(marks))
         {
             result_.implied.add(start, nullptr, 0);
             (isOn(start) ? ons_ : offs_).push(start);
@@ -365,7 +368,7 @@ namespace {
         void follow(int from)
         {
             if (!links_.dynamic) {
-                const std::vector<int> &next = impliedAtOnce(marks_, from, links_);
+                const std::vector<int> &next = statics_->implied(from, links_);
                 for (std::size_t i = 0; i < next.size() && !result_.contradiction; ++i)
                     imply(next[i], &from, 1);
                 return;
@@ -407,6 +410,7 @@ namespace {
         PlaceTable originalPlaces_; // a copy: the next propagation's position may differ
         PlaceTable currentPlaces_;
         Links links_;
+        StaticLinks *statics_; // for a static propagation: its links, worked out once
         Propagation result_;
         bool onsInTurn_ = true;
     };

@@ -141,10 +141,10 @@ namespace {
             const std::size_t most
                 = best.premise ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;
             const BranchEnd end
-                = endOf(*branch, conclusion, { most, netFound && candidate.linear });
+                = endOf(*branch, conclusion, { most, netFound && candidate.linear, false });
             if (end.over)
                 return {};
-            candidate.size += end.facts.size();
+            candidate.size += end.size;
             candidate.linear = candidate.linear && end.linear;
             const bool beaten
                 = best.premise && candidate.size > best.size && (!candidate.linear || best.linear);

@@ -38,7 +38,8 @@ namespace {
 
     struct Behind
     {
-        std::vector<int> facts;
+        std::vector<int> facts; // when listed
+        std::size_t size = 0;
         bool linear = true; // each fact follows from one other alone
         bool over = false; // more than `most`: the facts are not all there
     };
@@ -75,8 +76,11 @@ namespace {
             });
             behind.linear = behind.linear && parents <= 1;
             if (++count > bound.most && !(bound.linearGoesOn && behind.linear))
-                return { {}, false, true };
+                return { {}, 0, false, true };
         }
+        behind.size = count;
+        if (!bound.listed)
+            return behind;
         behind.facts.reserve(count);
         for (std::size_t i = 0; i < needed.size(); ++i) {
             if (needed[i])
@@ -165,15 +169,14 @@ BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, Bound 
     const bool held = !branch.contradicted();
     Behind first = factsBehind(branch, seedsOf(branch, conclusion, held), bound);
     if (held || !reaches(branch, conclusion))
-        return { std::move(first.facts), first.linear, held, first.over };
+        return { std::move(first.facts), first.size, first.linear, held, first.over };
     Behind verdict = factsBehind(branch, seedsOf(branch, conclusion, true), bound);
     const bool better = first.over
         || (!verdict.over
-            && (verdict.linear != first.linear ? verdict.linear
-                                               : verdict.facts.size() < first.facts.size()));
+            && (verdict.linear != first.linear ? verdict.linear : verdict.size < first.size));
     if (better)
-        return { std::move(verdict.facts), verdict.linear, true, verdict.over };
-    return { std::move(first.facts), first.linear, false, first.over };
+        return { std::move(verdict.facts), verdict.size, verdict.linear, true, verdict.over };
+    return { std::move(first.facts), first.size, first.linear, false, first.over };
 }
 
 Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique)

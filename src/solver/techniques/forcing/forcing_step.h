@@ -40,7 +40,8 @@ std::vector<int> neededFacts(const Implications &branch, const std::optional<Con
 // stops there is `over`, its facts not all there.
 struct BranchEnd
 {
-    std::vector<int> facts;
+    std::vector<int> facts; // when listed
+    std::size_t size; // of the facts
     bool linear; // each fact follows from one other fact alone
     bool atConclusion; // else at its contradiction
     bool over = false;
@@ -49,6 +50,7 @@ struct Bound
 {
     std::size_t most = SIZE_MAX;
     bool linearGoesOn = false;
+    bool listed = true; // the facts, else only how many
 };
 BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, Bound bound);
 
