@@ -97,8 +97,7 @@ namespace {
             }
             if (placed)
                 found.push_back({ cell, digit, true });
-            for (int gone : digitsOf(struck))
-                found.push_back({ cell, gone, false });
+            forEachDigit(struck, [&](int gone) { found.push_back({ cell, gone, false }); });
         }
         return found;
     }

@@ -259,8 +259,8 @@ std::vector<int> Implications::contradictionParents() const
             found.push_back(struckBy_[cell][digit]);
     };
     if (contradiction_.kind == Clash::EmptyCell) {
-        for (int digit : digitsOf((*base_)[contradiction_.cell]))
-            add(contradiction_.cell, digit);
+        forEachDigit(
+            (*base_)[contradiction_.cell], [&](int digit) { add(contradiction_.cell, digit); });
     } else if (contradiction_.kind == Clash::NoPlace) {
         for (int cell : Units.cells[contradiction_.unit])
             add(cell, contradiction_.digit);

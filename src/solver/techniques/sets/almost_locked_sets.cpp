@@ -129,7 +129,8 @@ namespace {
         DigitSet common = a.digits & b.digits;
         for (int digit : linking)
             common &= DigitSet(~digitBit(digit));
-        for (int z : digitsOf(common)) {
+        for (DigitSet rest = common; rest != 0; rest &= rest - 1) {
+            const int z = firstDigit(rest);
             std::vector<Elimination> gone = struck(marks, a, b, z);
             if (gone.empty())
                 continue;
@@ -211,8 +212,10 @@ namespace {
                     continue;
                 if (!strikesAny(marks, a, b, a.digits & b.digits))
                     continue;
-                for (int x : digitsOf(partners[i].digits)) {
-                    for (int y : digitsOf(partners[j].digits & ~digitBit(x))) {
+                for (DigitSet xs = partners[i].digits; xs != 0; xs &= xs - 1) {
+                    const int x = firstDigit(xs);
+                    for (DigitSet ys = partners[j].digits & ~digitBit(x); ys != 0; ys &= ys - 1) {
+                        const int y = firstDigit(ys);
                         if (!struckBy(marks, Technique::AlsXyWing, { &a, &b, &sets[pivot] },
                                 { x, y }, found))
                             return false;
@@ -238,7 +241,8 @@ bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
             if (!strikesAny(marks, sets[a], b, sets[a].digits & b.digits & ~link.digits)
                 && digitCount(link.digits) < 2)
                 continue;
-            for (int x : digitsOf(link.digits)) {
+            for (DigitSet xs = link.digits; xs != 0; xs &= xs - 1) {
+                const int x = firstDigit(xs);
                 if (!struckBy(marks, Technique::AlsXz, { &sets[a], &b }, { x }, found))
                     return false;
             }
