@@ -86,8 +86,10 @@ namespace {
         StruckByStart byStart(marks, start);
         std::vector<int> layer { 2 * start + 1 }; // state = 2 * node + (strong link next)
         parent[2 * start + 1] = std::int16_t(2 * start + 1);
+        std::vector<int> afterStrong, afterWeak; // cleared each layer, their room kept
         for (int strong = 0; strong < maxStrong && !layer.empty(); ++strong) {
-            std::vector<int> afterStrong, afterWeak;
+            afterStrong.clear();
+            afterWeak.clear();
             for (int state : layer) {
                 const auto reached = [&](int next) {
                     if (parent[2 * next] < 0) {
@@ -121,7 +123,7 @@ namespace {
                 };
                 links.forEachLinked(state / 2, false, reached);
             }
-            layer = std::move(afterWeak);
+            std::swap(layer, afterWeak);
         }
         return true;
     }
