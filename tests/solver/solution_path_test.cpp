@@ -172,11 +172,11 @@ TEST_P(SummedAtOnce, AsThePathAndThenItsSummary)
     EXPECT_EQ(summed->summary.ser, summary.ser);
 }
 
-// Red Dwarf, one of the published hard puzzles: where SE would nest chains, the rating takes
-// our own steps, which it waits for.
+// Red Dwarf, one of the published hard puzzles, two steps in (r1c8 and r5c7 placed): where SE
+// would nest chains, the rating takes our own step, which it waits for.
 INSTANTIATE_TEST_SUITE_P(Puzzles, SummedAtOnce,
     ::testing::Values(hand_worked::XWingPuzzle,
-        "12.3....435....1....4........54..2..6...7.........8.9...31..5.......9.7.....6...8"));
+        "12.3...8435....1....4........54..2..6...7.8.......8.9...31..5.......9.7.....6...8"));
 
 TEST(SummedPath, GivesNothingOnceCancelled)
 {
