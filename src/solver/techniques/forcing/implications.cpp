@@ -184,22 +184,24 @@ void Implications::lookForLock(int unit, int digit)
     int count = 0, first = -1;
     bool oneBox = true, oneRow = true, oneColumn = true;
     // A group without the digit placed: its places are its cells with the mark.
+    // Its groups compared from the table: row, column, box (units.h).
     for (unsigned places = places_[unit][digit]; places != 0; places &= places - 1) {
         const int cell = Units.cells[unit][std::countr_zero(places)];
         if (first < 0)
             first = cell;
         ++count;
-        oneBox = oneBox && boxOf(cell) == boxOf(first);
-        oneRow = oneRow && rowOf(cell) == rowOf(first);
-        oneColumn = oneColumn && colOf(cell) == colOf(first);
+        const auto &own = Units.ofCell[cell], &firsts = Units.ofCell[first];
+        oneBox = oneBox && own[2] == firsts[2];
+        oneRow = oneRow && own[0] == firsts[0];
+        oneColumn = oneColumn && own[1] == firsts[1];
     }
     int other = -1;
     if (unit < FirstBoxUnit && oneBox)
-        other = FirstBoxUnit + boxOf(first);
+        other = Units.ofCell[first][2];
     else if (unit >= FirstBoxUnit && oneRow)
-        other = rowOf(first);
+        other = Units.ofCell[first][0];
     else if (unit >= FirstBoxUnit && oneColumn)
-        other = FirstColumnUnit + colOf(first);
+        other = Units.ofCell[first][1];
     if (other >= 0 && bitCount(places_[other][digit]) > count)
         pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
             std::uint8_t(unit), std::uint8_t(other) });
