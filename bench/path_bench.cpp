@@ -23,10 +23,10 @@ constexpr double Ms = 1e6;
 void workOutPath(const Grid &puzzle)
 {
     const std::atomic<bool> never = false;
-    const auto path = solver::solutionPath(
+    const auto summed = solver::summedPath(
         puzzle, solver::candidatesOf(puzzle), solver::Uniqueness::Known, never);
-    benchmark::DoNotOptimize(solver::summaryOf(*path));
-    for (const solver::Step &step : path->steps)
+    benchmark::DoNotOptimize(summed->summary);
+    for (const solver::Step &step : summed->path.steps)
         benchmark::DoNotOptimize(solver::pathLine(step));
 }
 
@@ -48,7 +48,7 @@ Spread timePaths(const std::vector<Grid> &puzzles)
     return spreadOf(times);
 }
 
-// The hardest lists of the hint's and the rating's rows, and the forum's.
+// The hardest lists of the hint's and the rating's rows, magictour's and the forum's.
 struct HardestLists
 {
     std::vector<const char *> files;
@@ -57,6 +57,7 @@ struct HardestLists
 
 const HardestLists Lists[] = {
     { { "published_hard.txt", "top95.txt" }, "106 hardest puzzles (11 published hard, top95)" },
+    { { "magictour_top1465.txt" }, "1,465 hard puzzles (magictour's top 1465)" },
     { { "forum_hardest_1106.txt" }, "375 hardest known puzzles (the forum's list of 2011)" },
 };
 

@@ -42,6 +42,12 @@ constexpr int digitCount(DigitSet digits)
     return DigitCounts[digits & 0x3FF]; // digits live in bits 1..9
 }
 
+// The bits of a set of at most ten things (a group's places, a choice of a few cells).
+constexpr int bitCount(unsigned bits)
+{
+    return DigitCounts[bits & 0x3FF];
+}
+
 // The lowest digit of a non-empty set.
 constexpr int firstDigit(DigitSet digits)
 {

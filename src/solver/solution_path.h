@@ -57,4 +57,17 @@ struct PathSummary
 
 PathSummary summaryOf(const SolutionPath &path);
 
+// A path and its summary, as the path window shows them.
+struct SummedPath
+{
+    SolutionPath path;
+    PathSummary summary;
+};
+
+// The path from the position and its summary at once: the SER estimate walks
+// SE's path on a second thread beside ours, waiting for our steps only where
+// SE's chains find nothing. Nothing once cancelled.
+std::optional<SummedPath> summedPath(const Grid &digits, const Candidates &marks,
+    Uniqueness uniqueness, const std::atomic<bool> &cancelled);
+
 } // namespace solver

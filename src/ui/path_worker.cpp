@@ -10,12 +10,11 @@ namespace {
 std::optional<PathFound> findPath(const solver::PathPosition &position,
     solver::Uniqueness uniqueness, const std::atomic<bool> &cancelled)
 {
-    std::optional<solver::SolutionPath> path
-        = solver::solutionPath(position.digits, position.marks, uniqueness, cancelled);
-    if (!path)
+    std::optional<solver::SummedPath> summed
+        = solver::summedPath(position.digits, position.marks, uniqueness, cancelled);
+    if (!summed)
         return std::nullopt;
-    PathFound found { std::move(*path), {}, {} };
-    found.summary = solver::summaryOf(found.path);
+    PathFound found { std::move(summed->path), summed->summary, {} };
     for (const solver::Step &step : found.path.steps)
         found.lines.push_back(solver::pathLine(step));
     return found;

@@ -147,6 +147,46 @@ TEST(SolutionPath, GivesNothingOnceCancelled)
                      .has_value());
 }
 
+class SummedAtOnce : public ::testing::TestWithParam<const char *>
+{ };
+
+// The window's path and summary, the rating worked out beside the walk, are those of the
+// path and its summary worked out one after the other.
+TEST_P(SummedAtOnce, AsThePathAndThenItsSummary)
+{
+    const Grid digits = solver::gridFromText(GetParam());
+    const solver::Candidates marks = solver::candidatesOf(digits);
+    const auto summed
+        = solver::summedPath(digits, marks, solver::Uniqueness::Known, NeverCancelled);
+    const auto path
+        = solver::solutionPath(digits, marks, solver::Uniqueness::Known, NeverCancelled);
+    ASSERT_TRUE(summed.has_value());
+    EXPECT_EQ(summed->path.steps, path->steps);
+    EXPECT_EQ(summed->path.before, path->before);
+    EXPECT_EQ(summed->path.solved, path->solved);
+    const solver::PathSummary summary = solver::summaryOf(*path);
+    EXPECT_EQ(summed->summary.level, summary.level);
+    EXPECT_EQ(summed->summary.hardestStep, summary.hardestStep);
+    EXPECT_EQ(summed->summary.stepsByFamily, summary.stepsByFamily);
+    ASSERT_TRUE(summary.ser.has_value());
+    EXPECT_EQ(summed->summary.ser, summary.ser);
+}
+
+// Red Dwarf, one of the published hard puzzles, two steps in (r1c8 and r5c7 placed): where SE
+// would nest chains, the rating takes our own step, which it waits for.
+INSTANTIATE_TEST_SUITE_P(Puzzles, SummedAtOnce,
+    ::testing::Values(hand_worked::XWingPuzzle,
+        "12.3...8435....1....4........54..2..6...7.8.......8.9...31..5.......9.7.....6...8"));
+
+TEST(SummedPath, GivesNothingOnceCancelled)
+{
+    const std::atomic<bool> cancelled = true;
+    const Grid digits = solver::gridFromText(hand_worked::XWingPuzzle);
+    EXPECT_FALSE(solver::summedPath(
+        digits, solver::candidatesOf(digits), solver::Uniqueness::Known, cancelled)
+                     .has_value());
+}
+
 struct PathLineCase
 {
     const char *name;

@@ -2,6 +2,8 @@
 #include "ser/se_steps.h"
 #include "ser/se_units.h"
 
+#include <array>
+
 // X-wing, swordfish and jellyfish as SE finds them: only for a digit placed
 // few enough times that the fish is not merely the rest of the digit's places.
 namespace solver::se {
@@ -17,29 +19,39 @@ namespace {
         return count;
     }
 
-    // The lines crossing the base lines `bases` (rows from `first` 0, columns
-    // from 9) that hold the digit's places there, or 0 when they are not `size`.
-    unsigned coverOf(const Candidates &marks, int first, unsigned bases, int size, int digit)
+    // The digit's places in each of the nine rows (from 0) or columns (from
+    // FirstColumnUnit), read once for all the sets of base lines.
+    using LinePlaces = std::array<unsigned, BoardSize>;
+
+    LinePlaces linePlaces(const Candidates &marks, int first, int digit)
+    {
+        LinePlaces places {};
+        for (int line = 0; line < BoardSize; ++line)
+            places[line] = placesIn(marks, first + line, digit);
+        return places;
+    }
+
+    // The lines crossing the base lines `bases` that hold the digit's places
+    // there, or 0 when they are not `size`.
+    unsigned coverOf(const LinePlaces &baseLines, unsigned bases, int size)
     {
         unsigned cover = 0;
         for (int line = 0; line < BoardSize; ++line) {
             if (!(bases >> line & 1u))
                 continue;
-            const unsigned places = placesIn(marks, first + line, digit);
-            if (placeCount(places) < 2)
+            if (placeCount(baseLines[line]) < 2)
                 return 0;
-            cover |= places;
+            cover |= baseLines[line];
         }
         return placeCount(cover) == size ? cover : 0;
     }
 
     std::vector<Elimination> fishStrikes(
-        const Candidates &marks, int first, unsigned bases, unsigned cover, int digit)
+        const LinePlaces &coverLines, int coverFirst, unsigned bases, unsigned cover, int digit)
     {
-        const int coverFirst = first == 0 ? FirstColumnUnit : 0;
         std::vector<Elimination> strikes;
         for (int line = 0; line < BoardSize; ++line) {
-            const unsigned places = placesIn(marks, coverFirst + line, digit) & ~bases;
+            const unsigned places = coverLines[line] & ~bases;
             for (int k = 0; k < BoardSize && (cover >> line & 1u); ++k) {
                 if (places >> k & 1u)
                     strikes.push_back({ Units.cells[coverFirst + line][k], digit });
@@ -56,11 +68,14 @@ std::optional<RatedStep> findFish(const Grid &digits, const Candidates &marks, i
         if (placedCount(digits, digit) + 2 * size > BoardSize)
             continue;
         for (int first : { 0, FirstColumnUnit }) {
+            const int coverFirst = first == 0 ? FirstColumnUnit : 0;
+            const LinePlaces baseLines = linePlaces(marks, first, digit);
+            const LinePlaces coverLines = linePlaces(marks, coverFirst, digit);
             for (unsigned bases = 0; bases < 1u << BoardSize; ++bases) {
                 if (placeCount(bases) != size)
                     continue;
-                const unsigned cover = coverOf(marks, first, bases, size, digit);
-                auto strikes = cover ? fishStrikes(marks, first, bases, cover, digit)
+                const unsigned cover = coverOf(baseLines, bases, size);
+                auto strikes = cover ? fishStrikes(coverLines, coverFirst, bases, cover, digit)
                                      : std::vector<Elimination> {};
                 if (strikes.empty())
                     continue;

@@ -10,7 +10,7 @@ namespace {
 
     // The groups where SE looks for a digit held by one crossing group:
     // the boxes to point, then the columns and the rows to claim.
-    std::vector<int> lockingUnits(bool pointing)
+    std::vector<int> unitsToLock(bool pointing)
     {
         std::vector<int> units;
         for (int k = pointing ? 0 : BoardSize; k < (pointing ? BoardSize : UnitCount); ++k)
@@ -18,10 +18,16 @@ namespace {
         return units;
     }
 
-    // The digit's places in `unit` (two at least) all lie in `crossing`.
-    bool lockedIn(const Candidates &marks, int unit, int crossing, int digit)
+    const std::vector<int> &lockingUnits(bool pointing)
     {
-        const unsigned places = placesIn(marks, unit, digit);
+        static const std::vector<int> boxes = unitsToLock(true);
+        static const std::vector<int> lines = unitsToLock(false);
+        return pointing ? boxes : lines;
+    }
+
+    // The digit's places in `unit` (two at least) all lie in `crossing`.
+    bool lockedIn(unsigned places, int unit, int crossing)
+    {
         if (placeCount(places) < 2)
             return false;
         for (int k = 0; k < BoardSize; ++k) {
@@ -58,8 +64,9 @@ namespace {
     {
         for (int digit = 1; digit <= BoardSize; ++digit) {
             for (int unit : lockingUnits(pointing)) {
+                const unsigned places = placesIn(marks, unit, digit);
                 for (int crossing : crossingUnits(unit)) {
-                    if (!lockedIn(marks, unit, crossing, digit))
+                    if (!lockedIn(places, unit, crossing))
                         continue;
                     auto strikes = strikesOutside(marks, crossing, unit, digit);
                     const int single = direct ? hiddenSingleLeft(marks, unit, crossing, digit) : -1;

@@ -3,7 +3,7 @@
 
 #include "techniques/units.h"
 
-#include <deque>
+#include <algorithm>
 
 // SE's loops: from a mark on, links that come back to it, of one kind (a
 // digit's places, or bivalue cells) or both; a mark outside the loop that sees
@@ -44,9 +44,24 @@ namespace {
             return int(nodes_.size()) - 1;
         }
 
+        // What the mark implies at once, looked up once for all the starts: nodes are many.
+        const std::vector<int> &implied(int potential)
+        {
+            if (!implied_[potential])
+                implied_[potential] = &impliedAtOnce(marks_, potential, links_);
+            return *implied_[potential];
+        }
+
         const Candidates &marks_;
         Links links_;
         std::vector<LoopNode> nodes_;
+        std::vector<const std::vector<int> *> implied_
+            = std::vector<const std::vector<int> *>(PotentialCount);
+        // Of one start's search, kept for the next: the marks on reached, and the
+        // nodes of its marks on, then of its marks off, one length at a time.
+        std::vector<char> reached_ = std::vector<char>(PotentialCount);
+        std::vector<int> ons_;
+        std::vector<int> offs_;
     };
 
     // As SE walks it: every mark on in turn, then every mark off; a mark off is
@@ -54,28 +69,32 @@ namespace {
     std::vector<int> LoopSearch::loopsFrom(int start)
     {
         nodes_.clear();
-        std::vector<char> reached(PotentialCount);
-        std::deque<int> ons { add(start, -1) };
-        std::deque<int> offs;
+        std::fill(reached_.begin(), reached_.end(), 0);
+        std::vector<int> &ons = ons_;
+        std::vector<int> &offs = offs_;
+        ons.assign(1, add(start, -1));
+        offs.clear();
         std::vector<int> closing;
-        reached[start] = 1;
+        reached_[start] = 1;
         for (int length = 2; !ons.empty() || !offs.empty(); length += 2) {
-            for (; !ons.empty(); ons.pop_front()) {
-                for (int off : impliedAtOnce(marks_, nodes_[ons.front()].potential, links_)) {
-                    if (!isAncestor(ons.front(), off))
-                        offs.push_back(add(off, ons.front()));
+            for (int on : ons) {
+                for (int off : implied(nodes_[on].potential)) {
+                    if (!isAncestor(on, off))
+                        offs.push_back(add(off, on));
                 }
             }
-            for (; !offs.empty(); offs.pop_front()) {
-                for (int on : impliedAtOnce(marks_, nodes_[offs.front()].potential, links_)) {
+            ons.clear();
+            for (int off : offs) {
+                for (int on : implied(nodes_[off].potential)) {
                     if (length >= 4 && on == start)
-                        closing.push_back(add(on, offs.front()));
-                    if (!reached[on]) {
-                        reached[on] = 1;
-                        ons.push_back(add(on, offs.front()));
+                        closing.push_back(add(on, off));
+                    if (!reached_[on]) {
+                        reached_[on] = 1;
+                        ons.push_back(add(on, off));
                     }
                 }
             }
+            offs.clear();
         }
         return closing;
     }

@@ -62,10 +62,10 @@ namespace {
     };
 
     // A mark the assumption has struck, which the one left rests on too.
-    void addStruck(Made &made, const Marks &marks, int cell, int digit, const Implications &implied)
+    void addStruck(Made &made, const Marks &marks, int cell, int digit, const Implications *implied)
     {
         if ((marks.original[cell] & ~marks.current[cell] & digitBit(digit))
-            && implied.has(potentialOf(cell, digit, false)))
+            && implied->has(potentialOf(cell, digit, false)))
             made.addParent(potentialOf(cell, digit, false));
     }
 
@@ -77,7 +77,8 @@ namespace {
         return placeCount(others) == 1 ? Units.cells[unit][std::countr_zero(others)] : -1;
     }
 
-    void offToOn(const Marks &marks, int off, Links links, const Implications &implied, Made &made)
+    // `implied`: what the propagation has implied so far; none where nothing is struck.
+    void offToOn(const Marks &marks, int off, Links links, const Implications *implied, Made &made)
     {
         const int cell = cellOfPotential(off);
         const int digit = digitOfPotential(off);
@@ -103,7 +104,7 @@ namespace {
                 = marks.originalPlaces.of(unit, digit) & ~marks.currentPlaces.of(unit, digit);
             for (unsigned rest = struck; rest; rest &= rest - 1) {
                 const int other = Units.cells[unit][std::countr_zero(rest)];
-                if (implied.has(potentialOf(other, digit, false)))
+                if (implied->has(potentialOf(other, digit, false)))
                     made.addParent(potentialOf(other, digit, false));
             }
         }
@@ -146,6 +147,57 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // The tables of the thread's propagations that have ended, for the next.
+    std::vector<Implications::Tables> &spareTables()
+    {
+        thread_local std::vector<Implications::Tables> spares;
+        return spares;
+    }
+
+} // namespace
+
+Implications::Implications()
+{
+    std::vector<Tables> &spares = spareTables();
+    if (spares.empty()) {
+        tables_.first.assign(PotentialCount, -1);
+        tables_.count.assign(PotentialCount, 0);
+    } else {
+        tables_ = std::move(spares.back());
+        spares.pop_back();
+    }
+}
+
+Implications::~Implications()
+{
+    release();
+}
+
+Implications::Implications(Implications &&other) noexcept
+    : tables_(std::move(other.tables_))
+{ }
+
+Implications &Implications::operator=(Implications &&other) noexcept
+{
+    release();
+    tables_ = std::move(other.tables_);
+    return *this;
+}
+
+void Implications::release()
+{
+    if (tables_.first.empty())
+        return; // moved from
+    for (int potential : tables_.found)
+        tables_.first[potential] = -1;
+    tables_.parents.clear();
+    tables_.found.clear();
+    spareTables().push_back(std::move(tables_));
+    tables_.first.clear();
+}
+
 int Implications::ancestorCount(int potential) const
 {
     thread_local AncestorScratch scratch;
@@ -158,8 +210,8 @@ int Implications::ancestorCount(int potential) const
         const int next = todo.back();
         todo.pop_back();
         ++count;
-        for (int k = 0; k < count_[next]; ++k) {
-            const int parent = parents_[first_[next] + k];
+        for (int k = 0; k < tables_.count[next]; ++k) {
+            const int parent = tables_.parents[tables_.first[next] + k];
             if (scratch.seen[parent] != epoch) {
                 scratch.seen[parent] = epoch;
                 todo.push_back(parent);
@@ -171,23 +223,72 @@ int Implications::ancestorCount(int potential) const
 
 void Implications::add(int potential, const int *parents, int count)
 {
-    first_[potential] = std::int16_t(parents_.size());
-    count_[potential] = std::uint8_t(count);
-    parents_.insert(parents_.end(), parents, parents + count);
-    found_.push_back(potential);
+    tables_.first[potential] = std::int16_t(tables_.parents.size());
+    tables_.count[potential] = std::uint8_t(count);
+    tables_.parents.insert(tables_.parents.end(), parents, parents + count);
+    tables_.found.push_back(potential);
 }
 
-std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links links)
-{
-    static const Implications none;
-    Made made;
-    if (isOn(potential)) {
-        onToOff(marks, potential, links, made);
-    } else {
-        const PlaceTable &places = placesOf(marks);
-        offToOn({ marks, marks, places, places }, potential, links, none, made);
+namespace {
+
+    // What each mark implies at once, the position as it is, for each kind of link (cells,
+    // groups, both): the same for every static propagation of a position and for its
+    // loops, thousands in all. Each is worked out the first time it is asked, for the
+    // thread's last position.
+    class StaticLinks
+    {
+    public:
+        // The links of this position, those of another forgotten.
+        StaticLinks &of(const Candidates &marks)
+        {
+            if (marks != marks_) {
+                marks_ = marks;
+                for (int slot : touched_)
+                    known_[slot] = 0;
+                touched_.clear();
+            }
+            return *this;
+        }
+
+        const std::vector<int> &implied(int potential, Links links)
+        {
+            const int slot
+                = ((links.cells ? 1 : 0) + (links.groups ? 2 : 0) - 1) * PotentialCount + potential;
+            if (!known_[slot]) {
+                made_.clear();
+                if (isOn(potential)) {
+                    onToOff(marks_, potential, links, made_);
+                } else {
+                    const PlaceTable &places = placesOf(marks_);
+                    offToOn({ marks_, marks_, places, places }, potential, links, nullptr, made_);
+                }
+                implied_[slot] = made_.potentials;
+                known_[slot] = 1;
+                touched_.push_back(slot);
+            }
+            return implied_[slot];
+        }
+
+    private:
+        static constexpr int Slots = 3 * PotentialCount;
+        Candidates marks_ {};
+        std::vector<std::vector<int>> implied_ = std::vector<std::vector<int>>(Slots);
+        std::vector<char> known_ = std::vector<char>(Slots);
+        std::vector<int> touched_;
+        Made made_;
+    };
+
+    StaticLinks &staticLinks()
+    {
+        thread_local StaticLinks links;
+        return links;
     }
-    return made.potentials;
+
+} // namespace
+
+const std::vector<int> &impliedAtOnce(const Candidates &marks, int potential, Links links)
+{
+    return staticLinks().of(marks).implied(potential, links);
 }
 
 namespace {
@@ -239,6 +340,7 @@ namespace {
             , originalPlaces_(placesOf(marks))
             , currentPlaces_(originalPlaces_)
             , links_(links)
+            , statics_(links.dynamic ? nullptr : &staticLinks().of(marks))
         {
             result_.implied.add(start, nullptr, 0);
             (isOn(start) ? ons_ : offs_).push(start);
@@ -265,26 +367,34 @@ namespace {
 
         void follow(int from)
         {
+            if (!links_.dynamic) {
+                const std::vector<int> &next = statics_->implied(from, links_);
+                for (std::size_t i = 0; i < next.size() && !result_.contradiction; ++i)
+                    imply(next[i], &from, 1);
+                return;
+            }
             made_.clear();
             if (isOn(from))
                 onToOff(current_, from, links_, made_);
             else
                 offToOn({ marks_, current_, originalPlaces_, currentPlaces_ }, from, links_,
-                    result_.implied, made_);
+                    &result_.implied, made_);
             if (!isOn(from) && links_.dynamic) {
                 current_[cellOfPotential(from)] &= DigitSet(~digitBit(digitOfPotential(from)));
                 currentPlaces_.strike(cellOfPotential(from), digitOfPotential(from));
             }
-            for (std::size_t i = 0; i < made_.potentials.size() && !result_.contradiction; ++i)
-                imply(made_.potentials[i], i == 0 ? 0 : made_.ends[i - 1], made_.ends[i]);
+            for (std::size_t i = 0; i < made_.potentials.size() && !result_.contradiction; ++i) {
+                const int first = i == 0 ? 0 : made_.ends[i - 1];
+                imply(made_.potentials[i], made_.parents.data() + first, made_.ends[i] - first);
+            }
         }
 
-        void imply(int potential, int firstParent, int endParent)
+        void imply(int potential, const int *parents, int count)
         {
             Implications &implied = result_.implied;
             if (implied.has(potential))
                 return;
-            implied.add(potential, made_.parents.data() + firstParent, endParent - firstParent);
+            implied.add(potential, parents, count);
             if (implied.has(conjugate(potential)) && links_.untilContradiction)
                 result_.contradiction = { conjugate(potential), potential };
             else
@@ -300,6 +410,7 @@ namespace {
         PlaceTable originalPlaces_; // a copy: the next propagation's position may differ
         PlaceTable currentPlaces_;
         Links links_;
+        StaticLinks *statics_; // for a static propagation: its links, worked out once
         Propagation result_;
         bool onsInTurn_ = true;
     };

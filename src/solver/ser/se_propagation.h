@@ -49,23 +49,39 @@ struct Links
 };
 
 // The marks implied, each with the marks that imply it, in the order found.
+// Its tables come from the thread's spares and go back there, cleared: a
+// position is propagated thousands of times, each over all 1,620 marks, and
+// most propagations are short.
 class Implications
 {
 public:
-    bool has(int potential) const { return first_[potential] >= 0; }
-    const std::vector<int> &found() const { return found_; }
+    Implications();
+    ~Implications();
+    Implications(Implications &&other) noexcept;
+    Implications &operator=(Implications &&other) noexcept;
+    Implications(const Implications &) = delete;
+    Implications &operator=(const Implications &) = delete;
+
+    bool has(int potential) const { return tables_.first[potential] >= 0; }
+    const std::vector<int> &found() const { return tables_.found; }
     // The marks it rests on, itself included, as SE counts a chain's length.
     int ancestorCount(int potential) const;
     void add(int potential, const int *parents, int count);
 
+    struct Tables
+    {
+        // parents[first[p]] .. parents[first[p] + count[p]]; first -1 for a mark not implied.
+        // Short: a mark rests on ten marks at most, so on 16,200 in all.
+        std::vector<std::int16_t> first;
+        std::vector<std::uint8_t> count;
+        std::vector<std::int16_t> parents;
+        std::vector<int> found;
+    };
+
 private:
-    // parents_[first_[p]] .. parents_[first_[p] + count_[p]]; first_ -1 for a mark not implied.
-    // Short: a mark rests on ten marks at most, so on 16,200 in all, and the
-    // many propagations a position keeps stay small.
-    std::vector<std::int16_t> first_ = std::vector<std::int16_t>(PotentialCount, -1);
-    std::vector<std::uint8_t> count_ = std::vector<std::uint8_t>(PotentialCount);
-    std::vector<std::int16_t> parents_;
-    std::vector<int> found_;
+    void release();
+
+    Tables tables_;
 };
 
 struct Propagation
@@ -74,8 +90,9 @@ struct Propagation
     std::optional<std::pair<int, int>> contradiction; // the same mark on and off
 };
 
-// What one mark implies at once, the position as it is (SE's static links).
-std::vector<int> impliedAtOnce(const Candidates &marks, int potential, Links links);
+// What one mark implies at once, the position as it is (SE's static links); the
+// list is the thread's, kept until the thread asks of another position.
+const std::vector<int> &impliedAtOnce(const Candidates &marks, int potential, Links links);
 
 // Everything that follows from `start`, until a contradiction.
 Propagation propagate(const Candidates &marks, int start, Links links);

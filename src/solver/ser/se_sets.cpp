@@ -2,6 +2,8 @@
 #include "ser/se_steps.h"
 #include "ser/se_units.h"
 
+#include <array>
+
 // Naked and hidden subsets and basic fish, under SE's conditions: a subset only
 // in a group with enough empty cells that it is not merely the rest of it, a
 // fish only for a digit placed few enough times.
@@ -23,36 +25,46 @@ namespace {
         return false;
     }
 
-    // The hidden set's digits (bit d) in the places `places` of `unit`, or 0.
-    DigitSet hiddenDigits(const Candidates &marks, int unit, unsigned digitMask, int size)
+    // A group's places of each digit (bit k: its k-th cell), read once for all its subsets.
+    using UnitPlaces = std::array<unsigned, BoardSize + 1>;
+
+    UnitPlaces unitPlaces(const Candidates &marks, int unit)
+    {
+        UnitPlaces places {};
+        for (int k = 0; k < BoardSize; ++k)
+            forEachDigit(marks[Units.cells[unit][k]], [&](int digit) { places[digit] |= 1u << k; });
+        return places;
+    }
+
+    // The hidden set's digits (bit d) of the digits `digitMask` (bit d - 1), or 0.
+    DigitSet hiddenDigits(const UnitPlaces &own, unsigned digitMask, int size)
     {
         unsigned places = 0;
         for (int digit = 1; digit <= BoardSize; ++digit) {
             if (!(digitMask >> (digit - 1) & 1u))
                 continue;
-            const unsigned own = placesIn(marks, unit, digit);
-            if (placeCount(own) < 2)
+            if (placeCount(own[digit]) < 2)
                 return 0;
-            places |= own;
+            places |= own[digit];
         }
         return placeCount(places) == size ? DigitSet(digitMask << 1) : 0;
     }
 
-    unsigned placesOfSet(const Candidates &marks, int unit, DigitSet set)
+    unsigned placesOfSet(const UnitPlaces &own, DigitSet set)
     {
         unsigned places = 0;
-        forEachDigit(set, [&](int digit) { places |= placesIn(marks, unit, digit); });
+        forEachDigit(set, [&](int digit) { places |= own[digit]; });
         return places;
     }
 
     // A digit outside the set that the set's places leave one place in the group, if any.
     std::optional<Placement> singleAfter(
-        const Candidates &marks, int unit, DigitSet set, unsigned places)
+        const UnitPlaces &own, int unit, DigitSet set, unsigned places)
     {
         for (int digit = 1; digit <= BoardSize; ++digit) {
-            const unsigned own = placesIn(marks, unit, digit);
-            if (!(set & digitBit(digit)) && placeCount(own) > 1 && placeCount(own & ~places) == 1)
-                return Placement { cellOf(unit, own & ~places), digit };
+            if (!(set & digitBit(digit)) && placeCount(own[digit]) > 1
+                && placeCount(own[digit] & ~places) == 1)
+                return Placement { cellOf(unit, own[digit] & ~places), digit };
         }
         return std::nullopt;
     }
@@ -86,8 +98,10 @@ std::optional<RatedStep> findNakedSet(const Grid &digits, const Candidates &mark
                     return false;
                 set |= (places >> p & 1u) ? own : 0;
             }
+            if (digitCount(set) != size)
+                return false;
             auto strikes = strikesIn(marks, unit, ~places & 0x1FFu, set);
-            if (digitCount(set) != size || strikes.empty())
+            if (strikes.empty())
                 return false;
             found = striking(NakedSets[size], Technique::NakedPair);
             found->step.eliminations = std::move(strikes);
@@ -107,13 +121,18 @@ namespace {
             const int unit = seUnit(k);
             if (emptyCellsIn(digits, unit) <= (direct ? size : 2 * size))
                 continue;
+            const UnitPlaces own = unitPlaces(marks, unit);
             anySubset(size, [&](unsigned digitMask) {
-                const DigitSet set = hiddenDigits(marks, unit, digitMask, size);
-                const unsigned places = set ? placesOfSet(marks, unit, set) : 0;
+                const DigitSet set = hiddenDigits(own, digitMask, size);
+                if (!set)
+                    return false;
+                const unsigned places = placesOfSet(own, set);
+                const auto single
+                    = direct ? singleAfter(own, unit, set, places) : std::optional<Placement> {};
+                if (direct && !single)
+                    return false;
                 auto strikes = strikesIn(marks, unit, places, DigitSet(AllDigits & ~set));
-                const auto single = direct && set ? singleAfter(marks, unit, set, places)
-                                                  : std::optional<Placement> {};
-                if (!set || strikes.empty() || (direct && !single))
+                if (strikes.empty())
                     return false;
                 found = direct ? placing(DirectHiddenSets[size], single->cell, single->digit)
                                : striking(HiddenSets[size], Technique::HiddenPair);

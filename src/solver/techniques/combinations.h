@@ -1,6 +1,7 @@
 #pragma once
 
-#include <bit>
+#include "grid.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -14,10 +15,10 @@ bool forEachTightChoice(const std::vector<std::uint16_t> &masks, int size, Found
     std::vector<int> &chosen, int from = 0, std::uint16_t covered = 0)
 {
     if (int(chosen.size()) == size)
-        return std::popcount(unsigned(covered)) == size && found(chosen);
+        return bitCount(covered) == size && found(chosen);
     for (int i = from; i < int(masks.size()); ++i) {
         const std::uint16_t wider = covered | masks[i];
-        if (std::popcount(unsigned(wider)) > size)
+        if (bitCount(wider) > size)
             continue;
         chosen.push_back(i);
         const bool done = forEachTightChoice(masks, size, found, chosen, i + 1, wider);

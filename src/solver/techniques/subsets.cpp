@@ -70,7 +70,7 @@ namespace {
         const DigitSet placed = placedIn(digits, unit);
         for (int digit = 1; digit <= DigitCount; ++digit) {
             const std::uint16_t where = digitPlaces(marks, unit, digit);
-            const int count = std::popcount(unsigned(where));
+            const int count = bitCount(where);
             if (!(placed & digitBit(digit)) && count >= 2 && count <= size) {
                 candidatesDigits.push_back(digit);
                 places.push_back(where);

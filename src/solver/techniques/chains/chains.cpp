@@ -1,6 +1,8 @@
 #include "techniques/chains/chains.h"
 
 #include "techniques/chains/chain_groups.h"
+#include "techniques/chains/chain_strikes.h"
+#include "techniques/chains/link_table.h"
 #include "techniques/finders.h"
 #include "techniques/units.h"
 
@@ -17,71 +19,6 @@ namespace solver {
 namespace {
 
     using namespace chain;
-
-    // Visits what one of two nodes being true strikes, in the order of the cells,
-    // while the visit returns true. The start strikes only in its own cell and
-    // among its first cell's peers.
-    template<typename Visit>
-    void forEachStruck(const Candidates &marks, int start, int end, Visit &&visit)
-    {
-        const NodeCells first = cellsOf(marks, start), last = cellsOf(marks, end);
-        bool more = true;
-        const auto strike = [&](int cell) {
-            for (DigitSet rest = marks[cell]; rest != 0 && more; rest &= rest - 1) {
-                const int digit = firstDigit(rest);
-                if (excludes(start, first, cell, digit) && excludes(end, last, cell, digit))
-                    more = visit(Elimination { cell, digit });
-            }
-        };
-        const int own = first.cells[0];
-        bool ownTaken = false;
-        for (int peer : Units.peers[own]) {
-            if (!ownTaken && peer > own) {
-                strike(own);
-                ownTaken = true;
-            }
-            strike(peer);
-        }
-        if (!ownTaken)
-            strike(own);
-    }
-
-    std::vector<Elimination> struckByEnds(const Candidates &marks, int start, int end)
-    {
-        std::vector<Elimination> gone;
-        forEachStruck(marks, start, end, [&](Elimination struck) {
-            gone.push_back(struck);
-            return true;
-        });
-        return gone;
-    }
-
-    // forEachStruck's answer for two single nodes, worked out without visiting
-    // every mark around the start: most ends of a search strike nothing.
-    bool singleEndsStrikeAny(const Candidates &marks, int start, int end)
-    {
-        const int first = cellOfNode(start), firstDigitOf = digitOfNode(start);
-        const int last = cellOfNode(end), lastDigit = digitOfNode(end);
-        if (firstDigitOf != lastDigit) {
-            if (first == last)
-                return (marks[first] & ~digitBit(firstDigitOf) & ~digitBit(lastDigit)) != 0;
-            return seesEachOther(first, last)
-                && ((marks[first] & digitBit(lastDigit)) || (marks[last] & digitBit(firstDigitOf)));
-        }
-        // the same digit: a peer of both ends that holds it
-        return std::any_of(Units.peers[first].begin(), Units.peers[first].end(), [&](int peer) {
-            return peer != last && seesEachOther(peer, last) && (marks[peer] & digitBit(lastDigit));
-        });
-    }
-
-    bool endsStrikeAny(const Candidates &marks, int start, int end)
-    {
-        if (!isGroup(start) && !isGroup(end))
-            return singleEndsStrikeAny(marks, start, end);
-        bool any = false;
-        forEachStruck(marks, start, end, [&](Elimination) { return !(any = true); });
-        return any;
-    }
 
     // Whether an end that links weakly back to its start closes a nice loop:
     // only chains that mix both kinds of link.
@@ -141,15 +78,18 @@ namespace {
     // chain that strikes, shortest first, while visit(chain) returns true. Returns whether
     // it never returned false.
     template<typename Visit>
-    bool chainsFrom(
-        const Candidates &marks, int start, ChainKind kind, int maxStrong, Visit &&visit)
+    bool chainsFrom(const Candidates &marks, LinkTable &links, int start, ChainKind kind,
+        int maxStrong, Visit &&visit)
     {
         std::array<std::int16_t, 2 * GroupedNodeCount> parent;
         parent.fill(-1);
+        StruckByStart byStart(marks, start);
         std::vector<int> layer { 2 * start + 1 }; // state = 2 * node + (strong link next)
         parent[2 * start + 1] = std::int16_t(2 * start + 1);
+        std::vector<int> afterStrong, afterWeak; // cleared each layer, their room kept
         for (int strong = 0; strong < maxStrong && !layer.empty(); ++strong) {
-            std::vector<int> afterStrong, afterWeak;
+            afterStrong.clear();
+            afterWeak.clear();
             for (int state : layer) {
                 const auto reached = [&](int next) {
                     if (parent[2 * next] < 0) {
@@ -157,14 +97,11 @@ namespace {
                         afterStrong.push_back(2 * next);
                     }
                 };
-                if (kind == ChainKind::Grouped)
-                    forEachGroupedStrong(marks, state / 2, reached);
-                else
-                    forEachStrong(marks, state / 2, kind, reached);
+                links.forEachLinked(state / 2, true, reached);
             }
             for (int state : afterStrong) {
                 // Most ends strike nothing: their paths are never written out.
-                if (!endsStrikeAny(marks, start, state / 2)
+                if (!byStart.alsoByEnd(state / 2)
                     && !(mayLoop(kind) && weaklyLinkedNodes(marks, state / 2, start)))
                     continue;
                 std::vector<int> nodes;
@@ -184,21 +121,18 @@ namespace {
                         afterWeak.push_back(2 * next + 1);
                     }
                 };
-                if (kind == ChainKind::Grouped)
-                    forEachGroupedWeak(marks, state / 2, reached);
-                else
-                    forEachWeak(marks, state / 2, kind, reached);
+                links.forEachLinked(state / 2, false, reached);
             }
-            layer = std::move(afterWeak);
+            std::swap(layer, afterWeak);
         }
         return true;
     }
 
     std::optional<Found> shortestFrom(
-        const Candidates &marks, int start, ChainKind kind, int maxStrong)
+        const Candidates &marks, LinkTable &links, int start, ChainKind kind, int maxStrong)
     {
         std::optional<Found> first;
-        chainsFrom(marks, start, kind, maxStrong, [&](Found &&found) {
+        chainsFrom(marks, links, start, kind, maxStrong, [&](Found &&found) {
             first = std::move(found);
             return false;
         });
@@ -286,9 +220,10 @@ namespace {
 bool findChain(const Candidates &marks, ChainKind kind, int maxStrong, StepFound found)
 {
     std::optional<Found> best;
+    LinkTable links(marks, kind);
     eachStart(marks, kind, [&](int start) {
         const int bound = best ? int(best->nodes.size()) / 2 - 1 : maxStrong;
-        auto shortest = shortestFrom(marks, start, kind, bound);
+        auto shortest = shortestFrom(marks, links, start, kind, bound);
         if (shortest && (!best || shortest->nodes.size() < best->nodes.size()))
             best = std::move(shortest);
         return true;
@@ -299,7 +234,7 @@ bool findChain(const Candidates &marks, ChainKind kind, int maxStrong, StepFound
         return false;
     // Then every other chain, start by start, each start's shortest first.
     return eachStart(marks, kind, [&](int start) {
-        return chainsFrom(marks, start, kind, maxStrong, [&](Found &&chain) {
+        return chainsFrom(marks, links, start, kind, maxStrong, [&](Found &&chain) {
             return chain.nodes == best->nodes
                 || found(stepOf(marks, chain, techniqueOf(chain, kind, marks)));
         });

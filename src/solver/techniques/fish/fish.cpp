@@ -23,7 +23,7 @@ namespace {
         for (int line = 0; line < BoardSize; ++line) {
             const int unit = baseRows ? line : FirstColumnUnit + line;
             const std::uint16_t where = digitPlaces(marks, unit, digit);
-            const int count = std::popcount(unsigned(where));
+            const int count = bitCount(where);
             if (!(placedIn(digits, unit) & bit) && count >= 2 && count <= size) {
                 lines.push_back(line);
                 places.push_back(where);

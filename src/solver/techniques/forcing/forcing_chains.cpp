@@ -22,10 +22,12 @@ namespace {
     public:
         BranchTable(const Grid &digits, const Candidates &marks, Implications::Links links)
         {
+            const Implications unassumed(
+                digits, marks, links); // copied: counting places costs more
             for (int cell = 0; cell < CellCount; ++cell) {
                 for (int digit : digitsOf(marks[cell])) {
                     auto &branch = table_[cell * (DigitCount + 1) + digit];
-                    branch = std::make_unique<Implications>(digits, marks, links);
+                    branch = std::make_unique<Implications>(unassumed);
                     branch->assume(cell, digit);
                 }
             }
@@ -96,8 +98,7 @@ namespace {
             }
             if (placed)
                 found.push_back({ cell, digit, true });
-            for (int gone : digitsOf(struck))
-                found.push_back({ cell, gone, false });
+            forEachDigit(struck, [&](int gone) { found.push_back({ cell, gone, false }); });
         }
         return found;
     }
@@ -128,19 +129,22 @@ namespace {
 
     // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`
     // or once it is a net where none may be taken. Past a chain found, only a chain of no
-    // more facts can be simpler, so the facts are counted only that far.
+    // more facts can be simpler, and past a net found, a chain or a net of no more facts,
+    // so the facts are counted only that far, or for a chain on.
     Candidate weigh(
         const Premise &premise, const Conclusion &conclusion, const Candidate &best, bool netsTaken)
     {
         const bool chainFound = best.premise && best.linear;
+        const bool netFound = best.premise && !best.linear;
         Candidate candidate { &premise, conclusion, true, 0 };
         for (const Implications *branch : premise.branches) {
             const std::size_t most
-                = chainFound ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;
-            const BranchEnd end = endOf(*branch, conclusion, most);
+                = best.premise ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;
+            const BranchEnd end
+                = endOf(*branch, conclusion, { most, netFound && candidate.linear, false });
             if (end.over)
                 return {};
-            candidate.size += end.facts.size();
+            candidate.size += end.size;
             candidate.linear = candidate.linear && end.linear;
             const bool beaten
                 = best.premise && candidate.size > best.size && (!candidate.linear || best.linear);

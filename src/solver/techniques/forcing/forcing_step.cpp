@@ -38,15 +38,28 @@ namespace {
 
     struct Behind
     {
-        std::vector<int> facts;
+        std::vector<int> facts; // when listed
+        std::size_t size = 0;
         bool linear = true; // each fact follows from one other alone
         bool over = false; // more than `most`: the facts are not all there
     };
 
-    // The facts that the seeds follow from, the assumption first, as far as `most` of them.
-    Behind factsBehind(const Implications &branch, std::vector<int> open, std::size_t most)
+    // What factsBehind works in, kept by the thread: a path weighs branches
+    // hundreds of thousands of times.
+    struct BehindScratch
     {
-        std::vector<char> needed(branch.facts().size(), 0);
+        std::vector<char> needed;
+        std::vector<int> open;
+    };
+
+    // The facts that the seeds follow from, the assumption first, as far as the bound lets.
+    Behind factsBehind(const Implications &branch, const std::vector<int> &seeds, Bound bound)
+    {
+        thread_local BehindScratch scratch;
+        std::vector<char> &needed = scratch.needed;
+        std::vector<int> &open = scratch.open;
+        needed.assign(branch.facts().size(), 0);
+        open.assign(seeds.begin(), seeds.end());
         needed[0] = 1; // the assumption
         std::size_t count = 1;
         Behind behind;
@@ -56,15 +69,19 @@ namespace {
             if (fact == Implications::NoFact || needed[fact])
                 continue;
             needed[fact] = 1;
-            if (++count > most)
-                return { {}, false, true };
             int parents = 0;
             branch.forEachParent(fact, [&](int reason) {
                 open.push_back(reason);
                 ++parents;
             });
             behind.linear = behind.linear && parents <= 1;
+            if (++count > bound.most && !(bound.linearGoesOn && behind.linear))
+                return { {}, 0, false, true };
         }
+        behind.size = count;
+        if (!bound.listed)
+            return behind;
+        behind.facts.reserve(count);
         for (std::size_t i = 0; i < needed.size(); ++i) {
             if (needed[i])
                 behind.facts.push_back(int(i));
@@ -153,30 +170,29 @@ namespace {
 
 std::vector<int> neededFacts(const Implications &branch, const std::optional<Conclusion> &end)
 {
-    return factsBehind(branch, seedsOf(branch, end, !branch.contradicted()), SIZE_MAX).facts;
+    return factsBehind(branch, seedsOf(branch, end, !branch.contradicted()), {}).facts;
 }
 
-BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, std::size_t most)
+BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, Bound bound)
 {
     const bool held = !branch.contradicted();
-    Behind first = factsBehind(branch, seedsOf(branch, conclusion, held), most);
+    Behind first = factsBehind(branch, seedsOf(branch, conclusion, held), bound);
     if (held || !reaches(branch, conclusion))
-        return { std::move(first.facts), first.linear, held, first.over };
-    Behind verdict = factsBehind(branch, seedsOf(branch, conclusion, true), most);
+        return { std::move(first.facts), first.size, first.linear, held, first.over };
+    Behind verdict = factsBehind(branch, seedsOf(branch, conclusion, true), bound);
     const bool better = first.over
         || (!verdict.over
-            && (verdict.linear != first.linear ? verdict.linear
-                                               : verdict.facts.size() < first.facts.size()));
+            && (verdict.linear != first.linear ? verdict.linear : verdict.size < first.size));
     if (better)
-        return { std::move(verdict.facts), verdict.linear, true, verdict.over };
-    return { std::move(first.facts), first.linear, false, first.over };
+        return { std::move(verdict.facts), verdict.size, verdict.linear, true, verdict.over };
+    return { std::move(first.facts), first.size, first.linear, false, first.over };
 }
 
 Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique)
 {
     Step step { technique, {}, {}, {}, std::nullopt, {} };
     for (const Implications *branch : premise.branches) {
-        const BranchEnd end = endOf(*branch, conclusion, SIZE_MAX);
+        const BranchEnd end = endOf(*branch, conclusion, {});
         step.branches.push_back(branch->written(end.facts));
         if (end.atConclusion)
             step.branches.back().contradiction = {};

@@ -2,6 +2,7 @@
 
 #include "techniques/forcing/implications.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,15 +36,23 @@ std::vector<int> neededFacts(const Implications &branch, const std::optional<Con
 // Where a branch of a step ends and the facts that it needs. A branch that runs into a
 // contradiction may reach the conclusion on its way: it then ends there if that makes it a
 // chain where the contradiction makes it a net, or takes fewer facts. Past `most` facts the
-// weighing stops: an end that needs more is `over`, its facts not all there.
+// weighing stops, or, when `linearGoesOn`, once it is past them and not linear: an end that
+// stops there is `over`, its facts not all there.
 struct BranchEnd
 {
-    std::vector<int> facts;
+    std::vector<int> facts; // when listed
+    std::size_t size; // of the facts
     bool linear; // each fact follows from one other fact alone
     bool atConclusion; // else at its contradiction
     bool over = false;
 };
-BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, std::size_t most);
+struct Bound
+{
+    std::size_t most = SIZE_MAX;
+    bool linearGoesOn = false;
+    bool listed = true; // the facts, else only how many
+};
+BranchEnd endOf(const Implications &branch, const Conclusion &conclusion, Bound bound);
 
 Step forcingStep(const Premise &premise, const Conclusion &conclusion, Technique technique);
 

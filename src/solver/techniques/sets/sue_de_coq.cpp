@@ -101,15 +101,14 @@ namespace {
         for (unsigned a = 1; a < lineCells.digitsOf.size(); ++a) {
             for (unsigned b = 1; b < boxCells.digitsOf.size(); ++b) {
                 const DigitSet lineSide = lineCells.digitsOf[a], boxSide = boxCells.digitsOf[b];
-                const int cells = int(meeting.size()) + std::popcount(a) + std::popcount(b);
+                const int cells = int(meeting.size()) + bitCount(a) + bitCount(b);
                 const int digits = digitCount(meetingDigits | lineSide | boxSide);
                 if (cells == digits + digitCount(lineSide & boxSide))
                     sides.push_back({ a, b });
             }
         }
         std::stable_sort(sides.begin(), sides.end(), [](auto x, auto y) {
-            return std::popcount(x.first) + std::popcount(x.second)
-                < std::popcount(y.first) + std::popcount(y.second);
+            return bitCount(x.first) + bitCount(x.second) < bitCount(y.first) + bitCount(y.second);
         });
         for (const auto &[a, b] : sides) {
             const DigitSet lineSide = lineCells.digitsOf[a], boxSide = boxCells.digitsOf[b];
@@ -130,7 +129,7 @@ namespace {
         for (int size = 2; size <= int(meeting.cells.size()); ++size) {
             for (unsigned chosen = 1; chosen < meeting.digitsOf.size(); ++chosen) {
                 const DigitSet digits = meeting.digitsOf[chosen];
-                if (std::popcount(chosen) != size || digitCount(digits) < size + 2)
+                if (bitCount(chosen) != size || digitCount(digits) < size + 2)
                     continue;
                 if (!withSides(marks, line, box, chosenCells(meeting, chosen), digits, found))
                     return false;
