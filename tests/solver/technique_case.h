@@ -63,4 +63,18 @@ inline std::string caseName(const ::testing::TestParamInfo<TechniqueCase> &info)
 class TechniqueTable : public ::testing::TestWithParam<TechniqueCase>
 { };
 
+// The step found is the case's, and says what the case says.
+inline void expectStepOfCase(const Step &step, const TechniqueCase &c)
+{
+    EXPECT_EQ(step.technique, c.expected.technique);
+    EXPECT_EQ(step.cells, c.expected.cells);
+    EXPECT_EQ(step.digits, c.expected.digits);
+    EXPECT_EQ(step.units, c.expected.units);
+    EXPECT_EQ(step.placement, c.expected.placement);
+    EXPECT_EQ(step.eliminations, c.expected.eliminations);
+    EXPECT_EQ(step.chains, c.expected.chains);
+    EXPECT_EQ(step.sets, c.expected.sets);
+    EXPECT_EQ(solver::describe(step), c.description);
+}
+
 } // namespace techniques

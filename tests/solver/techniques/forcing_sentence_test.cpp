@@ -56,16 +56,9 @@ class ForcingTable : public ::testing::TestWithParam<TechniqueCase>
 
 TEST_P(ForcingTable, IsTheFirstForcingStepAndSaysSo)
 {
-    const TechniqueCase &c = GetParam();
-    const std::optional<Step> step = firstForcingStep(c.position());
+    const std::optional<Step> step = firstForcingStep(GetParam().position());
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->technique, c.expected.technique);
-    EXPECT_EQ(step->cells, c.expected.cells);
-    EXPECT_EQ(step->digits, c.expected.digits);
-    EXPECT_EQ(step->units, c.expected.units);
-    EXPECT_EQ(step->eliminations, c.expected.eliminations);
-    EXPECT_EQ(step->chains, c.expected.chains);
-    EXPECT_EQ(solver::describe(*step), c.description);
+    expectStepOfCase(*step, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(ForcingChains, ForcingTable,

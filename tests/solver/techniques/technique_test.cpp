@@ -10,15 +10,7 @@ TEST_P(TechniqueTable, IsTheSimplestStepAndSaysSo)
     const std::optional<Step> step
         = solver::nextStep(position.digits, position.marks, c.uniqueness);
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->technique, c.expected.technique);
-    EXPECT_EQ(step->cells, c.expected.cells);
-    EXPECT_EQ(step->digits, c.expected.digits);
-    EXPECT_EQ(step->units, c.expected.units);
-    EXPECT_EQ(step->placement, c.expected.placement);
-    EXPECT_EQ(step->eliminations, c.expected.eliminations);
-    EXPECT_EQ(step->chains, c.expected.chains);
-    EXPECT_EQ(step->sets, c.expected.sets);
-    EXPECT_EQ(solver::describe(*step), c.description);
+    expectStepOfCase(*step, c);
 }
 
 const std::initializer_list<int> NotOneToFour = { 5, 6, 7, 8, 9 };
