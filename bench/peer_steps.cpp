@@ -150,23 +150,32 @@ std::vector<PeerPath> readPeerPaths(const std::string &name)
     return paths;
 }
 
+// Each position of HoDoKu's output that both give a step for: the path, the position, our
+// step, and both steps' tiers.
+template<typename Compared>
+void forEachCompared(const std::string &name, Compared compared)
+{
+    for (const PeerPath &path : readPeerPaths(name)) {
+        const auto position = positionOf(path.line);
+        const auto ours = position ? ourStep(*position) : std::nullopt;
+        if (ours && !path.steps.empty())
+            compared(
+                path, *position, *ours, tierOf(ours->technique), peerTierOf(path.steps.front()));
+    }
+}
+
 int compareSteps(const std::string &name)
 {
     int same = 0, simpler = 0, harder = 0;
     std::map<std::string, int> harderPairs;
-    for (const PeerPath &path : readPeerPaths(name)) {
-        const auto position = positionOf(path.line);
-        const auto ours = position ? ourStep(*position) : std::nullopt;
-        if (!ours || path.steps.empty())
-            continue;
-        const Tier theirs = peerTierOf(path.steps.front());
-        const Tier mine = tierOf(ours->technique);
-        same += mine == theirs;
-        simpler += mine < theirs;
-        harder += mine > theirs;
-        if (mine > theirs)
-            ++harderPairs[tierName(mine) + " where HoDoKu has " + tierName(theirs)];
-    }
+    forEachCompared(
+        name, [&](const PeerPath &, const auto &, const auto &, Tier mine, Tier theirs) {
+            same += mine == theirs;
+            simpler += mine < theirs;
+            harder += mine > theirs;
+            if (mine > theirs)
+                ++harderPairs[tierName(mine) + " where HoDoKu has " + tierName(theirs)];
+        });
     const double all = same + simpler + harder;
     std::printf("| our next step beside HoDoKu's | positions |\n| --- | --- |\n");
     std::printf("| same tier | %.1f%% (%d) |\n| simpler | %.1f%% (%d) |\n", 100 * same / all, same,
@@ -180,20 +189,15 @@ int compareSteps(const std::string &name)
 // For diagnosis: each position where our step is harder, its line, our step and HoDoKu's.
 int listHarder(const std::string &name)
 {
-    for (const PeerPath &path : readPeerPaths(name)) {
-        const auto position = positionOf(path.line);
-        const auto ours = position ? ourStep(*position) : std::nullopt;
-        if (!ours || path.steps.empty())
-            continue;
-        const Tier theirs = peerTierOf(path.steps.front());
-        const Tier mine = tierOf(ours->technique);
-        if (mine <= theirs)
-            continue;
-        std::printf("%s\n  ours [%s]: %s\n    %s\n  HoDoKu [%s]: %s\n", path.line.c_str(),
-            tierName(mine).c_str(), solver::pathLine(*ours).c_str(),
-            solver::notation(*ours, position->digits, position->marks).c_str(),
-            tierName(theirs).c_str(), path.steps.front().c_str());
-    }
+    forEachCompared(name,
+        [](const PeerPath &path, const auto &position, const auto &ours, Tier mine, Tier theirs) {
+            if (mine <= theirs)
+                return;
+            std::printf("%s\n  ours [%s]: %s\n    %s\n  HoDoKu [%s]: %s\n", path.line.c_str(),
+                tierName(mine).c_str(), solver::pathLine(ours).c_str(),
+                solver::notation(ours, position.digits, position.marks).c_str(),
+                tierName(theirs).c_str(), path.steps.front().c_str());
+        });
     return 0;
 }
 
