@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 // Properties over many generated puzzles with fixed seeds. SOLVER_PUZZLES
@@ -98,11 +100,14 @@ TEST(LogicalSolver, EveryStepIsSoundAndEveryPuzzleGetsSolved)
     }
 }
 
+// Extreme is the rarest: its first puzzle comes after a few hundred seeds, more than the
+// sanitizers' share of the puzzles above, so the levels are counted over seeds of their own.
 TEST(Generator, EveryLevelOccursAmongThePuzzles)
 {
     int counts[5] = {};
-    for (const Generated &g : generated())
-        ++counts[int(solver::rate(g.puzzle))];
+    for (int seed = 0; seed < 1000 && std::count(std::begin(counts), std::end(counts), 0) > 0;
+         ++seed)
+        ++counts[int(solver::rate(solver::generateMinimal(std::uint64_t(seed))))];
     for (int level = 0; level < 5; ++level)
         EXPECT_GT(counts[level], 0) << "level " << level;
 }
