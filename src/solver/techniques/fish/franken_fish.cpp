@@ -129,9 +129,13 @@ namespace {
             return true;
         const int cell = firstCell(open);
         const int line = coverRows ? rowOf(cell) : FirstColumnUnit + colOf(cell);
+        // A fish of lines alone is a plain or finned fish: with no box yet, the last cover is one.
+        const bool lastMustBeBox
+            = !base.box && !cover.groups.box && cover.groups.size + 1 == search.size;
         for (const int unit : { line, FirstBoxUnit + boxOf(cell) }) {
             const bool box = isBox(unit);
-            const bool free = !full && !(cover.barred >> unit & 1u) && !(box && cover.groups.box);
+            const bool free = !full && !(cover.barred >> unit & 1u) && !(box && cover.groups.box)
+                && (box || !lastMustBeBox);
             if (free) {
                 Cover next = cover;
                 next.groups.box = next.groups.box || box;
