@@ -54,8 +54,6 @@ void check(const picture::PuzzleReading &reading)
         const int cell = reading.unclear[i];
         if (cell < 0 || cell > 80 || (i > 0 && reading.unclear[i - 1] >= cell))
             fail("unclear cells out of range or out of order");
-        if (reading.digits[cell] == 0)
-            fail("an unclear cell without a guess");
     }
 }
 

@@ -18,7 +18,8 @@ struct GreyImage
 
 // The puzzle read: a digit 1-9, or 0 for an empty cell, cells row by row;
 // `unclear` the cells (0-80, ascending) whose reading is in doubt, whose digit
-// is the best guess.
+// is the best guess: 0 where a blurred cell shows no digit cut at its own
+// level, though one at the picture's.
 struct PuzzleReading
 {
     std::array<int, 81> digits {};
