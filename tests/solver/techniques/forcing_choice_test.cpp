@@ -46,6 +46,18 @@ Deduction locked(int unit, int digit, int lockedIn, std::vector<int> group)
     return deduction;
 }
 
+// The next step is a contradiction chain striking `struck`, by the one branch given.
+void expectContradiction(const char *library, solver::Elimination struck, const Branch &branch)
+{
+    const Position position = libraryPosition(library);
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
+    EXPECT_EQ(step->eliminations, std::vector<solver::Elimination> { struck });
+    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
+    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+}
+
 // Worked out by hand: r6c3 = 6 leaves row 6 its 2 only in r6c2; that takes column 2's 2 from
 // r9c2, so row 9 has 2 only in r9c7 and r9c8, both in box 9, which loses it from r7c9 and r8c9;
 // column 9 has 2 only in r4c9, which loses its 5, so row 4 has 5 only in r4c4 and r4c5, both
@@ -81,17 +93,11 @@ const char *const FivesOfColumnOne
 
 TEST(ForcingChoice, AChainGoesOnFromMarksThatAnotherFactTookFirst)
 {
-    const Position position = libraryPosition(FivesOfColumnOne);
-    const auto step = solver::nextStep(position.digits, position.marks);
-    ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
-    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(8, 9), 5 } }));
     const Branch branch { { { rc(8, 9), 5 }, locked(1, 5, 17 + 1, { rc(2, 2), rc(2, 3) }),
                               locked(8 + 7, 5, 17 + 6, { rc(4, 7), rc(6, 7) }),
                               locked(4, 5, 17 + 4, { rc(5, 2), rc(5, 3) }) },
         { solver::Clash::NoPlace, 0, 8 + 1, 5 } };
-    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
-    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+    expectContradiction(FivesOfColumnOne, { rc(8, 9), 5 }, branch);
 }
 
 // Worked out by hand: r7c3 = 2 takes row 7's 2 from r7c7, r7c8 and r7c9, so box 9 has it only
@@ -105,17 +111,11 @@ const char *const TwosOfBoxNine
 
 TEST(ForcingChoice, AGroupedNodeHoldsThePlacesTheFactTakesToo)
 {
-    const Position position = libraryPosition(TwosOfBoxNine);
-    const auto step = solver::nextStep(position.digits, position.marks);
-    ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
-    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(7, 3), 2 } }));
     const Branch branch { { { rc(7, 3), 2 }, Deduction { rc(2, 3), 8, 8 + 3 },
                               locked(17 + 9, 2, 8 + 9, { rc(7, 9), rc(8, 9), rc(9, 9) }),
                               { rc(1, 9), 6 } },
         { solver::Clash::NoPlace, 0, 8 + 3, 6 } };
-    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
-    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+    expectContradiction(TwosOfBoxNine, { rc(7, 3), 2 }, branch);
 }
 
 // r6c2 = 6 leaves column 2 its 2 only in r8c2, which takes the 7 from r8c2, so column 2 has 7
