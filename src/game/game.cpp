@@ -25,11 +25,25 @@ Outcome Game::change(const std::function<void()> &edit)
     const BoardColours coloursBefore = colours_;
     edit(); // a failure leaves the board as it was, and no step
     Outcome outcome;
-    outcome.changed = history_.record(before, Board, coloursBefore, colours_);
+    outcome.changed = record(before, coloursBefore);
     outcome.redraw = outcome.changed;
     if (!outcome.changed.empty())
         dropShownPosition(outcome);
     return outcome;
+}
+
+ChangedCells Game::record(const TBoard &before, const BoardColours &coloursBefore)
+{
+    const std::size_t steps = history_.undoCount();
+    ChangedCells changed = history_.record(before, Board, coloursBefore, colours_);
+    if (changed.empty())
+        return changed;
+    // The steps that could be redone are gone; so are the oldest, past the history's bounds.
+    givensByStep_.resize(steps + 1);
+    givensByStep_.push_back(givens_);
+    givensByStep_.erase(
+        givensByStep_.begin(), givensByStep_.end() - std::ptrdiff_t(history_.undoCount() + 1));
+    return changed;
 }
 
 Outcome Game::press(Press button, int col, int row, int digit)
@@ -186,6 +200,7 @@ Outcome Game::undo(bool back)
         = back ? history_.undo(Board, colours_) : history_.redo(Board, colours_);
     if (!cells)
         return {};
+    givens_ = givensByStep_[history_.undoCount()];
     Outcome outcome;
     outcome.changed = *cells;
     outcome.redraw = *cells;

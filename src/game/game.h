@@ -15,7 +15,9 @@
 #include "step.h"
 #include "step_look.h"
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,7 +121,10 @@ public:
     Outcome dealAt(
         const solver::Grid &puzzle, const solver::Grid &digits, const solver::Candidates &marks);
     // The level the puzzle on the board was dealt for, while its givens stand for it.
-    std::optional<solver::Level> dealtLevel() const { return givens_ ? dealtLevel_ : std::nullopt; }
+    std::optional<solver::Level> dealtLevel() const
+    {
+        return givens_ ? givens_->dealtLevel : std::nullopt;
+    }
     solver::Level level() const { return level_; }
     void setLevel(solver::Level level) { level_ = level; }
 
@@ -163,13 +168,25 @@ public:
     Outcome colourPress(Press button, int col, int row, int digit);
 
 private:
+    // The puzzle whose givens stand on the board.
+    struct Givens
+    {
+        solver::Grid digits;
+        std::optional<solver::Level> dealtLevel; // if it was dealt for one
+        bool haveOneSolution; // a puzzle pasted or loaded as text may have many
+    };
+
     // One undo step for what edit does to the board and its colours.
     Outcome change(const std::function<void()> &edit);
+    // The step from before to after in the history, with the givens as they stand.
+    ChangedCells record(const TBoard &before, const BoardColours &coloursBefore);
     Outcome replaceBoard(const TBoard &board);
     Outcome undo(bool back);
     Outcome editAtCursor(Command command, int digit);
     Outcome highlight(int digit);
-    void setGivens(const solver::Grid &givens);
+    // The givens from the last step on; none when the board is the user's own.
+    void setGivens(const solver::Grid &givens, std::optional<solver::Level> dealtLevel = {});
+    void forgetGivens();
     Outcome redrawStep() const;
     // One undo step from the colours as they are to these.
     Outcome repaint(const BoardColours &colours);
@@ -183,9 +200,10 @@ private:
     bool cursorShown_ = false; // from the first key on the board on
     int highlighted_ = 0;
     bool strikesFromPeers_ = false;
-    std::optional<solver::Grid> givens_;
-    std::optional<solver::Level> dealtLevel_; // of the givens, if they were dealt
-    bool givensHaveOneSolution_ = false;
+    std::shared_ptr<const Givens> givens_;
+    // The givens after each step of the history, from before its first on:
+    // Undo and Redo bring back the puzzle of the board they bring back.
+    std::deque<std::shared_ptr<const Givens>> givensByStep_ { nullptr };
     std::optional<solver::Step> shownStep_;
     BoardColours colours_ {};
     int pen_ = 1;

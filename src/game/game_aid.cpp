@@ -25,8 +25,9 @@ solver::CheckResult Game::check() const
 {
     const solver::Grid digits = gridOf(Board);
     const solver::Candidates flags = flagsOf(Board);
-    return givens_ && standsOn(*givens_, digits) ? solver::check(*givens_, digits, flags)
-                                                 : solver::check(digits, flags);
+    return givens_ && standsOn(givens_->digits, digits)
+        ? solver::check(givens_->digits, digits, flags)
+        : solver::check(digits, flags);
 }
 
 AidStart Game::aidStart() const
@@ -51,18 +52,24 @@ StepsNow Game::everyStep() const
     return now;
 }
 
-void Game::setGivens(const solver::Grid &givens)
+void Game::setGivens(const solver::Grid &givens, std::optional<solver::Level> dealtLevel)
 {
-    givens_ = givens;
-    dealtLevel_.reset(); // a deal sets it again
-    // A puzzle pasted or loaded as text may have many solutions.
-    givensHaveOneSolution_ = solver::countSolutions(givens) == solver::SolutionCount::One;
+    givens_ = std::make_shared<const Givens>(Givens {
+        givens, dealtLevel, solver::countSolutions(givens) == solver::SolutionCount::One });
+    givensByStep_[history_.undoCount()] = givens_;
+}
+
+void Game::forgetGivens()
+{
+    givens_.reset();
+    givensByStep_[history_.undoCount()] = nullptr;
 }
 
 solver::Uniqueness Game::uniqueness() const
 {
     const solver::Grid digits = gridOf(Board);
-    const bool givensStand = givens_ && givensHaveOneSolution_ && standsOn(*givens_, digits);
+    const bool givensStand
+        = givens_ && givens_->haveOneSolution && standsOn(givens_->digits, digits);
     return givensStand || solver::countSolutions(digits) == solver::SolutionCount::One
         ? solver::Uniqueness::Known
         : solver::Uniqueness::Unknown;
@@ -72,7 +79,7 @@ bool Game::givenAt(int col, int row) const
 {
     if (!givens_)
         return false;
-    const int given = (*givens_)[solver::cellAt(row, col)];
+    const int given = givens_->digits[solver::cellAt(row, col)];
     return given != 0 && Board[col][row].Value == given;
 }
 

@@ -29,7 +29,7 @@ Outcome Game::clear()
         ClearBoard();
         colours_ = {};
     });
-    givens_.reset(); // the board is the user's own from now on
+    forgetGivens(); // the board is the user's own from now on
     outcome.wholeBoard = true;
     outcome.named = BoardChange::Cleared;
     return outcome;
@@ -42,7 +42,7 @@ Outcome Game::load(const std::string &fileName)
             LoadBoard(fileName);
             colours_ = {};
         });
-        givens_.reset(); // a board file tells no givens
+        forgetGivens(); // a board file tells no givens
         outcome.wholeBoard = true;
         outcome.named = BoardChange::Loaded;
         return outcome;
@@ -81,7 +81,7 @@ Outcome Game::paste(std::string_view text)
     Outcome outcome;
     if (const std::optional<TBoard> board = boardFileText(text)) {
         outcome = replaceBoard(*board);
-        givens_.reset();
+        forgetGivens();
     } else {
         std::string error;
         const std::optional<TBoard> puzzle = parsePuzzleText(text, &error);
@@ -97,21 +97,20 @@ Outcome Game::paste(std::string_view text)
 Outcome Game::dealAt(
     const solver::Grid &puzzle, const solver::Grid &digits, const solver::Candidates &marks)
 {
-    setGivens(puzzle);
     TBoard board = boardOf(digits);
     for (int cell = 0; cell < solver::CellCount; ++cell)
         if (digits[cell] == 0)
             setFlags(cellOf(board, cell), marks[cell]);
     Outcome outcome = replaceBoard(board);
+    setGivens(puzzle);
     outcome.named = BoardChange::NewPuzzle;
     return outcome;
 }
 
 Outcome Game::deal(const solver::Grid &puzzle, std::optional<solver::Level> level)
 {
-    setGivens(puzzle);
-    dealtLevel_ = level;
     Outcome outcome = replaceBoard(boardOf(puzzle));
+    setGivens(puzzle, level);
     outcome.named = BoardChange::NewPuzzle;
     return outcome;
 }

@@ -17,7 +17,7 @@ Outcome Game::repaint(const BoardColours &colours)
 {
     const BoardColours before = std::exchange(colours_, colours);
     Outcome outcome;
-    outcome.changed = history_.record(Board, Board, before, colours_);
+    outcome.changed = record(Board, before);
     outcome.redraw = outcome.changed;
     outcome.showBoard = true;
     return outcome;

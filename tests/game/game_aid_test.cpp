@@ -24,9 +24,9 @@ TEST_F(GameTest, CheckFindsAWrongDigitAgainstTheGivensWhileTheyStand)
     EXPECT_EQ(result.cells, std::vector<int> { R1C3 });
 }
 
-TEST_F(GameTest, CheckGoesByTheBoardsOwnDigitsOnceAGivenIsGone)
+TEST_F(GameTest, CheckGoesByThePuzzleThatUndoBringsBack)
 {
-    // No edit empties a given: Undo past the puzzle brings back one without r1c1's 5.
+    // Undo past a paste brings back the puzzle without r1c1's 5, and its givens.
     std::string withoutR1C1 = Puzzle;
     withoutR1C1[0] = '.';
     game.paste(withoutR1C1);
@@ -34,9 +34,11 @@ TEST_F(GameTest, CheckGoesByTheBoardsOwnDigitsOnceAGivenIsGone)
     game.run(Command::Undo);
     ASSERT_EQ(Board[0][0].Value, 0);
     game.press(Press::Right, 2, 0, 2);
-    // The digits left, the wrong 2 among them, have no solution; the givens
-    // would have found the 2 wrong instead.
-    EXPECT_EQ(game.check().kind, CheckKind::NoSolution);
+    // Against the givens, the 2 is wrong; the board's own digits, the wrong 2
+    // among them, would have had no solution.
+    const solver::CheckResult result = game.check();
+    EXPECT_EQ(result.kind, CheckKind::WrongDigits);
+    EXPECT_EQ(result.cells, std::vector<int> { R1C3 });
 }
 
 TEST_F(GameTest, ADealtPuzzleHasItsGivensAndNoMarks)

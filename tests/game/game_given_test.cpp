@@ -120,6 +120,90 @@ TEST_F(GameTest, ABoardFileForgetsTheGivens)
     EXPECT_EQ(Board[GivenCol][GivenRow].Value, 2);
 }
 
+// Undo of a new board brings back the puzzle's givens and its level with its
+// digits; Redo the new board's own.
+struct NewBoard
+{
+    const char *name;
+    std::function<void(Game &, const TempDir &)> replace;
+    bool keepsGivenCell; // whether the new board has a given in the puzzle's given cell
+};
+
+// The puzzle without its 6 in r7c2.
+std::string otherPuzzle()
+{
+    std::string text = Puzzle;
+    text[GivenRow * 9 + GivenCol] = '.';
+    return text;
+}
+
+// The board as a file, with the user's 4 in r7c1 made a 5.
+std::string changedBoardFile()
+{
+    TBoard board = Board;
+    board[EmptyCol][EmptyRow].Value = 5;
+    return formatBoardFile(board);
+}
+
+const NewBoard NewBoards[] = {
+    { "Clear", [](Game &game, const TempDir &) { game.clear(); }, false },
+    { "PastedBoardFile", [](Game &game, const TempDir &) { game.paste(changedBoardFile()); },
+        false },
+    { "LoadedBoardFile",
+        [](Game &game, const TempDir &dir) {
+            game.load(dir.write("board.txt", changedBoardFile()));
+        },
+        false },
+    { "PastedPuzzle", [](Game &game, const TempDir &) { game.paste(otherPuzzle()); }, false },
+    { "DealtAgain", [](Game &game, const TempDir &) { game.deal(solver::gridFromText(Puzzle)); },
+        true },
+};
+
+class GameGivensUndone : public GameTest, public ::testing::WithParamInterface<NewBoard>
+{
+protected:
+    TempDir dir;
+};
+
+TEST_P(GameGivensUndone, UndoBringsThePuzzleBack)
+{
+    game.deal(solver::gridFromText(Puzzle), solver::Level::Hard);
+    game.press(Press::Right, EmptyCol, EmptyRow, 4);
+    GetParam().replace(game, dir);
+    EXPECT_EQ(game.givenAt(GivenCol, GivenRow), GetParam().keepsGivenCell);
+    EXPECT_EQ(game.dealtLevel(), std::nullopt);
+
+    game.run(Command::Undo);
+    ASSERT_EQ(Board[EmptyCol][EmptyRow].Value, 4);
+    EXPECT_TRUE(game.givenAt(GivenCol, GivenRow));
+    EXPECT_EQ(game.dealtLevel(), solver::Level::Hard);
+    EXPECT_TRUE(game.press(Press::Right, GivenCol, GivenRow, 2).givenKept.has_value());
+
+    game.run(Command::Redo);
+    EXPECT_EQ(game.givenAt(GivenCol, GivenRow), GetParam().keepsGivenCell);
+    EXPECT_EQ(game.dealtLevel(), std::nullopt);
+    game.run(Command::Undo);
+    game.run(Command::Undo); // the user's 4, under the puzzle dealt
+    EXPECT_TRUE(game.givenAt(GivenCol, GivenRow));
+    EXPECT_EQ(Board[EmptyCol][EmptyRow].Value, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewBoards, GameGivensUndone, ::testing::ValuesIn(NewBoards),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Past the history's bounds its oldest steps go, the paste of a board without
+// givens among them: undoing all that is left keeps the puzzle's givens.
+TEST_F(GameTest, TheGivensFollowTheHistoryPastItsBounds)
+{
+    game.paste(formatBoardFile(Board));
+    game.deal(solver::gridFromText(Puzzle));
+    for (std::size_t i = 0; i < BoardHistory::MaxSteps; ++i)
+        game.press(Press::Left, EmptyCol, EmptyRow, 1 + int(i % 9));
+    while (game.canUndo())
+        game.run(Command::Undo);
+    EXPECT_TRUE(game.givenAt(GivenCol, GivenRow));
+}
+
 // The level a puzzle was dealt for holds while its givens stand, through the user's edits.
 TEST_F(GameTest, ADealtPuzzleKeepsItsLevelWhileItsGivensStand)
 {
