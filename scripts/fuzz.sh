@@ -3,6 +3,7 @@
 # file reader, the puzzle text, the solution search, then the picture reader,
 # sharing the given seconds between them.
 # Usage: scripts/fuzz.sh [seconds]   (default 30; inputs they find stay in build-fuzz/)
+# FUZZ_SEED=n repeats the inputs of an earlier run with that seed; unset, each run draws its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -24,6 +25,7 @@ run_fuzzer() { # name, seconds, found corpus, seed corpus[, seconds allowed an i
     "build-fuzz/fuzz/$1" "$3" "$4" \
         -max_total_time="$2" -max_len=65536 -timeout="${5:-10}" \
         -rss_limit_mb=512 -malloc_limit_mb=64 -artifact_prefix="build-fuzz/$1-" \
+        -seed="${FUZZ_SEED:-0}" \
         -print_final_stats=1
 }
 run_fuzzer board_file_fuzzer "$board_seconds" build-fuzz/corpus fuzz/corpus

@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j2
 
-scripts/fuzz.sh 40
+# With a fixed seed, so that a run of the suite tries the same inputs each time; the
+# fuzzers' own runs (scripts/fuzz.sh) draw new ones.
+FUZZ_SEED=1 scripts/fuzz.sh 40
 
 # Unoptimised: the sanitizers find the same faults, and it builds in half the time.
 # The soak session is a twentieth of the optimised build's: every kind of step
