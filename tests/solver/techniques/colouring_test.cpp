@@ -1,0 +1,67 @@
+#include "library_position.h"
+#include "technique_case.h"
+#include "techniques/finders.h"
+
+// Simple colouring and multi-colouring, on positions from the middle of published puzzles,
+// worked out by hand. A cluster is a digit's marks joined by strong links (the only two places
+// of the digit in a group); its colours alternate along the links, so one colour holds the
+// digit and the other does not.
+namespace techniques {
+
+using solver::Chain;
+using solver::LinkKind;
+
+// The links a cluster was coloured by, each from its colour-A (or C) cell to its colour-B (or
+// D) one, as the finder reached them: breadth first from the cluster's first cell, each cell's
+// row, column and box in turn.
+std::vector<Chain> colourLinks(int digit, std::initializer_list<std::pair<int, int>> links)
+{
+    std::vector<Chain> chains;
+    for (const auto &[from, to] : links)
+        chains.push_back({ { { { from }, digit }, { { to }, digit } }, { LinkKind::Strong } });
+    return chains;
+}
+
+// The 7s of top1465: rows 1 and 9, columns 3 and 9 and box 7 hold two each, a cluster of six;
+// A r1c3, r2c9, r9c1, B r1c8, r8c3, r9c9. r2c8 sees r2c9 (A, row 2) and r1c8 (B, box 3).
+const char *const SevensTrap
+    = ":0000:x:84...9+3.1...+48.2......7..4...1..4..+3+483..+7.6...9+3.+8..4...7...3.+31.8...."
+      "5.2..3.4..:723 231 793 798::";
+
+// The 6s: r1c1=r6c1 (column 1) one cluster; r6c6=r8c6 (column 6), r8c6=r9c4 (box 8),
+// r9c4=r9c3 (row 9) another, C r6c6, r9c4, D r8c6, r9c3. r6c1 sees r6c6 in row 6, so not both
+// hold 6, and r1c1 or one of D does; r3c3 sees r1c1 (box 1) and r9c3 (column 3). The third
+// cluster, r1c9=r3c9, strikes nothing with the others.
+const char *const SixesTypeOne
+    = ":0000:x:..2.5+9.1.....6+2...4..1+87...8....5+1....7.3.56.......2.75...936.+1...5...4.19."
+      "..48..:317 419 327 429 333 342 444 944 454 363 463 663 464 864 681 882 383 285::";
+
+INSTANTIATE_TEST_SUITE_P(Colouring, TechniqueTable,
+    ::testing::Values(
+        TechniqueCase { "SimpleColouringTrap", [] { return libraryPosition(SevensTrap); },
+            Step { Technique::SimpleColouringTrap,
+                { rc(1, 3), rc(1, 8), rc(2, 9), rc(8, 3), rc(9, 1), rc(9, 9) }, { 7 }, {},
+                std::nullopt, each({ rc(2, 8) }, { 7 }),
+                colourLinks(7,
+                    { { rc(1, 3), rc(1, 8) }, { rc(1, 3), rc(8, 3) }, { rc(9, 1), rc(8, 3) },
+                        { rc(9, 1), rc(9, 9) }, { rc(2, 9), rc(9, 9) } }),
+                {}, { { rc(1, 3), rc(2, 9), rc(9, 1) }, { rc(1, 8), rc(8, 3), rc(9, 9) } } },
+            "Simple colouring trap: the 7s joined by strong links take two colours, one true, "
+            "one false; A: r1c3, r2c9, r9c1; B: r1c8, r8c3, r9c9; what sees both A and B "
+            "cannot be 7: 7 goes from r2c8" },
+        TechniqueCase { "MultiColouringType1", [] { return libraryPosition(SixesTypeOne); },
+            Step { Technique::MultiColouringType1,
+                { rc(1, 1), rc(6, 1), rc(6, 6), rc(8, 6), rc(9, 3), rc(9, 4) }, { 6 }, {},
+                std::nullopt, each({ rc(3, 3) }, { 6 }),
+                colourLinks(6,
+                    { { rc(6, 1), rc(1, 1) }, { rc(6, 6), rc(8, 6) }, { rc(9, 4), rc(8, 6) },
+                        { rc(9, 4), rc(9, 3) } }),
+                {},
+                { { rc(6, 1) }, { rc(1, 1) }, { rc(6, 6), rc(9, 4) }, { rc(8, 6), rc(9, 3) } } },
+            "Multi-colouring type 1: two clusters of 6s joined by strong links, each in two "
+            "colours, one true, one false; A: r6c1; B: r1c1; C: r6c6, r9c4; D: r8c6, r9c3; r6c1 "
+            "of A sees r6c6 of C, so B or D is true; what sees both B and D cannot be 6: 6 goes "
+            "from r3c3" }),
+    caseName);
+
+} // namespace techniques
