@@ -65,3 +65,39 @@ INSTANTIATE_TEST_SUITE_P(Colouring, TechniqueTable,
     caseName);
 
 } // namespace techniques
+
+namespace techniques {
+
+// A colouring is no chain from end to end: it is told in its sentence, long ones over lines
+// at their semicolons, and has no chain notation.
+TEST(Colouring, IsToldInItsSentenceAndHasNoNotation)
+{
+    const Position position = libraryPosition(SixesTypeOne);
+    const auto step = solver::nextStep(position.digits, position.marks);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(solver::notation(*step, position.digits, position.marks), "");
+    EXPECT_EQ(solver::lines(*step, position.digits, position.marks),
+        (std::vector<solver::StepLine> {
+            { "Multi-colouring type 1: two clusters of 6s joined by strong links, each in two "
+              "colours, one true, one false; A: r6c1; B: r1c1; C: r6c6, r9c4; D: r8c6, r9c3" },
+            { "r6c1 of A sees r6c6 of C, so B or D is true; what sees both B and D cannot be 6: "
+              "6 goes from r3c3" } }));
+    EXPECT_EQ(solver::nudge(*step), "Look for a multi-colouring type 1 on the 6s");
+}
+
+// Each finder tells its hint first and stops when told to.
+TEST(Colouring, FindersStopWhenToldTo)
+{
+    for (const auto &[text, finder] : { std::pair { SevensTrap, &solver::findSimpleColouring },
+             std::pair { SixesTypeOne, &solver::findMultiColouring } }) {
+        const Position position = libraryPosition(text);
+        int calls = 0;
+        EXPECT_FALSE(finder(position.digits, position.marks, [&](Step &&) {
+            ++calls;
+            return false;
+        }));
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+} // namespace techniques

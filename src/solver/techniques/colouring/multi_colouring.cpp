@@ -5,7 +5,9 @@
 // sees a colour of the other, those two are not both true, so one of their
 // opposites is, and a cell that sees both opposites loses the digit. Type 2:
 // a colour that sees both colours of the other cluster sees its true one, so
-// it is false. Every step of type 1 is told first, then those of type 2.
+// it is false. Every step of type 2 is told first, then those of type 1, as
+// the ladder orders them: a type 1 of the colours that see each other would
+// strike a cell of the false colour too.
 // The step's colours: the first cluster's A, B, the second's C, D (Step::sets),
 // A and C the colours that see each other.
 namespace solver {
@@ -72,14 +74,14 @@ bool findMultiColouring(const Grid &, const Candidates &marks, StepFound found)
     std::vector<Cluster> clusters[DigitCount + 1];
     for (int digit = 1; digit <= DigitCount; ++digit) {
         clusters[digit] = clustersOf(marks, digit);
-        if (!eachPair(clusters[digit], false, [&](const Cluster &first, const Cluster &second) {
-                return typeOne(marks, digit, first, second, found);
+        if (!eachPair(clusters[digit], true, [&](const Cluster &first, const Cluster &second) {
+                return typeTwo(digit, first, second, found);
             }))
             return false;
     }
     for (int digit = 1; digit <= DigitCount; ++digit)
-        if (!eachPair(clusters[digit], true, [&](const Cluster &first, const Cluster &second) {
-                return typeTwo(digit, first, second, found);
+        if (!eachPair(clusters[digit], false, [&](const Cluster &first, const Cluster &second) {
+                return typeOne(marks, digit, first, second, found);
             }))
             return false;
     return true;

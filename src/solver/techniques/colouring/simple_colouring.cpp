@@ -5,7 +5,8 @@
 // Simple colouring: one cluster of a digit. A trap strikes the digit where a
 // cell sees both colours, since one of them is true; a wrap strikes a colour
 // whose two cells share a group, since they cannot both hold the digit.
-// Every trap is told first, then every wrap, as the ladder orders them.
+// Every wrap is told first, then every trap, as the ladder orders them: a
+// trap strikes no cell of its cluster, so a wrap is not a trap too.
 namespace solver {
 namespace {
 
@@ -63,12 +64,12 @@ bool findSimpleColouring(const Grid &, const Candidates &marks, StepFound found)
     for (int digit = 1; digit <= DigitCount; ++digit) {
         clusters[digit] = clustersOf(marks, digit);
         for (const Cluster &cluster : clusters[digit])
-            if (!trapsOf(marks, digit, cluster, found))
+            if (!wrapOf(digit, cluster, found))
                 return false;
     }
     for (int digit = 1; digit <= DigitCount; ++digit)
         for (const Cluster &cluster : clusters[digit])
-            if (!wrapOf(digit, cluster, found))
+            if (!trapsOf(marks, digit, cluster, found))
                 return false;
     return true;
 }
