@@ -36,8 +36,31 @@ const char *const SixesTypeOne
     = ":0000:x:..2.5+9.1.....6+2...4..1+87...8....5+1....7.3.56.......2.75...936.+1...5...4.19."
       "..48..:317 419 327 429 333 342 444 944 454 363 463 663 464 864 681 882 383 285::";
 
+// The 4s of a practice puzzle: r6c1=r8c1 (column 1), r8c1=r9c2 (box 7), r9c2=r9c9 (row 9),
+// r9c9=r7c7 (box 9), r7c7=r4c7 (column 7), r4c7=r6c8 (box 6), r6c8=r1c8 (column 8); A r6c1,
+// r6c8, r7c7, r9c2, B r1c8, r4c7, r8c1, r9c9. r6c1 and r6c8 share row 6, so A cannot hold the
+// 4, and every 4 of A goes. Coloured from r1c8, the first cell, which is B's.
+const char *const FoursWrap = ":0000:x:+7+19...8..+65478....+83+2...+5+7.5.+6....+192.3...+658..+"
+                              "16..2.+7+1+2+5.7..+63.6+7.."
+                              "21+85+3.8+5167..:218 219 926 328 435 442 366 466 498::";
+
 INSTANTIATE_TEST_SUITE_P(Colouring, TechniqueTable,
     ::testing::Values(
+        TechniqueCase { "SimpleColouringWrap", [] { return libraryPosition(FoursWrap); },
+            Step { Technique::SimpleColouringWrap,
+                { rc(1, 8), rc(4, 7), rc(6, 1), rc(6, 8), rc(7, 7), rc(8, 1), rc(9, 2), rc(9, 9) },
+                { 4 }, { rowUnit(6) }, std::nullopt,
+                each({ rc(6, 1), rc(6, 8), rc(7, 7), rc(9, 2) }, { 4 }),
+                colourLinks(4,
+                    { { rc(6, 8), rc(1, 8) }, { rc(6, 8), rc(4, 7) }, { rc(7, 7), rc(4, 7) },
+                        { rc(7, 7), rc(9, 9) }, { rc(9, 2), rc(9, 9) }, { rc(9, 2), rc(8, 1) },
+                        { rc(6, 1), rc(8, 1) } }),
+                {},
+                { { rc(6, 1), rc(6, 8), rc(7, 7), rc(9, 2) },
+                    { rc(1, 8), rc(4, 7), rc(8, 1), rc(9, 9) } } },
+            "Simple colouring wrap: the 4s joined by strong links take two colours, one true, "
+            "one false; A: r6c1, r6c8, r7c7, r9c2; B: r1c8, r4c7, r8c1, r9c9; r6c1 and r6c8 of "
+            "A lie in row 6, so A is false: 4 goes from r6c1, r6c8, r7c7, r9c2" },
         TechniqueCase { "SimpleColouringTrap", [] { return libraryPosition(SevensTrap); },
             Step { Technique::SimpleColouringTrap,
                 { rc(1, 3), rc(1, 8), rc(2, 9), rc(8, 3), rc(9, 1), rc(9, 9) }, { 7 }, {},
