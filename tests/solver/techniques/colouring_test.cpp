@@ -44,8 +44,30 @@ const char *const FoursWrap = ":0000:x:+7+19...8..+65478....+83+2...+5+7.5.+6...
                               "16..2.+7+1+2+5.7..+63.6+7.."
                               "21+85+3.8+5167..:218 219 926 328 435 442 366 466 498::";
 
+// The 3s of a practice puzzle: r1c2=r1c6 (row 1), r1c6=r2c5 (box 2), A r1c2, r2c5, B r1c6;
+// r3c1=r9c1 (column 1), r9c1=r8c3 (box 7), r8c3=r8c5 (row 8), C r3c1, r8c3, D r8c5, r9c1.
+// Were A true, r1c2 would strike r3c1 (box 1), so D would hold the 3 and r8c5 would strike
+// r2c5 (column 5), a cell of A: so A is false.
+const char *const ThreesTypeTwo = ":0000:x:1.+8+2+6.457+746...+1....+5+47+1+68.+85..+1...+44+6..52."
+                                  "1.9.+1.4....+67+41.....5+8.6."
+                                  "+794+1.1+9.84..6:324 924 326 926 239 946 368::";
+
 INSTANTIATE_TEST_SUITE_P(Colouring, TechniqueTable,
     ::testing::Values(
+        TechniqueCase { "MultiColouringType2", [] { return libraryPosition(ThreesTypeTwo); },
+            Step { Technique::MultiColouringType2,
+                { rc(1, 2), rc(1, 6), rc(2, 5), rc(3, 1), rc(8, 3), rc(8, 5), rc(9, 1) }, { 3 }, {},
+                std::nullopt, each({ rc(1, 2), rc(2, 5) }, { 3 }),
+                colourLinks(3,
+                    { { rc(1, 2), rc(1, 6) }, { rc(2, 5), rc(1, 6) }, { rc(3, 1), rc(9, 1) },
+                        { rc(8, 3), rc(9, 1) }, { rc(8, 3), rc(8, 5) } }),
+                {},
+                { { rc(1, 2), rc(2, 5) }, { rc(1, 6) }, { rc(3, 1), rc(8, 3) },
+                    { rc(8, 5), rc(9, 1) } } },
+            "Multi-colouring type 2: two clusters of 3s joined by strong links, each in two "
+            "colours, one true, one false; A: r1c2, r2c5; B: r1c6; C: r3c1, r8c3; D: r8c5, r9c1; "
+            "A sees C at r1c2 and r3c1, and D at r2c5 and r8c5, so A is false: 3 goes from "
+            "r1c2, r2c5" },
         TechniqueCase { "SimpleColouringWrap", [] { return libraryPosition(FoursWrap); },
             Step { Technique::SimpleColouringWrap,
                 { rc(1, 8), rc(4, 7), rc(6, 1), rc(6, 8), rc(7, 7), rc(8, 1), rc(9, 2), rc(9, 9) },
