@@ -71,6 +71,10 @@ inline Tier tierOf(solver::Technique technique)
     case T::BugPlusOne:
     case T::RemotePairs:
         return Tier::Patterns;
+    case T::SimpleColouringTrap:
+    case T::SimpleColouringWrap:
+    case T::MultiColouringType1:
+    case T::MultiColouringType2:
     case T::XChain:
     case T::XyChain:
     case T::Aic:

@@ -273,6 +273,10 @@
         <source>forcing chains</source>
         <translation>vynucovací řetězce</translation>
     </message>
+    <message>
+        <source>colouring</source>
+        <translation>barvení</translation>
+    </message>
 </context>
 <context>
     <name>Nudge</name>
@@ -627,6 +631,30 @@
     <message>
         <source>%1 %2 lies only %3 or in the fin %4, so it goes from %5</source>
         <translation>číslice %1 %2 leží jen %3 nebo v ploutvi %4, takže ji lze vyškrtnout z %5</translation>
+    </message>
+    <message>
+        <source>the %1s joined by strong links take two colours, one true, one false; A: %2; B: %3</source>
+        <translation>kandidáti %1 spojení silnými vazbami mají dvě barvy, jedna platí, druhá ne; A: %2; B: %3</translation>
+    </message>
+    <message>
+        <source>two clusters of %1s joined by strong links, each in two colours, one true, one false; A: %2; B: %3; C: %4; D: %5</source>
+        <translation>dva shluky kandidátů %1 spojených silnými vazbami, každý ve dvou barvách, jedna platí, druhá ne; A: %2; B: %3; C: %4; D: %5</translation>
+    </message>
+    <message>
+        <source>what sees both A and B cannot be %1: %2</source>
+        <translation>políčko, které vidí A i B, nemůže být %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 of A lie %3, so A is false: %4</source>
+        <translation>%1 a %2 z A leží %3, takže A neplatí: %4</translation>
+    </message>
+    <message>
+        <source>%1 of A sees %2 of C, so B or D is true; what sees both B and D cannot be %3: %4</source>
+        <translation>%1 z A vidí %2 z C, takže platí B nebo D; políčko, které vidí B i D, nemůže být %3: %4</translation>
+    </message>
+    <message>
+        <source>A sees C at %1 and %2, and D at %3 and %4, so A is false: %5</source>
+        <translation>A vidí C v %1 a %2 a D v %3 a %4, takže A neplatí: %5</translation>
     </message>
 </context>
 <context>
@@ -1126,14 +1154,14 @@ Klávesy, když žádné textové pole nemá fokus:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
   Lehká: poslední volné políčko, skrytý a nahý singl.
   Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
   Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
+  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), jednoduché barvení (past a spor), vícenásobné barvení (typy 1 a 2), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
   Extrémní: vynucovací řetězce a vynucovací sítě.
 Náznak uvede jen techniku a kde hledat.</translation>
     </message>
@@ -1598,6 +1626,42 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <source>finned Franken fish</source>
         <comment>inside a sentence</comment>
         <translation>finned Franken fish</translation>
+    </message>
+    <message>
+        <source>Simple colouring trap</source>
+        <translation>Jednoduché barvení – past</translation>
+    </message>
+    <message>
+        <source>simple colouring trap</source>
+        <comment>inside a sentence</comment>
+        <translation>jednoduché barvení – past</translation>
+    </message>
+    <message>
+        <source>Simple colouring wrap</source>
+        <translation>Jednoduché barvení – spor</translation>
+    </message>
+    <message>
+        <source>simple colouring wrap</source>
+        <comment>inside a sentence</comment>
+        <translation>jednoduché barvení – spor</translation>
+    </message>
+    <message>
+        <source>Multi-colouring type 1</source>
+        <translation>Vícenásobné barvení typu 1</translation>
+    </message>
+    <message>
+        <source>multi-colouring type 1</source>
+        <comment>inside a sentence</comment>
+        <translation>vícenásobné barvení typu 1</translation>
+    </message>
+    <message>
+        <source>Multi-colouring type 2</source>
+        <translation>Vícenásobné barvení typu 2</translation>
+    </message>
+    <message>
+        <source>multi-colouring type 2</source>
+        <comment>inside a sentence</comment>
+        <translation>vícenásobné barvení typu 2</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,10 @@
         <source>forcing chains</source>
         <translation>vynucujúce reťazce</translation>
     </message>
+    <message>
+        <source>colouring</source>
+        <translation>farbenie</translation>
+    </message>
 </context>
 <context>
     <name>Nudge</name>
@@ -627,6 +631,30 @@
     <message>
         <source>%1 %2 lies only %3 or in the fin %4, so it goes from %5</source>
         <translation>%2 môže byť %1 iba %3 alebo v plutve %4, takže sa vyškrtne z %5</translation>
+    </message>
+    <message>
+        <source>the %1s joined by strong links take two colours, one true, one false; A: %2; B: %3</source>
+        <translation>kandidáti %1 spojení silnými väzbami majú dve farby, jedna platí, druhá nie; A: %2; B: %3</translation>
+    </message>
+    <message>
+        <source>two clusters of %1s joined by strong links, each in two colours, one true, one false; A: %2; B: %3; C: %4; D: %5</source>
+        <translation>dva zhluky kandidátov %1 spojených silnými väzbami, každý v dvoch farbách, jedna platí, druhá nie; A: %2; B: %3; C: %4; D: %5</translation>
+    </message>
+    <message>
+        <source>what sees both A and B cannot be %1: %2</source>
+        <translation>políčko, ktoré vidí A aj B, nemôže byť %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 of A lie %3, so A is false: %4</source>
+        <translation>%1 a %2 z A ležia %3, takže A neplatí: %4</translation>
+    </message>
+    <message>
+        <source>%1 of A sees %2 of C, so B or D is true; what sees both B and D cannot be %3: %4</source>
+        <translation>%1 z A vidí %2 z C, takže platí B alebo D; políčko, ktoré vidí B aj D, nemôže byť %3: %4</translation>
+    </message>
+    <message>
+        <source>A sees C at %1 and %2, and D at %3 and %4, so A is false: %5</source>
+        <translation>A vidí C v %1 a %2 a D v %3 a %4, takže A neplatí: %5</translation>
     </message>
 </context>
 <context>
@@ -1126,14 +1154,14 @@ Klávesy, keď nie je aktívne žiadne textové pole:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
   Ľahká: posledné voľné políčko, skrytý a nahý singel.
   Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
   Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich.
+  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), jednoduché farbenie (pasca a spor), viacnásobné farbenie (typy 1 a 2), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich.
   Extrémna: vynucujúce reťazce a vynucujúce siete.
 Náznak uvedie iba techniku a kde hľadať.</translation>
     </message>
@@ -1598,6 +1626,42 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <source>finned Franken fish</source>
         <comment>inside a sentence</comment>
         <translation>finned Franken fish</translation>
+    </message>
+    <message>
+        <source>Simple colouring trap</source>
+        <translation>Jednoduché farbenie – pasca</translation>
+    </message>
+    <message>
+        <source>simple colouring trap</source>
+        <comment>inside a sentence</comment>
+        <translation>jednoduché farbenie – pasca</translation>
+    </message>
+    <message>
+        <source>Simple colouring wrap</source>
+        <translation>Jednoduché farbenie – spor</translation>
+    </message>
+    <message>
+        <source>simple colouring wrap</source>
+        <comment>inside a sentence</comment>
+        <translation>jednoduché farbenie – spor</translation>
+    </message>
+    <message>
+        <source>Multi-colouring type 1</source>
+        <translation>Viacnásobné farbenie typu 1</translation>
+    </message>
+    <message>
+        <source>multi-colouring type 1</source>
+        <comment>inside a sentence</comment>
+        <translation>viacnásobné farbenie typu 1</translation>
+    </message>
+    <message>
+        <source>Multi-colouring type 2</source>
+        <translation>Viacnásobné farbenie typu 2</translation>
+    </message>
+    <message>
+        <source>multi-colouring type 2</source>
+        <comment>inside a sentence</comment>
+        <translation>viacnásobné farbenie typu 2</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@ std::string describe(const Step &step);
 // r1c1<>5"; for a forcing chain or net each branch, apart by "; ", as the
 // runs of links it follows on the marks of the position the step was found
 // on (digits and marks as given to nextStep), runs apart by ", ", a nested
-// proof in braces; empty for other steps.
+// proof in braces; empty for other steps, a colouring among them.
 std::string notation(const Step &step, const Grid &digits, const Candidates &marks);
 
 // One line of a step told as lines, with the lines of a proof inside it that
@@ -51,8 +51,8 @@ struct Run
 };
 
 // The runs of links a reader follows, as the notation writes them: for a
-// chain, its chains; for a forcing chain or net, one list a branch, without
-// the runs of the proofs nested in it.
+// chain, its chains; for a colouring, one list of all its links; for a forcing chain or net, one
+// list a branch, without the runs of the proofs nested in it.
 std::vector<std::vector<Run>> runsOf(const Step &step, const Grid &digits, const Candidates &marks);
 
 // The most words a line has.

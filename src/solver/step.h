@@ -113,11 +113,13 @@ struct Step
     std::optional<Placement> placement;
     std::vector<Elimination> eliminations; // ordered by cell, then digit
     // For a chain its nodes and links; for a forcing chain or net one chain
-    // a branch, from the branch's assumption to what it proves.
+    // a branch, from the branch's assumption to what it proves; for a colouring
+    // the strong links of its clusters, each a chain of two nodes, colour A's (or C's) first.
     std::vector<Chain> chains = {};
     std::vector<Branch> branches = {}; // for a forcing chain or net
     // For almost locked sets their cells, each ascending: for an ALS-XY-wing the pivot last;
-    // for a Sue de Coq the cells where the line meets the box, the line's side, the box's.
+    // for a Sue de Coq the cells where the line meets the box, the line's side, the box's; for a
+    // colouring the cells of each colour, A and B, then C and D of a second cluster.
     std::vector<std::vector<int>> sets = {};
     bool operator==(const Step &) const = default;
 };

@@ -21,6 +21,7 @@ enum class Family {
     Fish,
     Wings,
     Uniqueness,
+    Colouring,
     Chains,
     Sets,
     Forcing

@@ -73,7 +73,8 @@ TEST_P(PractiseTable, NextStepThereIsTheTechniques)
 }
 
 // Every technique but the forcing nets, each with the seed of 1 to 40 whose position came
-// soonest, so that the table stays quick under the sanitizers too; any other seed gives a
+// soonest (of 1 to 6 for the colouring wrap and the multi-colouring of type 2, rarely the next
+// step), so that the table stays quick under the sanitizers too; any other seed gives a
 // position as well, only more slowly. Not yet here, as bench/practise_bench reports: Franken
 // fish without fins, and the cell forcing chain, which the contradiction chains of fewer facts
 // now come before on almost every puzzle dealt.
@@ -98,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Practise, PractiseTable,
         PractiseCase { Technique::UniqueRectangleType2, 30 },
         PractiseCase { Technique::UniqueRectangleType4, 13 },
         PractiseCase { Technique::HiddenUniqueRectangle, 37 },
-        PractiseCase { Technique::BugPlusOne, 13 }, PractiseCase { Technique::XChain, 3 },
+        PractiseCase { Technique::BugPlusOne, 13 },
+        PractiseCase { Technique::SimpleColouringWrap, 3, true },
+        PractiseCase { Technique::SimpleColouringTrap, 3 },
+        PractiseCase { Technique::MultiColouringType2, 3, true },
+        PractiseCase { Technique::MultiColouringType1, 6 }, PractiseCase { Technique::XChain, 3 },
         PractiseCase { Technique::XyChain, 19 }, PractiseCase { Technique::Aic, 15 },
         PractiseCase { Technique::ContinuousNiceLoop, 15 },
         PractiseCase { Technique::GroupedAic, 14 },

@@ -1,6 +1,7 @@
 #include "explanation.h"
 #include "ladder.h"
 #include "reference/written_chain.h"
+#include "reference/written_colouring.h"
 #include "reference/written_sets.h"
 #include "solution_count.h"
 
@@ -119,12 +120,16 @@ void expectSentenceFits(const solver::Step &step, const std::string &puzzle)
         EXPECT_FALSE(changed.count(cell)) << puzzle << ": " << nudge;
 }
 
-// Forcing chains and nets, chains and loops, and unique rectangles, each replayed as a reader
-// would.
+// Forcing chains and nets, chains and loops, colourings and unique rectangles, each replayed as
+// a reader would.
 void expectReplays(const solver::Step &step, const written::Board &board, const std::string &text)
 {
     using solver::Technique;
     const std::string said = text + ": " + solver::describe(step);
+    if (solver::familyOf(step.technique) == solver::Family::Colouring) {
+        EXPECT_TRUE(written::colouringChecks(step, board)) << said;
+        return;
+    }
     if (!step.branches.empty()) {
         EXPECT_TRUE(written::checks(step, board)) << said;
     } else if (!step.chains.empty()) {

@@ -86,6 +86,11 @@ namespace {
         case Technique::ContinuousNiceLoop:
         case Technique::GroupedNiceLoop:
             return describeLoop(step);
+        case Technique::SimpleColouringTrap:
+        case Technique::SimpleColouringWrap:
+        case Technique::MultiColouringType1:
+        case Technique::MultiColouringType2:
+            return describeColouring(step);
         case Technique::AlsXz:
         case Technique::AlsXyWing:
             return describeAlmostLockedSets(step);

@@ -22,6 +22,8 @@ std::string describeRectangleType(const Step &step);
 std::string describeChain(const Step &step);
 // The sentence's body for a nice loop, whose last node is its first again.
 std::string describeLoop(const Step &step);
+// Simple colouring and multi-colouring: the colours, then what they strike.
+std::string describeColouring(const Step &step);
 // ALS-XZ and ALS-XY-wing.
 std::string describeAlmostLockedSets(const Step &step);
 std::string describeAlsChain(const Step &step);

@@ -64,11 +64,16 @@ std::vector<std::vector<Run>> runsOf(const Step &step, const Grid &digits, const
 {
     std::vector<std::vector<Run>> runs;
     if (step.branches.empty()) {
+        // A colouring's links are read together: they are one cluster, or two.
+        const bool together = familyOf(step.technique) == Family::Colouring;
         for (const Chain &chain : step.chains) {
             Run run { {}, chain.links };
             for (const ChainNode &node : chain.nodes)
                 run.nodes.push_back({ node.cells, { node.digit } });
-            runs.push_back({ run });
+            if (together && !runs.empty())
+                runs.back().push_back(run);
+            else
+                runs.push_back({ run });
         }
         return runs;
     }
@@ -86,6 +91,8 @@ std::vector<std::vector<Run>> runsOf(const Step &step, const Grid &digits, const
 std::string notation(const Step &step, const Grid &digits, const Candidates &marks)
 {
     std::string text;
+    if (familyOf(step.technique) == Family::Colouring)
+        return text; // its links are no chain from end to end: its sentence tells the colours
     if (!step.branches.empty()) {
         const std::optional<Elimination> verdict = verdictOf(step);
         const Candidates live = liveMarksOf(digits, marks);

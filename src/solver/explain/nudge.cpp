@@ -137,6 +137,10 @@ namespace {
         case Technique::TurbotFish:
         case Technique::EmptyRectangle:
         case Technique::XChain:
+        case Technique::SimpleColouringTrap:
+        case Technique::SimpleColouringWrap:
+        case Technique::MultiColouringType1:
+        case Technique::MultiColouringType2:
             return onDigit(step.digits.front());
         case Technique::WWing:
         case Technique::XyChain:

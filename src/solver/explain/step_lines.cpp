@@ -177,7 +177,7 @@ std::vector<StepLine> lines(const Step &step, const Grid &digits, const Candidat
 {
     if (!step.branches.empty())
         return forcingLines(step);
-    if (!step.chains.empty())
+    if (!step.chains.empty() && familyOf(step.technique) != Family::Colouring)
         return chainLines(step, digits, marks);
     return sentenceLines(describe(step));
 }

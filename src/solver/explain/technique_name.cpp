@@ -41,6 +41,7 @@ std::string familyName(Family family)
         QT_TRANSLATE_NOOP("Family", "fish"),
         QT_TRANSLATE_NOOP("Family", "wings"),
         QT_TRANSLATE_NOOP("Family", "uniqueness"),
+        QT_TRANSLATE_NOOP("Family", "colouring"),
         QT_TRANSLATE_NOOP("Family", "chains"),
         QT_TRANSLATE_NOOP("Family", "almost locked sets"),
         QT_TRANSLATE_NOOP("Family", "forcing chains"),

@@ -42,6 +42,9 @@ bool findRemotePairs(const Grid &digits, const Candidates &marks, StepFound foun
 bool findSingleDigitPattern(const Grid &digits, const Candidates &marks, StepFound found);
 // A digit held by one row and one column of a box, and a strong link crossing them.
 bool findEmptyRectangle(const Grid &digits, const Candidates &marks, StepFound found);
+// Colouring: the clusters of a digit's strong links in two colours, see colouring/.
+bool findSimpleColouring(const Grid &digits, const Candidates &marks, StepFound found);
+bool findMultiColouring(const Grid &digits, const Candidates &marks, StepFound found);
 bool findXChain(const Grid &digits, const Candidates &marks, StepFound found);
 bool findXyChain(const Grid &digits, const Candidates &marks, StepFound found);
 // An AIC, or a nice loop when the chain closes on itself.
