@@ -112,28 +112,36 @@ namespace {
 
         Technique technique() const { return linear ? premise->technique : Technique::ForcingNet; }
 
-        // Chains before nets, then the fewest facts, then the simpler kind, then a placement.
+        // Chains before nets, then a placement, then the fewest facts, then the simpler kind. A
+        // placement first, as solvers take it: it strikes a digit from every peer, where a
+        // contradiction strikes one mark, and the path then needs fewer forcing steps.
         bool simplerThan(const Candidate &other) const
         {
             if (!other.premise)
                 return true;
             if (linear != other.linear)
                 return linear;
+            if (conclusion.placed != other.conclusion.placed)
+                return conclusion.placed;
             if (size != other.size)
                 return size < other.size;
-            if (technique() != other.technique())
-                return technique() < other.technique();
-            return conclusion.placed && !other.conclusion.placed;
+            return technique() < other.technique();
         }
     };
 
     // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`
     // or once it is a net where none may be taken. Past a chain found, only a chain of no
     // more facts can be simpler, and past a net found, a chain or a net of no more facts,
-    // so the facts are counted only that far, or for a chain on.
+    // so the facts are counted only that far, or for a chain on. A placement past a strike
+    // found is weighed as though none were found: any chain of it is simpler.
     Candidate weigh(
-        const Premise &premise, const Conclusion &conclusion, const Candidate &best, bool netsTaken)
+        const Premise &premise, const Conclusion &conclusion, Candidate best, bool netsTaken)
     {
+        if (best.premise && best.linear && best.conclusion.placed && !conclusion.placed)
+            return {};
+        if (best.premise && conclusion.placed && !best.conclusion.placed)
+            best = best.linear ? Candidate { best.premise, conclusion, true, SIZE_MAX }
+                               : Candidate {};
         const bool chainFound = best.premise && best.linear;
         const bool netFound = best.premise && !best.linear;
         Candidate candidate { &premise, conclusion, true, 0 };
