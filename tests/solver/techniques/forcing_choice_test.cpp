@@ -9,8 +9,9 @@
 
 #include <algorithm>
 
-// Which forcing step the ladder takes: a chain before any net, the fewest facts first, and
-// none of a kind above the hardest the caller asks for.
+// Which forcing step the ladder takes: a chain before any net, a placement that every case
+// reaches before a strike, the fewest facts first, and none of a kind above the hardest the
+// caller asks for.
 namespace {
 
 using solver::Branch;
@@ -143,6 +144,53 @@ TEST(ForcingChoice, AGroupedNodeNeedsOnlyThePlacesOutsideItsBox)
     EXPECT_EQ(locked->lockedIn, 17 + 1);
     EXPECT_EQ(locked->group, (std::vector<int> { rc(1, 2), rc(2, 2), rc(3, 2) }));
     EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+}
+
+// top1465's position of the group forcing chain over column 7's 8s that strikes r6c5's 8 in
+// seven facts (forcing_sentence_test). Worked out by hand: r6c6 holds 1, 6 and 8; 1 leaves column 5
+// its 1 only in r3c5, which loses its 5, so box 2 has 5 only in r1c6; 6 leaves r6c9 only 5, which
+// takes row 2's 5 from r2c9, so row 2 has it only in box 1 and row 1 only in r1c6; 8 leaves
+// r6c7 only 6, which leaves r6c9 only 5, and so on as for 6. r1c6 is 5 in every case, twelve
+// facts in all, and the placement comes first: it strikes a 5 from every peer of r1c6.
+const char *const FivesOfRowOne
+    = ":0000:x:....2..48....64.1...4..73.....5.2471...7....92.74..........3....8....5...69....."
+      "3:935 238 651 653 365 966 868 274 175 975 877 185 985 686 195 895::";
+
+TEST(ForcingChoice, APlacementThatEveryCaseReachesBeforeAStrikeOfFewerFacts)
+{
+    const Position position = libraryPosition(FivesOfRowOne);
+    std::vector<solver::Step> told;
+    solver::findForcingChain(position.digits, position.marks, [&](solver::Step &&step) {
+        told.push_back(std::move(step));
+        return true;
+    });
+    ASSERT_FALSE(told.empty());
+    const solver::Step &first = told.front();
+    EXPECT_EQ(first.technique, Technique::CellForcingChain) << solver::describe(first);
+    EXPECT_EQ(first.placement, (solver::Placement { rc(1, 6), 5 }));
+    ASSERT_EQ(first.branches.size(), 3u);
+    const std::vector<int> assumed = { first.branches[0].deductions.front().digit,
+        first.branches[1].deductions.front().digit, first.branches[2].deductions.front().digit };
+    EXPECT_EQ(assumed, (std::vector<int> { 1, 6, 8 }));
+    for (const Branch &branch : first.branches) {
+        EXPECT_EQ(branch.deductions.front().cell, rc(6, 6));
+        EXPECT_EQ(branch.contradiction.kind, solver::Clash::None);
+    }
+    EXPECT_TRUE(written::checks(first, { position.digits, position.marks }));
+    const auto strike = std::find_if(told.begin(), told.end(), [](const solver::Step &step) {
+        return step.technique == Technique::UnitForcingChain
+            && step.units == std::vector<int> { 8 + 7 }
+        && step.eliminations == std::vector<solver::Elimination> { { rc(6, 5), 8 } };
+    });
+    ASSERT_NE(strike, told.end());
+    const auto factsOf = [](const solver::Step &step) {
+        std::size_t facts = 0;
+        for (const Branch &branch : step.branches)
+            facts += branch.deductions.size();
+        return facts;
+    };
+    EXPECT_EQ(factsOf(first), 12u);
+    EXPECT_LT(factsOf(*strike), factsOf(first));
 }
 
 class ForcingLimit : public ::testing::TestWithParam<Technique>

@@ -103,48 +103,63 @@ namespace {
         return found;
     }
 
+    // A placement that every branch of its premise reaches: a branch that runs into a
+    // contradiction leaves the others to place whatever they place, which the
+    // contradiction's own chain tells more simply.
+    bool agreedPlacement(const Premise &premise, const Conclusion &conclusion)
+    {
+        return conclusion.placed && premise.technique != Technique::ContradictionChain
+            && std::none_of(premise.branches.begin(), premise.branches.end(),
+                [](const Implications *branch) { return branch->contradicted(); });
+    }
+
     struct Candidate
     {
         const Premise *premise = nullptr;
         Conclusion conclusion {};
         bool linear = false;
         std::size_t size = 0;
+        bool agreed = false; // see agreedPlacement
 
         Technique technique() const { return linear ? premise->technique : Technique::ForcingNet; }
 
-        // Chains before nets, then a placement, then the fewest facts, then the simpler kind. A
-        // placement first, as solvers take it: it strikes a digit from every peer, where a
-        // contradiction strikes one mark, and the path then needs fewer forcing steps.
+        // Chains before nets, then a placement that every branch reaches, then the fewest
+        // facts, then the simpler kind, then a placement. Such a placement first, as solvers
+        // take it: it strikes a digit from every peer, where a contradiction strikes one mark,
+        // and the path then needs fewer forcing steps.
         bool simplerThan(const Candidate &other) const
         {
             if (!other.premise)
                 return true;
             if (linear != other.linear)
                 return linear;
-            if (conclusion.placed != other.conclusion.placed)
-                return conclusion.placed;
+            if (agreed != other.agreed)
+                return agreed;
             if (size != other.size)
                 return size < other.size;
-            return technique() < other.technique();
+            if (technique() != other.technique())
+                return technique() < other.technique();
+            return conclusion.placed && !other.conclusion.placed;
         }
     };
 
     // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`
     // or once it is a net where none may be taken. Past a chain found, only a chain of no
     // more facts can be simpler, and past a net found, a chain or a net of no more facts,
-    // so the facts are counted only that far, or for a chain on. A placement past a strike
-    // found is weighed as though none were found: any chain of it is simpler.
+    // so the facts are counted only that far, or for a chain on. An agreed placement past
+    // anything else found is weighed as though none were found: any chain of it is simpler.
     Candidate weigh(
         const Premise &premise, const Conclusion &conclusion, Candidate best, bool netsTaken)
     {
-        if (best.premise && best.linear && best.conclusion.placed && !conclusion.placed)
+        const bool agreed = agreedPlacement(premise, conclusion);
+        if (best.premise && best.linear && best.agreed && !agreed)
             return {};
-        if (best.premise && conclusion.placed && !best.conclusion.placed)
-            best = best.linear ? Candidate { best.premise, conclusion, true, SIZE_MAX }
+        if (best.premise && agreed && !best.agreed)
+            best = best.linear ? Candidate { best.premise, conclusion, true, SIZE_MAX, true }
                                : Candidate {};
         const bool chainFound = best.premise && best.linear;
         const bool netFound = best.premise && !best.linear;
-        Candidate candidate { &premise, conclusion, true, 0 };
+        Candidate candidate { &premise, conclusion, true, 0, agreed };
         for (const Implications *branch : premise.branches) {
             const std::size_t most
                 = best.premise ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;
