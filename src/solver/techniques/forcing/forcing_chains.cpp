@@ -103,14 +103,15 @@ namespace {
         return found;
     }
 
-    // A placement that every branch of its premise reaches: a branch that runs into a
-    // contradiction leaves the others to place whatever they place, which the
-    // contradiction's own chain tells more simply.
+    // A placement that two or more cases of its premise reach, the others running into a
+    // contradiction: where only one holds, the placement is that case's, and the
+    // contradictions' own chains tell it more simply.
     bool agreedPlacement(const Premise &premise, const Conclusion &conclusion)
     {
         return conclusion.placed && premise.technique != Technique::ContradictionChain
-            && std::none_of(premise.branches.begin(), premise.branches.end(),
-                [](const Implications *branch) { return branch->contradicted(); });
+            && std::count_if(premise.branches.begin(), premise.branches.end(),
+                   [](const Implications *branch) { return !branch->contradicted(); })
+            >= 2;
     }
 
     struct Candidate
