@@ -9,7 +9,8 @@
 // Forcing chains and nets: from each case of a premise, the digits that
 // follow by singles; what all the cases agree on is true, and a case that
 // runs into a contradiction is false. The simplest such step is a chain
-// before a net, then the one with the fewest facts to check.
+// before a net, then a placement that two cases or more reach, then the one
+// with the fewest facts to check.
 namespace solver {
 namespace {
 
