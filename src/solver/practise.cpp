@@ -77,8 +77,13 @@ namespace {
     std::optional<PractisePosition> comesTo(
         const Grid &puzzle, Technique technique, const std::optional<Pattern> &pattern)
     {
+        // The forcing chains are weighed together (a placement before a contradiction of
+        // fewer facts): each is the next step only where all three kinds may be.
+        const bool forcingChain = technique >= Technique::ContradictionChain
+            && technique <= Technique::UnitForcingChain;
         const Technique hardest
-            = std::max(technique, hardestOf(std::min(levelOf(technique), Level::Hard)));
+            = std::max({ technique, hardestOf(std::min(levelOf(technique), Level::Hard)),
+                forcingChain ? Technique::UnitForcingChain : technique });
         PractisePosition position { puzzle, puzzle, candidatesOf(puzzle), {} };
         while (!pattern || !pattern->holds || pattern->holds(position.digits)) {
             auto step = nextStep(position.digits, position.marks, Uniqueness::Known, hardest);

@@ -9,8 +9,9 @@
 
 #include <algorithm>
 
-// Which forcing step the ladder takes: a chain before any net, the fewest facts first, and
-// none of a kind above the hardest the caller asks for.
+// Which forcing step the ladder takes: a chain before any net, a placement that two cases or
+// more reach before a strike, the fewest facts first, and none of a kind above the hardest the
+// caller asks for.
 namespace {
 
 using solver::Branch;
@@ -143,6 +144,58 @@ TEST(ForcingChoice, AGroupedNodeNeedsOnlyThePlacesOutsideItsBox)
     EXPECT_EQ(locked->lockedIn, 17 + 1);
     EXPECT_EQ(locked->group, (std::vector<int> { rc(1, 2), rc(2, 2), rc(3, 2) }));
     EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+}
+
+// top1465's position of the group forcing chain over column 7's 8s that strikes r6c5's 8 in
+// seven facts (forcing_sentence_test). Worked out by hand: box 2 has 5 only in r1c6 and r3c5,
+// and r3c5 holds 1, 5 and 8. If 1 or 8, box 2 has 5 only in r1c6. If 5, column 6 has 5 only
+// in r9c6, which loses its 8, so column 6 has 8 only in box 5; row 3's 5 leaves r3c8, so
+// column 8 has it only in box 6, r6c9 keeps only 6, r6c7 only 8 and r5c6 only 6, and row 5
+// has no place left for 8. So r1c6 is 5, and the placement comes first though it takes more
+// facts: it strikes a 5 from every peer of r1c6.
+const char *const FivesOfBoxTwo
+    = ":0000:x:....2..48....64.1...4..73.....5.2471...7....92.74..........3....8....5...69....."
+      "3:935 238 651 653 365 966 868 274 175 975 877 185 985 686 195 895::";
+
+TEST(ForcingChoice, APlacementThatTwoCasesReachBeforeAStrikeOfFewerFacts)
+{
+    const Position position = libraryPosition(FivesOfBoxTwo);
+    std::vector<solver::Step> told;
+    solver::findForcingChain(position.digits, position.marks, [&](solver::Step &&step) {
+        told.push_back(std::move(step));
+        return true;
+    });
+    ASSERT_FALSE(told.empty());
+    const solver::Step &first = told.front();
+    EXPECT_EQ(first.technique, Technique::CellForcingChain) << solver::describe(first);
+    EXPECT_EQ(first.placement, (solver::Placement { rc(1, 6), 5 }));
+    ASSERT_EQ(first.branches.size(), 3u);
+    std::vector<int> assumed, contradicted;
+    for (const Branch &branch : first.branches) {
+        EXPECT_EQ(branch.deductions.front().cell, rc(3, 5));
+        assumed.push_back(branch.deductions.front().digit);
+        if (branch.contradiction.kind != solver::Clash::None)
+            contradicted.push_back(branch.deductions.front().digit);
+    }
+    EXPECT_EQ(assumed, (std::vector<int> { 1, 5, 8 }));
+    EXPECT_EQ(contradicted, std::vector<int> { 5 });
+    EXPECT_EQ(first.branches[1].contradiction,
+        (solver::Contradiction { solver::Clash::NoPlace, 0, 4, 8 }));
+    EXPECT_TRUE(written::checks(first, { position.digits, position.marks }));
+    const auto strike = std::find_if(told.begin(), told.end(), [](const solver::Step &step) {
+        return step.technique == Technique::UnitForcingChain
+            && step.units == std::vector<int> { 8 + 7 }
+        && step.eliminations == std::vector<solver::Elimination> { { rc(6, 5), 8 } };
+    });
+    ASSERT_NE(strike, told.end());
+    const auto factsOf = [](const solver::Step &step) {
+        std::size_t facts = 0;
+        for (const Branch &branch : step.branches)
+            facts += branch.deductions.size();
+        return facts;
+    };
+    EXPECT_EQ(factsOf(*strike), 7u);
+    EXPECT_LT(factsOf(*strike), factsOf(first));
 }
 
 class ForcingLimit : public ::testing::TestWithParam<Technique>

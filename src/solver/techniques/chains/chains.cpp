@@ -272,12 +272,11 @@ bool findAic(const Grid &, const Candidates &marks, StepFound found)
     return findChain(marks, ChainKind::Any, 6, found);
 }
 
-// Six strong links, as many as the plain AIC: the grouped loops a solver meets before any
-// forcing chain are that long, and a breadth-first search visits each node once whatever the
-// length.
+// Up to ten strong links: the discontinuous nice loops a solver meets before any forcing chain
+// run to nine, and a breadth-first search visits each node once whatever the length.
 bool findGroupedAic(const Grid &, const Candidates &marks, StepFound found)
 {
-    return findChain(marks, ChainKind::Grouped, 6, found);
+    return findChain(marks, ChainKind::Grouped, 10, found);
 }
 
 } // namespace solver

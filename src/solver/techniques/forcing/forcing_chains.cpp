@@ -9,7 +9,8 @@
 // Forcing chains and nets: from each case of a premise, the digits that
 // follow by singles; what all the cases agree on is true, and a case that
 // runs into a contradiction is false. The simplest such step is a chain
-// before a net, then the one with the fewest facts to check.
+// before a net, then a placement that two cases or more reach, then the one
+// with the fewest facts to check.
 namespace solver {
 namespace {
 
@@ -103,22 +104,39 @@ namespace {
         return found;
     }
 
+    // A placement that two or more cases of its premise reach, the others running into a
+    // contradiction: where only one holds, the placement is that case's, and the
+    // contradictions' own chains tell it more simply.
+    bool agreedPlacement(const Premise &premise, const Conclusion &conclusion)
+    {
+        return conclusion.placed && premise.technique != Technique::ContradictionChain
+            && std::count_if(premise.branches.begin(), premise.branches.end(),
+                   [](const Implications *branch) { return !branch->contradicted(); })
+            >= 2;
+    }
+
     struct Candidate
     {
         const Premise *premise = nullptr;
         Conclusion conclusion {};
         bool linear = false;
         std::size_t size = 0;
+        bool agreed = false; // see agreedPlacement
 
         Technique technique() const { return linear ? premise->technique : Technique::ForcingNet; }
 
-        // Chains before nets, then the fewest facts, then the simpler kind, then a placement.
+        // Chains before nets, then a placement that every branch reaches, then the fewest
+        // facts, then the simpler kind, then a placement. Such a placement first, as solvers
+        // take it: it strikes a digit from every peer, where a contradiction strikes one mark,
+        // and the path then needs fewer forcing steps.
         bool simplerThan(const Candidate &other) const
         {
             if (!other.premise)
                 return true;
             if (linear != other.linear)
                 return linear;
+            if (agreed != other.agreed)
+                return agreed;
             if (size != other.size)
                 return size < other.size;
             if (technique() != other.technique())
@@ -130,13 +148,20 @@ namespace {
     // Gives up, returning an unweighed candidate, once it cannot be simpler than `best`
     // or once it is a net where none may be taken. Past a chain found, only a chain of no
     // more facts can be simpler, and past a net found, a chain or a net of no more facts,
-    // so the facts are counted only that far, or for a chain on.
+    // so the facts are counted only that far, or for a chain on. An agreed placement past
+    // anything else found is weighed as though none were found: any chain of it is simpler.
     Candidate weigh(
-        const Premise &premise, const Conclusion &conclusion, const Candidate &best, bool netsTaken)
+        const Premise &premise, const Conclusion &conclusion, Candidate best, bool netsTaken)
     {
+        const bool agreed = agreedPlacement(premise, conclusion);
+        if (best.premise && best.linear && best.agreed && !agreed)
+            return {};
+        if (best.premise && agreed && !best.agreed)
+            best = best.linear ? Candidate { best.premise, conclusion, true, SIZE_MAX, true }
+                               : Candidate {};
         const bool chainFound = best.premise && best.linear;
         const bool netFound = best.premise && !best.linear;
-        Candidate candidate { &premise, conclusion, true, 0 };
+        Candidate candidate { &premise, conclusion, true, 0, agreed };
         for (const Implications *branch : premise.branches) {
             const std::size_t most
                 = best.premise ? best.size - std::min(best.size, candidate.size) : SIZE_MAX;

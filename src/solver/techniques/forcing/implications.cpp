@@ -1,9 +1,11 @@
 #include "techniques/forcing/implications.h"
 
 #include "techniques/forcing/forcing_step.h"
+#include "techniques/forcing/unit_masks.h"
 #include "techniques/group_places.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace solver {
 
@@ -18,6 +20,8 @@ Implications::Implications(const Grid &digits, const Candidates &marks, Links li
             placed_[unit] |= digits[cell] != 0 ? digitBit(digits[cell]) : 0;
             forEachDigit(marks[cell], [&](int digit) { ++places_[unit][digit]; });
         }
+        for (int digit = 1; digit <= DigitCount; ++digit)
+            basePlaces_[unit][digit] = digitPlaces(marks, unit, digit);
     }
     for (auto &digitsOfCell : struckBy_)
         digitsOfCell.fill(NoFact);
@@ -170,24 +174,18 @@ void Implications::lookForSingles(int cell, int digit)
 // the box: the digit is then locked there, and goes from the rest of that box or line.
 void Implications::lookForLock(int unit, int digit)
 {
-    int count = 0, first = -1;
-    bool oneBox = true, oneRow = true, oneColumn = true;
-    for (int cell : Units.cells[unit]) {
-        if (!(marks_[cell] & digitBit(digit)))
-            continue;
-        if (first < 0)
-            first = cell;
-        ++count;
-        oneBox = oneBox && boxOf(cell) == boxOf(first);
-        oneRow = oneRow && rowOf(cell) == rowOf(first);
-        oneColumn = oneColumn && colOf(cell) == colOf(first);
-    }
+    const std::uint16_t places = digitPlaces(marks_, unit, digit);
+    if (places == 0)
+        return;
+    const int count = placeCount(places);
+    const int first = Units.cells[unit][std::countr_zero(unsigned(places))];
+    const auto all = [&](int other) { return (places & ~UnitMasks.meet[unit][other]) == 0; };
     int other = -1;
-    if (unit < FirstBoxUnit && oneBox)
+    if (unit < FirstBoxUnit && all(FirstBoxUnit + boxOf(first)))
         other = FirstBoxUnit + boxOf(first);
-    else if (unit >= FirstBoxUnit && oneRow)
+    else if (unit >= FirstBoxUnit && all(rowOf(first)))
         other = rowOf(first);
-    else if (unit >= FirstBoxUnit && oneColumn)
+    else if (unit >= FirstBoxUnit && all(FirstColumnUnit + colOf(first)))
         other = FirstColumnUnit + colOf(first);
     if (other >= 0 && places_[other][digit] > count)
         pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
@@ -214,17 +212,11 @@ void Implications::lockDigitOf(Fact fact)
 {
     if (placed_[fact.unit] & digitBit(fact.digit))
         return;
-    const auto &others = Units.cells[fact.other];
-    const auto inOther
-        = [&](int cell) { return std::find(others.begin(), others.end(), cell) != others.end(); };
-    int count = 0;
-    bool outside = false;
-    for (int cell : Units.cells[fact.unit]) {
-        if (!(marks_[cell] & digitBit(fact.digit)))
-            continue;
-        outside = outside || !inOther(cell);
-        fact.cell = std::uint8_t(count++ == 0 ? cell : fact.cell);
-    }
+    const std::uint16_t places = digitPlaces(marks_, fact.unit, fact.digit);
+    const int count = placeCount(places);
+    const bool outside = (places & ~UnitMasks.meet[fact.unit][fact.other]) != 0;
+    if (places != 0)
+        fact.cell = Units.cells[fact.unit][std::countr_zero(unsigned(places))];
     // A grouped node that one fact leaves holds though others took some of its places since,
     // and a chain may go on from the marks it takes though others took them first.
     if (fact.via == NoFact && (outside || count < 2 || places_[fact.other][fact.digit] == count))
@@ -236,9 +228,8 @@ void Implications::lockDigitOf(Fact fact)
     lockedTo |= bit;
     const int index = int(facts_.size());
     facts_.push_back(fact);
-    const auto &own = Units.cells[fact.unit];
-    for (int cell : others) {
-        if (!contradicted() && std::find(own.begin(), own.end(), cell) == own.end())
+    for (int cell : Units.cells[fact.other]) {
+        if (!contradicted() && !inUnit(cell, fact.unit))
             strike(cell, fact.digit, index);
     }
 }

@@ -128,6 +128,8 @@ private:
     std::array<DigitSet, UnitCount> placed_ {};
     // How many cells of each group still have each digit among their marks.
     std::array<std::array<std::int8_t, DigitCount + 1>, UnitCount> places_ {};
+    // The places the position gives each digit in each group, as a mask (see group_places.h).
+    std::array<std::array<std::uint16_t, DigitCount + 1>, UnitCount> basePlaces_ {};
     std::array<std::array<std::int16_t, DigitCount + 1>, CellCount> struckBy_;
     // For each group and digit, the groups it was found locked in (see lockBit).
     std::array<std::array<std::uint8_t, DigitCount + 1>, UnitCount> locked_ {};

@@ -1,6 +1,9 @@
 #include "techniques/forcing/implications.h"
+#include "techniques/forcing/unit_masks.h"
+#include "techniques/group_places.h"
 
 #include <algorithm>
+#include <bit>
 
 // The links of a linear branch: what one fact alone leaves a group or a cell, read from the
 // marks of the position and the marks the fact takes, whichever fact took them first.
@@ -29,41 +32,33 @@ void Implications::linkFrom(int by, int unit, int digit)
     if (linkedUnits_ & (1u << unit))
         return;
     linkedUnits_ |= 1u << unit;
-    std::array<int, BoardSize> left {};
-    int count = 0;
     const Fact &fact = facts_[std::size_t(by)];
-    const bool locked = fact.reason == Reason::Locked, placed = fact.reason != Reason::Nested;
     const bool sameDigit = fact.digit == digit;
-    const auto taken = [&](int cell) {
-        if (locked)
-            return sameDigit && inUnit(cell, fact.other) && !inUnit(cell, fact.unit);
-        if (cell == fact.cell)
-            return placed != sameDigit; // a placement takes the cell's others; a strike, its own
-        return placed && sameDigit && seesEachOther(fact.cell, cell);
-    };
-    for (int cell : Units.cells[unit]) {
-        if (((*base_)[cell] & digitBit(digit)) && !taken(cell)) {
-            if (count == 3)
-                return;
-            left[std::size_t(count++)] = cell;
-        }
-    }
-    const int first = left[0];
+    const auto &masks = UnitMasks;
+    std::uint16_t taken = 0;
+    if (fact.reason == Reason::Locked)
+        taken = sameDigit ? masks.meet[unit][fact.other] & ~masks.meet[unit][fact.unit] : 0;
+    else if (fact.reason != Reason::Nested) // a placement takes the cell's others, and its peers'
+        taken = sameDigit ? masks.seen[fact.cell][unit] : masks.own[fact.cell][unit];
+    else // a strike takes its own mark
+        taken = sameDigit ? masks.own[fact.cell][unit] : 0;
+    const auto left = std::uint16_t(basePlaces_[unit][digit] & ~taken);
+    const int count = placeCount(left);
+    if (count == 0 || count > 3)
+        return;
+    const int first = Units.cells[unit][std::countr_zero(unsigned(left))];
     if (count == 1 && (marks_[first] & digitBit(digit)))
         pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::HiddenSingle,
             std::uint8_t(unit), 0, std::int16_t(by) });
-    if (count < 2 || count > 3)
+    if (count < 2)
         return;
-    const auto all = [&](auto same) {
-        return std::all_of(
-            left.begin(), left.begin() + count, [&](int cell) { return same(cell); });
-    };
+    const auto all = [&](int other) { return (left & ~masks.meet[unit][other]) == 0; };
     int other = -1;
-    if (unit < FirstBoxUnit && all([&](int cell) { return boxOf(cell) == boxOf(first); }))
+    if (unit < FirstBoxUnit && all(FirstBoxUnit + boxOf(first)))
         other = FirstBoxUnit + boxOf(first);
-    else if (unit >= FirstBoxUnit && all([&](int cell) { return rowOf(cell) == rowOf(first); }))
+    else if (unit >= FirstBoxUnit && all(rowOf(first)))
         other = rowOf(first);
-    else if (unit >= FirstBoxUnit && all([&](int cell) { return colOf(cell) == colOf(first); }))
+    else if (unit >= FirstBoxUnit && all(FirstColumnUnit + colOf(first)))
         other = FirstColumnUnit + colOf(first);
     if (other < 0)
         return;
