@@ -1127,14 +1127,14 @@ Klávesy, když žádné textové pole nemá fokus:
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
   Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
-  Extreme: forcing chains and forcing nets.
+  Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
   Lehká: poslední volné políčko, skrytý a nahý singl.
   Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
   Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
   Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
-  Extrémní: vynucovací řetězce a vynucovací sítě.
+  Extrémní: mutant fish s ploutvemi i bez nich, vynucovací řetězce a vynucovací sítě.
 Náznak uvede jen techniku a kde hledat.</translation>
     </message>
 </context>
@@ -1598,6 +1598,24 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <source>finned Franken fish</source>
         <comment>inside a sentence</comment>
         <translation>finned Franken fish</translation>
+    </message>
+    <message>
+        <source>Mutant fish</source>
+        <translation>Mutant fish</translation>
+    </message>
+    <message>
+        <source>mutant fish</source>
+        <comment>inside a sentence</comment>
+        <translation>mutant fish</translation>
+    </message>
+    <message>
+        <source>Finned mutant fish</source>
+        <translation>Finned mutant fish</translation>
+    </message>
+    <message>
+        <source>finned mutant fish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned mutant fish</translation>
     </message>
 </context>
 <context>

@@ -1127,14 +1127,14 @@ Klávesy, keď nie je aktívne žiadne textové pole:
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
   Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
-  Extreme: forcing chains and forcing nets.
+  Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
   Ľahká: posledné voľné políčko, skrytý a nahý singel.
   Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
   Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
   Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich.
-  Extrémna: vynucujúce reťazce a vynucujúce siete.
+  Extrémna: mutant fish s plutvami aj bez nich, vynucujúce reťazce a vynucujúce siete.
 Náznak uvedie iba techniku a kde hľadať.</translation>
     </message>
 </context>
@@ -1598,6 +1598,24 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <source>finned Franken fish</source>
         <comment>inside a sentence</comment>
         <translation>finned Franken fish</translation>
+    </message>
+    <message>
+        <source>Mutant fish</source>
+        <translation>Mutant fish</translation>
+    </message>
+    <message>
+        <source>mutant fish</source>
+        <comment>inside a sentence</comment>
+        <translation>mutant fish</translation>
+    </message>
+    <message>
+        <source>Finned mutant fish</source>
+        <translation>Finned mutant fish</translation>
+    </message>
+    <message>
+        <source>finned mutant fish</source>
+        <comment>inside a sentence</comment>
+        <translation>finned mutant fish</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,9 @@ namespace {
             return Pattern { noGiven, anyDigitPlacedAtMostOnce };
         case Technique::FinnedJellyfish:
         case Technique::SashimiJellyfish:
+        case Technique::FrankenFish:
+        case Technique::MutantFish:
+        case Technique::FinnedMutantFish:
             return Pattern { noGiven, nullptr };
         default:
             return std::nullopt;

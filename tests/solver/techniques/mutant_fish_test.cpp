@@ -1,0 +1,98 @@
+#include "library_position.h"
+#include "technique_case.h"
+#include "techniques/finders.h"
+#include "techniques/units.h"
+
+#include <algorithm>
+
+// Finned mutant fish, on a position from the middle of top1465's puzzle 203, worked out by hand:
+// the 3s of row 8 (r8c1, r8c6), column 2 (r3c2, r5c2, r6c2) and column 4 (r3c4, r5c4, r7c4,
+// r9c4), no two groups sharing one, lie in row 3, row 5 and box 8 but for r6c2 and r8c1. Were
+// neither fin 3, each cover would hold one of the three; so of the covers' other 3s (r3c3, r3c5,
+// r5c1, r5c5, r7c5, r9c6) those that see both fins go: r5c1 alone (box 4 and column 1). Rows and
+// columns together in the base make it neither a plain nor a Franken fish.
+namespace techniques {
+
+const char *const RowAndTwoColumns
+    = ":0000:x:12.4....+9+4+5..8..+737....6..........+38.....2.45..59...6..1...4.9..7....8..96..1.."
+      "2."
+      ":932 833 137 537 243 443 643 943 353 653 853 953 654 271 677 281 383 384 584 385 585 685::";
+
+INSTANTIATE_TEST_SUITE_P(MutantFish, TechniqueTable,
+    ::testing::Values(TechniqueCase { "FinnedMutantSwordfish",
+        [] { return libraryPosition(RowAndTwoColumns); },
+        Step { Technique::FinnedMutantFish,
+            { rc(3, 2), rc(3, 4), rc(5, 2), rc(5, 4), rc(6, 2), rc(7, 4), rc(8, 1), rc(8, 6),
+                rc(9, 4) },
+            { 3 }, { rowUnit(8), columnUnit(2), columnUnit(4), rowUnit(3), rowUnit(5), boxUnit(8) },
+            std::nullopt, each({ rc(5, 1) }, { 3 }) },
+        "Finned mutant fish: 3 in row 8, in column 2 and in column 4 lies only in row 3, in row 5 "
+        "and in box 8 or in the fins r6c2 and r8c1, so it goes from r5c1" }),
+    caseName);
+
+} // namespace techniques
+
+namespace techniques {
+namespace {
+
+    std::uint8_t kindsOf(std::vector<int>::const_iterator from, std::vector<int>::const_iterator to)
+    {
+        std::uint8_t kinds = 0;
+        for (auto unit = from; unit != to; ++unit)
+            kinds |= *unit < solver::FirstColumnUnit ? 1 : *unit < solver::FirstBoxUnit ? 2 : 4;
+        return kinds;
+    }
+
+    bool inUnit(int cell, int unit)
+    {
+        const auto &units = solver::Units.ofCell[cell];
+        return std::find(units.begin(), units.end(), unit) != units.end();
+    }
+
+} // namespace
+
+// The hint is the first step the finder tells, and it stops when told to. Every step it tells is a
+// mutant fish: rows and columns on one side, or the same lines on both, or boxes alone; each
+// struck mark lies in a cover, outside the base, and sees every fin.
+TEST(MutantFish, TellsOnlyMutantFishThatHoldAndStopsWhenToldTo)
+{
+    const Position position = libraryPosition(RowAndTwoColumns);
+    std::vector<Step> told;
+    solver::findMutantFish(position.digits, position.marks, [&](Step &&step) {
+        told.push_back(std::move(step));
+        return true;
+    });
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front().eliminations, each({ rc(5, 1) }, { 3 }));
+    int calls = 0;
+    EXPECT_FALSE(solver::findMutantFish(position.digits, position.marks, [&](Step &&) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
+    for (const Step &step : told) {
+        const auto middle = step.units.begin() + long(step.units.size() / 2);
+        const std::uint8_t base = kindsOf(step.units.begin(), middle);
+        const std::uint8_t cover = kindsOf(middle, step.units.end());
+        const bool franken
+            = ((base & 3) == 1 && (cover & 3) == 2) || ((base & 3) == 2 && (cover & 3) == 1);
+        EXPECT_FALSE(franken);
+        std::vector<int> fins;
+        for (int cell : step.cells)
+            if (std::none_of(
+                    middle, step.units.end(), [&](int unit) { return inUnit(cell, unit); }))
+                fins.push_back(cell);
+        EXPECT_EQ(step.technique == Technique::FinnedMutantFish, !fins.empty());
+        for (const Elimination gone : step.eliminations) {
+            EXPECT_EQ(std::count(step.cells.begin(), step.cells.end(), gone.cell), 0);
+            EXPECT_TRUE(std::any_of(
+                middle, step.units.end(), [&](int unit) { return inUnit(gone.cell, unit); }));
+            for (int fin : fins) {
+                const auto &peers = solver::Units.peers[fin];
+                EXPECT_NE(std::find(peers.begin(), peers.end(), gone.cell), peers.end());
+            }
+        }
+    }
+}
+
+} // namespace techniques
