@@ -7,8 +7,8 @@
 
 // Each base of groups sharing no place of the digit, then each cover of the base: its first place
 // neither covered nor a fin is covered by one of its groups, or else is a fin, so that each cover
-// is made once. Most of the tree is cut by what a fish still needs: places left for the covers to
-// come or the fins, and a mark outside the base, seen by every fin, in a cover or one to come.
+// is made once. Most of the tree is cut by what a fish with fins still needs: a mark outside the
+// base that sees every fin and that the covers can still reach.
 namespace solver::fish {
 namespace {
 

@@ -3,10 +3,10 @@
 #include "techniques/units.h"
 
 // Mutant fish: a fish whose base and cover groups are any rows, columns and boxes, so long as
-// it is neither a plain nor a Franken fish: rows and columns on one side, or boxes alone, or
-// the same kind of line on both sides. It reasons as every fish does: the base groups share no
-// place of the digit and each holds it once, so were their places all in the covers, each cover
-// would hold one of them, and the covers' other places lose the digit; with fins, what sees
+// it is neither a plain nor a Franken fish: rows and columns on one side, or boxes alone on one
+// side, or the same kind of line on both sides. It reasons as every fish does: the base groups
+// share no place of the digit and each holds it once, so were their places all in the covers, each
+// cover would hold one of them, and the covers' other places lose the digit; with fins, what sees
 // every fin and lies in a cover goes.
 namespace solver {
 namespace {
