@@ -49,34 +49,13 @@ namespace {
         return std::find(units.begin(), units.end(), unit) != units.end();
     }
 
-} // namespace
-
-// The hint is the first step the finder tells, and it stops when told to. Every step it tells is a
-// mutant fish: rows and columns on one side, or the same lines on both, or boxes alone; each
-// struck mark lies in a cover, outside the base, and sees every fin.
-TEST(MutantFish, TellsOnlyMutantFishThatHoldAndStopsWhenToldTo)
-{
-    const Position position = libraryPosition(RowAndTwoColumns);
-    std::vector<Step> told;
-    solver::findMutantFish(position.digits, position.marks, [&](Step &&step) {
-        told.push_back(std::move(step));
-        return true;
-    });
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front().eliminations, each({ rc(5, 1) }, { 3 }));
-    int calls = 0;
-    EXPECT_FALSE(solver::findMutantFish(position.digits, position.marks, [&](Step &&) {
-        ++calls;
-        return false;
-    }));
-    EXPECT_EQ(calls, 1);
-    for (const Step &step : told) {
+    void expectMutantFish(const Step &step)
+    {
         const auto middle = step.units.begin() + long(step.units.size() / 2);
         const std::uint8_t base = kindsOf(step.units.begin(), middle);
         const std::uint8_t cover = kindsOf(middle, step.units.end());
-        const bool franken
-            = ((base & 3) == 1 && (cover & 3) == 2) || ((base & 3) == 2 && (cover & 3) == 1);
-        EXPECT_FALSE(franken);
+        EXPECT_FALSE(((base & 3) == 1 && (cover & 3) == 2) || ((base & 3) == 2 && (cover & 3) == 1))
+            << solver::describe(step);
         std::vector<int> fins;
         for (int cell : step.cells)
             if (std::none_of(
@@ -92,6 +71,49 @@ TEST(MutantFish, TellsOnlyMutantFishThatHoldAndStopsWhenToldTo)
                 EXPECT_NE(std::find(peers.begin(), peers.end(), gone.cell), peers.end());
             }
         }
+    }
+
+} // namespace
+
+// The hint is the first step the finder tells, and it stops when told to.
+TEST(MutantFish, TellsTheHintFirstAndStopsWhenToldTo)
+{
+    const Position position = libraryPosition(RowAndTwoColumns);
+    std::optional<Step> first;
+    solver::findMutantFish(position.digits, position.marks, [&](Step &&step) {
+        first = std::move(step);
+        return false;
+    });
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->eliminations, each({ rc(5, 1) }, { 3 }));
+    int calls = 0;
+    EXPECT_FALSE(solver::findMutantFish(position.digits, position.marks, [&](Step &&) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
+}
+
+// Every step the finder tells is a mutant fish: rows and columns on one side, or the same lines
+// on both, or boxes alone; each struck mark lies in a cover, outside the base, and sees every
+// fin. Also where Franken and finned fish lie (the Franken fish's position, FinInBoxSeven there).
+TEST(MutantFish, TellsOnlyMutantFishThatHold)
+{
+    const char *const frankenPosition
+        = ":0000:x:...4.......6.8.1..7....3..4.3.5.......9.6.8...6...7.5...2...+916+6...2....98+1.."
+          ".2.."
+          ":317 318 618 319 321 521 441 841 748 451 365 471 374 384 784 884 486 586 886 394 495 "
+          "398::";
+    for (const char *line : { RowAndTwoColumns, frankenPosition }) {
+        const Position position = libraryPosition(line);
+        std::vector<Step> told;
+        solver::findMutantFish(position.digits, position.marks, [&](Step &&step) {
+            told.push_back(std::move(step));
+            return true;
+        });
+        EXPECT_FALSE(told.empty()) << line;
+        for (const Step &step : told)
+            expectMutantFish(step);
     }
 }
 
