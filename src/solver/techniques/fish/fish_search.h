@@ -2,6 +2,7 @@
 
 #include "step.h"
 #include "techniques/finders.h"
+#include "techniques/fish/empty_places.h"
 #include "techniques/sets/cell_mask.h"
 
 #include <array>
@@ -48,20 +49,6 @@ struct Search
     int maxFins; // 0: only fish without fins are told
     const Shape &shape;
     StepFound found;
-};
-
-// Places of a digit on which a search of one finder found no fish, remembered by the thread
-// that searched: along a solution path most digits keep their places from one step to the next,
-// and the search depends on nothing else.
-class EmptyPlaces
-{
-public:
-    bool has(CellMask places) const;
-    void add(CellMask places);
-
-private:
-    static std::size_t slotOf(CellMask places);
-    std::array<CellMask, 512> slots_ {}; // the empty set stands for no entry, and has no fish
 };
 
 // Tells each fish of the shapes: without fins, the smaller first, then with fins, the smaller
