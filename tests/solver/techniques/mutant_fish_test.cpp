@@ -4,6 +4,7 @@
 #include "techniques/units.h"
 
 #include <algorithm>
+#include <optional>
 
 // Finned mutant fish, on a position from the middle of top1465's puzzle 203, worked out by hand:
 // the 3s of row 8 (r8c1, r8c6), column 2 (r3c2, r5c2, r6c2) and column 4 (r3c4, r5c4, r7c4,
@@ -92,6 +93,33 @@ TEST(MutantFish, TellsTheHintFirstAndStopsWhenToldTo)
         return false;
     }));
     EXPECT_EQ(calls, 1);
+}
+
+// Mutant fish without fins, on a position from the middle of top95's puzzle 45, worked out by
+// hand: the 8s of row 9 (r9c2, r9c6), column 3 (r5c3, r8c3) and column 4 (r5c4, r7c4) lie in
+// row 5 (r5c3, r5c4), box 7 (r8c3, r9c2) and box 8 (r7c4, r9c6) alone, so the covers' other 8,
+// r5c8, goes. A swordfish striking the same 8 is the hint there, so the finder is asked itself.
+TEST(MutantFish, TellsTheSwordfishWithoutFinsAndSaysSo)
+{
+    const Position position = libraryPosition(
+        ":0000:x:+14+35+8.+9..8+5+2+49..3.+976+32+1....146..+3..+6+3...9..7..+9..36....1..4.5.+46.+"
+        "9."
+        "+2..3..71..2..:837 541 746 549 555 157 857 864 565 765 872 775 879 888 595 696 898 899::");
+    const Step expected { Technique::MutantFish,
+        { rc(5, 3), rc(5, 4), rc(7, 4), rc(8, 3), rc(9, 2), rc(9, 6) }, { 8 },
+        { rowUnit(9), columnUnit(3), columnUnit(4), rowUnit(5), boxUnit(7), boxUnit(8) },
+        std::nullopt, each({ rc(5, 8) }, { 8 }) };
+    std::optional<Step> told;
+    solver::findMutantFish(position.digits, position.marks, [&](Step &&step) {
+        if (step.units == expected.units)
+            told = std::move(step);
+        return !told;
+    });
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told, expected);
+    EXPECT_EQ(solver::describe(*told),
+        "Mutant fish: 8 in row 9, in column 3 and in column 4 lies only in row 5, in box 7 and in "
+        "box 8, so it goes from r5c8");
 }
 
 // Every step the finder tells is a mutant fish: rows and columns on one side, or the same lines
