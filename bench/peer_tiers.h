@@ -87,6 +87,8 @@ inline Tier tierOf(solver::Technique technique)
     case T::AlsChain:
     case T::FrankenFish:
     case T::FinnedFrankenFish:
+    case T::MutantFish:
+    case T::FinnedMutantFish:
     case T::SueDeCoq:
         return Tier::Sets;
     case T::ContradictionChain:

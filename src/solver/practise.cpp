@@ -14,7 +14,10 @@
 //   empty cells the cells outside the quad are a naked subset of four or fewer, found first;
 // - a jellyfish only for a digit placed at most once: where it is placed k times, the columns
 //   outside a jellyfish's are a fish of 9 - k - 4 rows that strikes the same marks, found first
-//   when that is three or fewer.
+//   when that is three or fewer;
+// - the Franken and mutant fish from puzzles missing two digits: with more places of a digit
+//   left, fewer of the simpler techniques take them first (a finned mutant fish comes within a
+//   second or two; the fish without fins are not found within the wait).
 namespace solver {
 namespace {
 
@@ -57,6 +60,11 @@ namespace {
     {
         const auto noGiven
             = [digit = int(seed % DigitCount) + 1](int, int there) { return there == digit; };
+        const auto noGivenOfTwo
+            = [first = int(seed % DigitCount) + 1,
+                  second = int(seed / DigitCount % (DigitCount - 1)) + 1](int, int there) {
+                  return there == first || there == (second >= first ? second + 1 : second);
+              };
         switch (technique) {
         case Technique::HiddenQuad:
             return Pattern { twoBoxes(seed), anyGroupEmpty };
@@ -64,7 +72,10 @@ namespace {
             return Pattern { noGiven, anyDigitPlacedAtMostOnce };
         case Technique::FinnedJellyfish:
         case Technique::SashimiJellyfish:
-            return Pattern { noGiven, nullptr };
+        case Technique::FrankenFish:
+        case Technique::MutantFish:
+        case Technique::FinnedMutantFish:
+            return Pattern { noGivenOfTwo, nullptr };
         default:
             return std::nullopt;
         }

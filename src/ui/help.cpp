@@ -42,7 +42,7 @@ const char *const StepsAndLevels = QT_TRANSLATE_NOOP("TForm1",
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
   Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
-  Extreme: forcing chains and forcing nets.
+  Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.)");
 
 // The paragraph names the techniques of each level: one added to the ladder stops the build
@@ -53,7 +53,7 @@ static_assert(techniquesAt(Level::Easy) == 3, "full house, hidden and naked sing
 static_assert(techniquesAt(Level::Medium) == 4, "pointing, claiming, naked and hidden pairs");
 static_assert(techniquesAt(Level::Hard) == 8, "triples, quads, X-wing, swordfish, XY-, XYZ-wing");
 static_assert(techniquesAt(Level::VeryHard) == 35, "jellyfish to Sue de Coq");
-static_assert(techniquesAt(Level::Extreme) == 5, "forcing chains and forcing nets");
+static_assert(techniquesAt(Level::Extreme) == 7, "mutant fish, forcing chains and nets");
 
 } // namespace
 

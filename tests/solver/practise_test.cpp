@@ -76,7 +76,7 @@ TEST_P(PractiseTable, NextStepThereIsTheTechniques)
 // soonest (of 1 to 6 for the colouring wrap and the multi-colouring of type 2, rarely the next
 // step), so that the table stays quick under the sanitizers too; any other seed gives a
 // position as well, only more slowly. Not yet here, as bench/practise_bench reports: Franken
-// fish without fins.
+// and mutant fish without fins.
 INSTANTIATE_TEST_SUITE_P(Practise, PractiseTable,
     ::testing::Values(PractiseCase { Technique::FullHouse, 5 },
         PractiseCase { Technique::HiddenSingle, 8 }, PractiseCase { Technique::NakedSingle, 2 },
@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Practise, PractiseTable,
         PractiseCase { Technique::SueDeCoq, 38, true }, PractiseCase { Technique::AlsXz, 22, true },
         PractiseCase { Technique::AlsXyWing, 21 }, PractiseCase { Technique::AlsChain, 14 },
         PractiseCase { Technique::FinnedFrankenFish, 8 },
+        PractiseCase { Technique::FinnedMutantFish, 39 },
         PractiseCase { Technique::ContradictionChain, 21, true },
         PractiseCase { Technique::CellForcingChain, 21 },
         PractiseCase { Technique::UnitForcingChain, 16, true }),

@@ -98,6 +98,8 @@ namespace {
             return describeAlsChain(step);
         case Technique::FrankenFish:
         case Technique::FinnedFrankenFish:
+        case Technique::MutantFish:
+        case Technique::FinnedMutantFish:
             return describeFrankenFish(step);
         case Technique::SueDeCoq:
             return describeSueDeCoq(step);

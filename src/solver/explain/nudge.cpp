@@ -117,6 +117,8 @@ namespace {
         case Technique::SashimiJellyfish:
         case Technique::FrankenFish:
         case Technique::FinnedFrankenFish:
+        case Technique::MutantFish:
+        case Technique::FinnedMutantFish:
             return onDigit(step.digits.front());
         case Technique::ContradictionChain:
         case Technique::CellForcingChain:

@@ -58,6 +58,8 @@ bool findAlsXyWing(const Grid &digits, const Candidates &marks, StepFound found)
 bool findAlsChain(const Grid &digits, const Candidates &marks, StepFound found);
 // Fish of two or three base groups, boxes among base or cover, with fins or without.
 bool findFrankenFish(const Grid &digits, const Candidates &marks, StepFound found);
+// The same of any rows, columns and boxes, neither plain nor Franken: see fish/mutant_fish.cpp.
+bool findMutantFish(const Grid &digits, const Candidates &marks, StepFound found);
 // Where a box meets a line, with cells of each beside it: see sets/sue_de_coq.cpp.
 bool findSueDeCoq(const Grid &digits, const Candidates &marks, StepFound found);
 // Forcing chains and nets, last: what singles show from every case of a premise.
