@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
     <name>BoardAccessibility</name>
@@ -348,7 +349,7 @@
         </translation>
     </message>
     <message>
-        <source>Rating: %1 on Sudoku Explainer's scale.</source>
+        <source>Rating: %1 on Sudoku Explainer&apos;s scale.</source>
         <translation>Hodnocení: %1 na stupnici Sudoku Explaineru.</translation>
     </message>
     <message>
@@ -391,8 +392,8 @@
         <translation>nalezeno políček: %1.</translation>
     </message>
     <message>
-        <source>found the character '%1' on line %2.</source>
-        <translation>na řádku %2 byl nalezen znak '%1'.</translation>
+        <source>found the character &apos;%1&apos; on line %2.</source>
+        <translation>na řádku %2 byl nalezen znak &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>found the byte %1 on line %2.</source>
@@ -687,11 +688,11 @@
         <translation>posunout kurzor klávesnice</translation>
     </message>
     <message>
-        <source>to the row's first cell</source>
+        <source>to the row&apos;s first cell</source>
         <translation>na první políčko řádku</translation>
     </message>
     <message>
-        <source>to the row's last cell</source>
+        <source>to the row&apos;s last cell</source>
         <translation>na poslední políčko řádku</translation>
     </message>
     <message>
@@ -807,7 +808,7 @@
         <translation>uložit hrací plochu jako obrázek PNG nebo SVG</translation>
     </message>
     <message>
-        <source>this program's menu</source>
+        <source>this program&apos;s menu</source>
         <translation>nabídka tohoto programu</translation>
     </message>
     <message>
@@ -927,19 +928,19 @@
         <translation>Náznak</translation>
     </message>
     <message>
-        <source>a nudge: the next step's technique and where to look, and then the step if you ask</source>
+        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
         <translation>náznak: technika dalšího kroku a kde ho hledat, a pak na požádání celý krok</translation>
     </message>
     <message>
-        <source>Strike a placed digit from its peers' pencil marks</source>
+        <source>Strike a placed digit from its peers&apos; pencil marks</source>
         <translation>Škrtnout zapsanou číslici z kandidátů v jejím řádku, sloupci a čtverci</translation>
     </message>
     <message>
-        <source>Menu, "Strike a placed digit from its peers' pencil marks"</source>
+        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
         <translation>Nabídka, „Škrtnout zapsanou číslici z kandidátů v jejím řádku, sloupci a čtverci“</translation>
     </message>
     <message>
-        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell's row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuto: číslice zapsaná pravým tlačítkem nebo klávesou škrtne i svého kandidáta z řádku, sloupce a čtverce políčka, v tomtéž kroku zpět, jako to dělá Použít u rady; po spuštění programu vypnuto</translation>
     </message>
     <message>
@@ -991,7 +992,7 @@
         <translation>F7, pak 1-9</translation>
     </message>
     <message>
-        <source>paint that pencil mark of the cell in the pen's colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell with a digit paints the cell</source>
+        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
         <translation>obarvit tohoto kandidáta políčka barvou pera (na začátku červenou), znovu barvu odebrat; totéž udělá Ctrl+Alt a levé tlačítko na čtverečku kandidáta, na políčku s číslicí obarví políčko</translation>
     </message>
     <message>
@@ -999,7 +1000,7 @@
         <translation>F8, pak 1-9</translation>
     </message>
     <message>
-        <source>the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a right press</source>
+        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
         <translation>totéž barvou opačnou k barvě pera, pro druhou stranu řetězce, jako Ctrl+Alt a pravé tlačítko</translation>
     </message>
     <message>
@@ -1055,7 +1056,7 @@
         <translation>Obarvení kandidáta: stiskněte jeho číslici</translation>
     </message>
     <message>
-        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain's two sides); the same key again takes it off; it becomes the pen's colour for pencil marks</source>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
         <translation>obarvit políčko barvou: červená, růžová; modrá, blankytná; zelená, mátová; fialová, levandulová (každá dvojice je barva a její opak, pro dvě strany řetězce); stejná klávesa barvu znovu odebere; stane se barvou pera pro kandidáty</translation>
     </message>
     <message>
@@ -1091,7 +1092,7 @@
   Right press: place that digit.
   Left press: empty the cell and flip that pencil mark.
   Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program's menu.
+  Right press beside the board: this program&apos;s menu.
   A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
 
 Buttons:
@@ -1149,34 +1150,18 @@ Klávesy, když žádné textové pole nemá fokus:
         <translation>Na desce je větev %1 z %2</translation>
     </message>
     <message>
-        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
   Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
-  Extreme: forcing chains and forcing nets.
-The nudge names only the technique and where to look.</source>
-        <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
-  Lehká: poslední volné políčko, skrytý a nahý singl.
-  Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
-  Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), jednoduché barvení (past a spor), vícenásobné barvení (typy 1 a 2), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
-  Extrémní: vynucovací řetězce a vynucovací sítě.
-Náznak uvede jen techniku a kde hledat.</translation>
-    </message>
-<message>
-        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
-  Easy: full house, hidden and naked single.
-  Medium: pointing, claiming, naked and hidden pairs.
-  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
   Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
   Lehká: poslední volné políčko, skrytý a nahý singl.
   Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
   Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
+  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), jednoduché barvení (past a spor), vícenásobné barvení (typy 1 a 2), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
   Extrémní: mutant fish s ploutvemi i bez nich, vynucovací řetězce a vynucovací sítě.
 Náznak uvede jen techniku a kde hledat.</translation>
     </message>
@@ -1678,7 +1663,7 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <comment>inside a sentence</comment>
         <translation>vícenásobné barvení typu 2</translation>
     </message>
-<message>
+    <message>
         <source>Mutant fish</source>
         <translation>Mutant fish</translation>
     </message>

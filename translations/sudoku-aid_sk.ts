@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
     <name>BoardAccessibility</name>
@@ -348,7 +349,7 @@
         </translation>
     </message>
     <message>
-        <source>Rating: %1 on Sudoku Explainer's scale.</source>
+        <source>Rating: %1 on Sudoku Explainer&apos;s scale.</source>
         <translation>Hodnotenie: %1 na stupnici Sudoku Explainera.</translation>
     </message>
     <message>
@@ -391,8 +392,8 @@
         <translation>počet nájdených políčok: %1.</translation>
     </message>
     <message>
-        <source>found the character '%1' on line %2.</source>
-        <translation>na riadku %2 sa našiel znak '%1'.</translation>
+        <source>found the character &apos;%1&apos; on line %2.</source>
+        <translation>na riadku %2 sa našiel znak &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>found the byte %1 on line %2.</source>
@@ -687,11 +688,11 @@
         <translation>posunúť kurzor klávesnice</translation>
     </message>
     <message>
-        <source>to the row's first cell</source>
+        <source>to the row&apos;s first cell</source>
         <translation>na prvé políčko riadku</translation>
     </message>
     <message>
-        <source>to the row's last cell</source>
+        <source>to the row&apos;s last cell</source>
         <translation>na posledné políčko riadku</translation>
     </message>
     <message>
@@ -807,7 +808,7 @@
         <translation>uložiť hraciu plochu ako obrázok PNG alebo SVG</translation>
     </message>
     <message>
-        <source>this program's menu</source>
+        <source>this program&apos;s menu</source>
         <translation>ponuka tohto programu</translation>
     </message>
     <message>
@@ -927,19 +928,19 @@
         <translation>Náznak</translation>
     </message>
     <message>
-        <source>a nudge: the next step's technique and where to look, and then the step if you ask</source>
+        <source>a nudge: the next step&apos;s technique and where to look, and then the step if you ask</source>
         <translation>náznak: technika ďalšieho kroku a kde ho hľadať, a potom na požiadanie celý krok</translation>
     </message>
     <message>
-        <source>Strike a placed digit from its peers' pencil marks</source>
+        <source>Strike a placed digit from its peers&apos; pencil marks</source>
         <translation>Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci</translation>
     </message>
     <message>
-        <source>Menu, "Strike a placed digit from its peers' pencil marks"</source>
+        <source>Menu, &quot;Strike a placed digit from its peers&apos; pencil marks&quot;</source>
         <translation>Ponuka, „Vyškrtnúť zapísanú číslicu z kandidátov v jej riadku, stĺpci a štvorci“</translation>
     </message>
     <message>
-        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell's row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
+        <source>on, a digit placed by a right press or a key also strikes its pencil mark from the cell&apos;s row, column and box, in the same undo step, as Apply of a hint does; off when the program starts</source>
         <translation>zapnuté: číslica zapísaná pravým tlačidlom alebo klávesom vyškrtne aj svojho kandidáta z riadku, stĺpca a štvorca políčka, v tom istom kroku späť, ako to robí Použiť pri rade; po spustení programu vypnuté</translation>
     </message>
     <message>
@@ -991,7 +992,7 @@
         <translation>F7, potom 1-9</translation>
     </message>
     <message>
-        <source>paint that pencil mark of the cell in the pen's colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark's square does the same, and on a cell with a digit paints the cell</source>
+        <source>paint that pencil mark of the cell in the pen&apos;s colour (red at first), again to take it off; Ctrl+Alt and a left press on a mark&apos;s square does the same, and on a cell with a digit paints the cell</source>
         <translation>vyfarbiť toho kandidáta políčka farbou pera (na začiatku červenou), znova farbu odstrániť; to isté urobí Ctrl+Alt a ľavé tlačidlo na štvorčeku kandidáta, na políčku s číslicou vyfarbí políčko</translation>
     </message>
     <message>
@@ -999,7 +1000,7 @@
         <translation>F8, potom 1-9</translation>
     </message>
     <message>
-        <source>the same in the pen's opposite colour, for a chain's other side, as Ctrl+Alt and a right press</source>
+        <source>the same in the pen&apos;s opposite colour, for a chain&apos;s other side, as Ctrl+Alt and a right press</source>
         <translation>to isté farbou opačnou k farbe pera, pre druhú stranu reťazca, ako Ctrl+Alt a pravé tlačidlo</translation>
     </message>
     <message>
@@ -1055,7 +1056,7 @@
         <translation>Vyfarbenie kandidáta: stlačte jeho číslicu</translation>
     </message>
     <message>
-        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain's two sides); the same key again takes it off; it becomes the pen's colour for pencil marks</source>
+        <source>paint the cell in a colour: red, pink; blue, sky blue; green, mint; violet, lavender (each pair a colour and its opposite, for a chain&apos;s two sides); the same key again takes it off; it becomes the pen&apos;s colour for pencil marks</source>
         <translation>vyfarbiť políčko farbou: červená, ružová; modrá, blankytná; zelená, mätová; fialová, levanduľová (každá dvojica je farba a jej opak, pre dve strany reťazca); ten istý kláves farbu znova odstráni; stane sa farbou pera pre kandidátov</translation>
     </message>
     <message>
@@ -1091,7 +1092,7 @@
   Right press: place that digit.
   Left press: empty the cell and flip that pencil mark.
   Middle press: show where you pressed, in the box under LOAD.
-  Right press beside the board: this program's menu.
+  Right press beside the board: this program&apos;s menu.
   A picture file or image dropped on the window: read the puzzle in it, as LOAD does.
 
 Buttons:
@@ -1149,34 +1150,18 @@ Klávesy, keď nie je aktívne žiadne textové pole:
         <translation>Na hracej ploche je vetva %1 z %2</translation>
     </message>
     <message>
-        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
+        <source>Hint&apos;s steps, from simple to hard, and the level of a new puzzle that needs them:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
   Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
-  Extreme: forcing chains and forcing nets.
-The nudge names only the technique and where to look.</source>
-        <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
-  Ľahká: posledné voľné políčko, skrytý a nahý singel.
-  Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
-  Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), jednoduché farbenie (pasca a spor), viacnásobné farbenie (typy 1 a 2), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich.
-  Extrémna: vynucujúce reťazce a vynucujúce siete.
-Náznak uvedie iba techniku a kde hľadať.</translation>
-    </message>
-<message>
-        <source>Hint's steps, from simple to hard, and the level of a new puzzle that needs them:
-  Easy: full house, hidden and naked single.
-  Medium: pointing, claiming, naked and hidden pairs.
-  Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
   Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
   Ľahká: posledné voľné políčko, skrytý a nahý singel.
   Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
   Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich.
+  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), jednoduché farbenie (pasca a spor), viacnásobné farbenie (typy 1 a 2), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich.
   Extrémna: mutant fish s plutvami aj bez nich, vynucujúce reťazce a vynucujúce siete.
 Náznak uvedie iba techniku a kde hľadať.</translation>
     </message>
@@ -1678,7 +1663,7 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <comment>inside a sentence</comment>
         <translation>viacnásobné farbenie typu 2</translation>
     </message>
-<message>
+    <message>
         <source>Mutant fish</source>
         <translation>Mutant fish</translation>
     </message>
