@@ -24,7 +24,9 @@ std::string describeChain(const Step &step);
 std::string describeLoop(const Step &step);
 // ALS-XZ and ALS-XY-wing.
 std::string describeAlmostLockedSets(const Step &step);
+std::string describeDoublyLinkedSets(const Step &step);
 std::string describeAlsChain(const Step &step);
+std::string describeDeathBlossom(const Step &step);
 std::string describeSueDeCoq(const Step &step);
 // The sentence's body for a forcing chain or net.
 std::string describeForcing(const Step &step);
