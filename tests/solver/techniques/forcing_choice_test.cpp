@@ -26,11 +26,12 @@ const char *const FivesOfBoxSixAsFound
       "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 665 "
       "267 567 268 781 495::";
 
-// The same, those 6s struck as the ALS chain strikes them.
+// The same, those 6s struck as the ALS chain strikes them, and the 1 and 7 of r5c9 as two
+// more, of sets that share cells, strike them.
 const char *const FivesOfBoxSix
     = ":0000:x:..4+2.3....7..8....2.81.+7..6..3....9.+98.+32....1..7....3+8..+9..45....8..9....9.."
-      "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 662 "
-      "663 665 267 567 268 781 495::";
+      "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 159 "
+      "759 662 663 665 267 567 268 781 495::";
 
 // Every step found here is a net: no chain of any kind strikes or places a digit.
 const char *const OnlyNets

@@ -9,8 +9,9 @@
 
 // ALS chains: almost locked sets in a row, each joined to the next by a
 // restricted common digit, no two joins in turn by the same digit, no two
-// sets sharing a cell. A digit z of both ends, joining neither, lies in one
-// of them: were z in neither, the first would be locked without it and hold
+// sets in turn sharing a cell (sets further apart may share cells, as in
+// HoDoKu: each set's lock follows from the one before alone). A digit z of both ends, joining
+// neither, lies in one of them: were z in neither, the first would be locked without it and hold
 // its join, so the second would lack that join and hold its own, and so on
 // until the last, which would lack its join and so hold z. Three sets are
 // the ALS-XY-wing, two ALS-XZ; a chain here has four sets or more.
@@ -48,9 +49,8 @@ namespace {
         // z (it holds z, and a mark of z sees all of them), up to Far: a chain is followed
         // only while some end is still near enough.
         std::array<std::vector<std::uint8_t>, DigitCount + 1> toEnd {};
-        // The chain followed: its sets, their cells, the digits its start may strike.
+        // The chain followed, and the digits its start may strike.
         std::vector<Reached> path;
-        CellMask used {};
         DigitSet strikable = 0;
         std::vector<Longer> longer;
         std::vector<std::vector<Elimination>> told; // a chain that strikes the same is not told
@@ -106,6 +106,9 @@ namespace {
         }
         step.digits.push_back(z);
         std::sort(step.cells.begin(), step.cells.end());
+        step.cells.erase(std::unique(step.cells.begin(), step.cells.end()), step.cells.end());
+        std::sort(holders.begin(), holders.end());
+        holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
         step.eliminations = seenByAll(search.marks, z, std::span(holders));
         return step;
     }
@@ -143,8 +146,14 @@ namespace {
         return true;
     }
 
+    bool inPath(const Search &search, std::size_t set)
+    {
+        return std::any_of(
+            search.path.begin(), search.path.end(), [set](Reached at) { return at.set == set; });
+    }
+
     // Depth first from the chain followed, each set met once in it: a set reached along
-    // one chain may close another, disjoint one.
+    // one chain may close another.
     bool follow(Search &search, StepFound &found)
     {
         if (!endsHere(search, found))
@@ -153,21 +162,17 @@ namespace {
         if (hops == 0)
             return true;
         const Reached at = search.path.back();
-        const CellMask used = search.used;
         for (const Link &link : search.links[at.set]) {
-            const Set &next = search.sets[link.set];
-            if (!(next.mask & used).empty() || !endNear(search, link.set, hops - 1))
+            if (!endNear(search, link.set, hops - 1) || inPath(search, link.set))
                 continue;
             for (int join : digitsOf(DigitSet(link.digits & ~digitBit(at.join)))) {
                 search.path.push_back({ link.set, join });
-                search.used = used | next.mask;
                 const bool going = follow(search, found);
                 search.path.pop_back();
                 if (!going)
                     return false;
             }
         }
-        search.used = used;
         return true;
     }
 
@@ -187,7 +192,7 @@ namespace {
 bool findAlsChain(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::shared_ptr<const SetList> list = setListOf(marks);
-    Search search { marks, list->sets, list->links, {}, {}, {}, {}, 0, {}, {} };
+    Search search { marks, list->sets, list->links, {}, {}, {}, 0, {}, {} };
     for (int cell = 0; cell < CellCount; ++cell)
         forEachDigit(marks[cell], [&](int digit) { search.places[digit].add(cell); });
     for (int z = 1; z <= DigitCount; ++z)
@@ -198,7 +203,6 @@ bool findAlsChain(const Grid &, const Candidates &marks, StepFound found)
         if (search.strikable == 0 || !endNear(search, start, MostSets - 1))
             continue;
         search.path = { { start, 0 } };
-        search.used = first.mask;
         if (!follow(search, found))
             return false;
     }
