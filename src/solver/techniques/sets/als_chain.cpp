@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -45,49 +46,52 @@ namespace {
         const std::vector<Set> &sets;
         const Links &links;
         std::array<CellMask, DigitCount + 1> places {}; // per digit, its marks
-        // Per digit z, each set's fewest links from a set that could end a chain striking
-        // z (it holds z, and a mark of z sees all of them), up to Far: a chain is followed
-        // only while some end is still near enough.
-        std::array<std::vector<std::uint8_t>, DigitCount + 1> toEnd {};
-        // The chain followed, and the digits its start may strike.
+        // Per set and number of links h, the digits z for which a set that could end a chain
+        // striking z (it holds z, and a mark of z sees all of them) lies at most h links
+        // away: a chain is followed only while some end is still near enough.
+        std::vector<std::array<DigitSet, MostSets>> near;
+        // The chain followed, the digits its start may strike but its first join, and
+        // per set, join and length the run of `stamp` that followed it from there: a chain
+        // from the same start and first join that meets it again ends where that one did.
         std::vector<Reached> path;
+        std::vector<bool> onPath; // per set
         DigitSet strikable = 0;
+        int firstJoin = 0;
+        std::vector<int> followed;
+        int stamp = 0;
         std::vector<Longer> longer;
         std::vector<std::vector<Elimination>> told; // a chain that strikes the same is not told
     };
 
+    // The sets near an end for z, each marked in `near` from its fewest links to one.
     void measureToEnd(Search &search, int z)
     {
-        std::vector<std::uint8_t> &distance = search.toEnd[std::size_t(z)];
-        distance.assign(search.sets.size(), Far);
         std::vector<std::size_t> layer;
         for (std::size_t set = 0; set < search.sets.size(); ++set) {
             const Set &end = search.sets[set];
-            if ((end.digits & digitBit(z)) && !(end.seeingAll[z] & search.places[z]).empty()) {
-                distance[set] = 0;
+            if ((end.digits & digitBit(z)) && !(end.seeingAll[z] & search.places[z]).empty())
                 layer.push_back(set);
-            }
         }
-        for (std::uint8_t hops = 1; hops < Far && !layer.empty(); ++hops) {
+        for (std::size_t hops = 0; hops < MostSets && !layer.empty(); ++hops) {
             std::vector<std::size_t> next;
             for (std::size_t set : layer)
+                for (std::size_t more = hops; more < MostSets; ++more)
+                    search.near[set][more] |= digitBit(z);
+            if (hops + 1 == MostSets)
+                break;
+            for (std::size_t set : layer)
                 for (const Link &link : search.links[set]) // links go both ways
-                    if (distance[link.set] == Far) {
-                        distance[link.set] = hops;
+                    if (!(search.near[link.set][MostSets - 1] & digitBit(z))) {
+                        search.near[link.set][MostSets - 1] |= digitBit(z); // met: listed once
                         next.push_back(link.set);
                     }
             layer = std::move(next);
         }
     }
 
-    // Whether a chain through `set` may still end at a set that strikes a digit of the start
-    // with at most `hops` more links.
     bool endNear(const Search &search, std::size_t set, std::size_t hops)
     {
-        bool near = false;
-        forEachDigit(search.strikable,
-            [&](int z) { near = near || search.toEnd[std::size_t(z)][set] <= hops; });
-        return near;
+        return (search.near[set][hops] & search.strikable) != 0;
     }
 
     Step stepOf(const Search &search, const std::vector<Reached> &path, int z)
@@ -132,9 +136,8 @@ namespace {
         if (search.path.size() < FewestSets || at.set < first.set)
             return true;
         const Set &start = search.sets[first.set], &last = search.sets[at.set];
-        const int firstJoin = search.path[1].join;
         DigitSet ends = start.digits & last.digits & search.strikable;
-        ends &= DigitSet(~digitBit(firstJoin) & ~digitBit(at.join));
+        ends &= DigitSet(~digitBit(at.join));
         for (int z : digitsOf(ends)) {
             if ((start.seeingAll[z] & last.seeingAll[z] & search.places[z]).empty())
                 continue;
@@ -146,32 +149,46 @@ namespace {
         return true;
     }
 
-    bool inPath(const Search &search, std::size_t set)
+    // Whether the chain followed meets, at its last set and length, a place that a chain from
+    // the same start and first join has followed on from already; marks it followed.
+    bool followedBefore(Search &search)
     {
-        return std::any_of(
-            search.path.begin(), search.path.end(), [set](Reached at) { return at.set == set; });
+        const Reached at = search.path.back();
+        const std::size_t index = (at.set * (DigitCount + 1) + std::size_t(at.join)) * MostSets
+            + search.path.size() - 1;
+        if (search.followed[index] == search.stamp)
+            return true;
+        search.followed[index] = search.stamp;
+        return false;
     }
 
     // Depth first from the chain followed, each set met once in it: a set reached along
     // one chain may close another.
     bool follow(Search &search, StepFound &found)
     {
+        if (followedBefore(search))
+            return true;
         if (!endsHere(search, found))
             return false;
         const std::size_t hops = MostSets - search.path.size();
         if (hops == 0)
             return true;
         const Reached at = search.path.back();
+        const DigitSet allowed
+            = search.path.size() == 1 ? digitBit(search.firstJoin) : DigitSet(~digitBit(at.join));
         for (const Link &link : search.links[at.set]) {
-            if (!endNear(search, link.set, hops - 1) || inPath(search, link.set))
+            const DigitSet joins = link.digits & allowed;
+            if (joins == 0 || !endNear(search, link.set, hops - 1) || search.onPath[link.set])
                 continue;
-            for (int join : digitsOf(DigitSet(link.digits & ~digitBit(at.join)))) {
-                search.path.push_back({ link.set, join });
+            search.onPath[link.set] = true;
+            for (DigitSet left = joins; left != 0; left &= DigitSet(left - 1)) {
+                search.path.push_back({ link.set, std::countr_zero(left) });
                 const bool going = follow(search, found);
                 search.path.pop_back();
                 if (!going)
                     return false;
             }
+            search.onPath[link.set] = false;
         }
         return true;
     }
@@ -192,19 +209,31 @@ namespace {
 bool findAlsChain(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::shared_ptr<const SetList> list = setListOf(marks);
-    Search search { marks, list->sets, list->links, {}, {}, {}, 0, {}, {} };
+    Search search { marks, list->sets, list->links, {}, {}, {}, {}, 0, 0, {}, 0, {}, {} };
     for (int cell = 0; cell < CellCount; ++cell)
         forEachDigit(marks[cell], [&](int digit) { search.places[digit].add(cell); });
+    search.near.assign(search.sets.size(), {});
     for (int z = 1; z <= DigitCount; ++z)
         measureToEnd(search, z);
+    search.onPath.assign(search.sets.size(), false);
+    search.followed.assign(search.sets.size() * (DigitCount + 1) * MostSets, 0);
     for (std::size_t start = 0; start < search.sets.size(); ++start) {
-        const Set &first = search.sets[start];
-        search.strikable = strikableFrom(search, first);
-        if (search.strikable == 0 || !endNear(search, start, MostSets - 1))
-            continue;
-        search.path = { { start, 0 } };
-        if (!follow(search, found))
-            return false;
+        DigitSet joins = 0;
+        for (const Link &link : search.links[start])
+            joins |= link.digits;
+        const DigitSet strikable = strikableFrom(search, search.sets[start]);
+        for (DigitSet left = joins; left != 0; left &= DigitSet(left - 1)) {
+            search.firstJoin = std::countr_zero(left);
+            search.strikable = strikable & DigitSet(~digitBit(search.firstJoin));
+            if (!endNear(search, start, MostSets - 1))
+                continue;
+            ++search.stamp;
+            search.path = { { start, 0 } };
+            search.onPath[start] = true;
+            if (!follow(search, found))
+                return false;
+            search.onPath[start] = false;
+        }
     }
     for (const Longer &chain : search.longer)
         if (!tell(search, chain.path, chain.z, found))
