@@ -75,8 +75,9 @@ TEST_P(PractiseTable, NextStepThereIsTheTechniques)
 // Every technique but the forcing nets, each with the seed of 1 to 40 whose position came
 // soonest, so that the table stays quick under the sanitizers too; any other seed gives a
 // position as well, only more slowly. Not yet here, as bench/practise_bench reports: Franken
-// fish without fins, and the cell forcing chain, which the contradiction chains of fewer facts
-// now come before on almost every puzzle dealt.
+// fish without fins, the doubly linked ALS-XZ and the death blossom, which the simpler sets
+// come before on almost every puzzle dealt, and the cell forcing chain, which the
+// contradiction chains of fewer facts now come before on almost every puzzle dealt.
 INSTANTIATE_TEST_SUITE_P(Practise, PractiseTable,
     ::testing::Values(PractiseCase { Technique::FullHouse, 5 },
         PractiseCase { Technique::HiddenSingle, 8 }, PractiseCase { Technique::NakedSingle, 2 },
