@@ -83,8 +83,10 @@ inline Tier tierOf(solver::Technique technique)
     case T::GroupedNiceLoop:
         return Tier::Chains;
     case T::AlsXz:
+    case T::DoublyLinkedAlsXz:
     case T::AlsXyWing:
     case T::AlsChain:
+    case T::DeathBlossom:
     case T::FrankenFish:
     case T::FinnedFrankenFish:
     case T::MutantFish:

@@ -656,6 +656,24 @@
         <source>A sees C at %1 and %2, and D at %3 and %4, so A is false: %5</source>
         <translation>A vidí C v %1 a %2 a D v %3 a %4, takže A neplatí: %5</translation>
     </message>
+    <message>
+        <source>%1 and %2 each hold one digit more than cells; every %3 of the first sees every %3 of the second, and every %4 every %4; a set holding both would leave the other short of two digits, so each holds one of %3 and %4 and all its other digits (%5)</source>
+        <translation>%1 a %2 mají každá o jednu číslici víc než políček; každá číslice %3 první sady vidí každou číslici %3 druhé a každá číslice %4 každou číslici %4; sada s oběma by druhé nechala o dvě číslice méně, takže každá obsahuje jednu z číslic %3 a %4 a všechny své ostatní číslice (%5)</translation>
+    </message>
+    <message>
+        <source>for %1, %2</source>
+        <comment>a petal of a death blossom</comment>
+        <translation>pro %1 sada %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>petals of a death blossom</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2; each digit has a set of one digit more than cells whose every place of it sees %1: %3; whichever digit %1 holds, its set loses it and holds all its others, so %4 lies in one set: %4 goes from %5</source>
+        <translation>%1 obsahuje jen %2; každá z těchto číslic má sadu s o jednu číslici víc než políček, jejíž každé místo té číslice vidí %1: %3; ať je v %1 kterákoli číslice, její sada ji ztratí a obsahuje všechny ostatní, takže číslice %4 leží v jedné sadě: %4 lze vyškrtnout z %5</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1154,14 +1172,14 @@ Klávesy, když žádné textové pole nemá fokus:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, singly or doubly linked, ALS-XY-wing, ALS chains, death blossom, Franken fish with or without fins.
   Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
   Lehká: poslední volné políčko, skrytý a nahý singl.
   Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
   Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), jednoduché barvení (past a spor), vícenásobné barvení (typy 1 a 2), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
+  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), jednoduché barvení (past a spor), vícenásobné barvení (typy 1 a 2), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, jednoduše i dvojitě propojené, ALS-XY-wing, řetězce ALS, death blossom, Franken fish s ploutvemi i bez nich.
   Extrémní: mutant fish s ploutvemi i bez nich, vynucovací řetězce a vynucovací sítě.
 Náznak uvede jen techniku a kde hledat.</translation>
     </message>
@@ -1680,6 +1698,24 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <source>finned mutant fish</source>
         <comment>inside a sentence</comment>
         <translation>finned mutant fish</translation>
+    </message>
+    <message>
+        <source>Doubly linked ALS-XZ</source>
+        <translation>Dvojitě propojené ALS-XZ</translation>
+    </message>
+    <message>
+        <source>doubly linked ALS-XZ</source>
+        <comment>inside a sentence</comment>
+        <translation>dvojitě propojené ALS-XZ</translation>
+    </message>
+    <message>
+        <source>Death blossom</source>
+        <translation>Death blossom</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <comment>inside a sentence</comment>
+        <translation>death blossom</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,24 @@
         <source>A sees C at %1 and %2, and D at %3 and %4, so A is false: %5</source>
         <translation>A vidí C v %1 a %2 a D v %3 a %4, takže A neplatí: %5</translation>
     </message>
+    <message>
+        <source>%1 and %2 each hold one digit more than cells; every %3 of the first sees every %3 of the second, and every %4 every %4; a set holding both would leave the other short of two digits, so each holds one of %3 and %4 and all its other digits (%5)</source>
+        <translation>%1 a %2 sú takmer uzamknuté sady: každá má o jednu číslicu viac, než má políčok; každá číslica %3 prvej sady vidí každú číslicu %3 druhej a každá číslica %4 každú číslicu %4; sada s oboma by druhej nechala o dve číslice menej, takže každá obsahuje jednu z číslic %3 a %4 a všetky svoje ostatné číslice (%5)</translation>
+    </message>
+    <message>
+        <source>for %1, %2</source>
+        <comment>a petal of a death blossom</comment>
+        <translation>pre %1 sada %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>petals of a death blossom</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2; each digit has a set of one digit more than cells whose every place of it sees %1: %3; whichever digit %1 holds, its set loses it and holds all its others, so %4 lies in one set: %4 goes from %5</source>
+        <translation>%1 obsahuje iba %2; každá z týchto číslic má sadu s o jednu číslicu viac, než má políčok, ktorej každé miesto tej číslice vidí %1: %3; nech je v %1 ktorákoľvek číslica, jej sada ju stratí a obsahuje všetky ostatné, takže číslica %4 je v jednej sade: %4 sa vyškrtne z %5</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1154,14 +1172,14 @@ Klávesy, keď nie je aktívne žiadne textové pole:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, singly or doubly linked, ALS-XY-wing, ALS chains, death blossom, Franken fish with or without fins.
   Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
   Ľahká: posledné voľné políčko, skrytý a nahý singel.
   Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
   Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), jednoduché farbenie (pasca a spor), viacnásobné farbenie (typy 1 a 2), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, reťazce ALS, Franken fish s plutvami aj bez nich.
+  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), jednoduché farbenie (pasca a spor), viacnásobné farbenie (typy 1 a 2), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, jednoducho aj dvojito prepojené, ALS-XY-wing, reťazce ALS, death blossom, Franken fish s plutvami aj bez nich.
   Extrémna: mutant fish s plutvami aj bez nich, vynucujúce reťazce a vynucujúce siete.
 Náznak uvedie iba techniku a kde hľadať.</translation>
     </message>
@@ -1680,6 +1698,24 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <source>finned mutant fish</source>
         <comment>inside a sentence</comment>
         <translation>finned mutant fish</translation>
+    </message>
+    <message>
+        <source>Doubly linked ALS-XZ</source>
+        <translation>Dvojito prepojené ALS-XZ</translation>
+    </message>
+    <message>
+        <source>doubly linked ALS-XZ</source>
+        <comment>inside a sentence</comment>
+        <translation>dvojito prepojené ALS-XZ</translation>
+    </message>
+    <message>
+        <source>Death blossom</source>
+        <translation>Death blossom</translation>
+    </message>
+    <message>
+        <source>death blossom</source>
+        <comment>inside a sentence</comment>
+        <translation>death blossom</translation>
     </message>
 </context>
 <context>

@@ -106,8 +106,9 @@ struct Step
     // explain/describe_uniqueness.cpp.
     std::vector<int> cells;
     // Ascending; for a wing x, y, z with pincers xz and yz; for almost locked sets the
-    // restricted common digits (x, or x and y), then the digit z struck; for a Sue de Coq its
-    // digits, then again those that both sides hold.
+    // restricted common digits (x, or x and y), then the digit z struck (a doubly linked
+    // ALS-XZ has only its two); for a death blossom the stem's digits, then z; for a Sue de
+    // Coq its digits, then again those that both sides hold.
     std::vector<int> digits;
     std::vector<int> units;
     std::optional<Placement> placement;
@@ -118,6 +119,7 @@ struct Step
     std::vector<Chain> chains = {};
     std::vector<Branch> branches = {}; // for a forcing chain or net
     // For almost locked sets their cells, each ascending: for an ALS-XY-wing the pivot last;
+    // for a death blossom the petals of the stem's digits in turn, then the stem alone;
     // for a Sue de Coq the cells where the line meets the box, the line's side, the box's; for a
     // colouring the cells of each colour, A and B, then C and D of a second cluster.
     std::vector<std::vector<int>> sets = {};

@@ -76,7 +76,8 @@ TEST_P(PractiseTable, NextStepThereIsTheTechniques)
 // soonest (of 1 to 6 for the colouring wrap and the multi-colouring of type 2, rarely the next
 // step), so that the table stays quick under the sanitizers too; any other seed gives a
 // position as well, only more slowly. Not yet here, as bench/practise_bench reports: Franken
-// and mutant fish without fins.
+// and mutant fish without fins, and the doubly linked ALS-XZ and the death blossom, which the
+// simpler sets come before on almost every puzzle dealt.
 INSTANTIATE_TEST_SUITE_P(Practise, PractiseTable,
     ::testing::Values(PractiseCase { Technique::FullHouse, 5 },
         PractiseCase { Technique::HiddenSingle, 8 }, PractiseCase { Technique::NakedSingle, 2 },

@@ -141,6 +141,8 @@ void expectReplays(const solver::Step &step, const written::Board &board, const 
     }
     if (step.technique == Technique::SueDeCoq) {
         EXPECT_TRUE(written::sueDeCoqChecks(step, board)) << said;
+    } else if (step.technique == Technique::DeathBlossom) {
+        EXPECT_TRUE(written::deathBlossomChecks(step, board)) << said;
     } else if (!step.sets.empty()) {
         EXPECT_TRUE(written::setsCheck(step, board)) << said;
     }

@@ -94,8 +94,12 @@ namespace {
         case Technique::AlsXz:
         case Technique::AlsXyWing:
             return describeAlmostLockedSets(step);
+        case Technique::DoublyLinkedAlsXz:
+            return describeDoublyLinkedSets(step);
         case Technique::AlsChain:
             return describeAlsChain(step);
+        case Technique::DeathBlossom:
+            return describeDeathBlossom(step);
         case Technique::FrankenFish:
         case Technique::FinnedFrankenFish:
         case Technique::MutantFish:

@@ -41,6 +41,19 @@ std::string describeAlmostLockedSets(const Step &step)
         { setText(step, 0), setText(step, 1), setText(step, 2), x, y, z, eliminatedCells(step) });
 }
 
+// Both sets, the two digits that join them, then every mark struck, by cell.
+std::string describeDoublyLinkedSets(const Step &step)
+{
+    const std::string x = std::to_string(step.digits[0]);
+    const std::string y = std::to_string(step.digits[1]);
+    return fill(translate("Step",
+                    "%1 and %2 each hold one digit more than cells; every %3 of the first sees "
+                    "every %3 of the second, and every %4 every %4; a set holding both would "
+                    "leave the other short of two digits, so each holds one of %3 and %4 and "
+                    "all its other digits (%5)"),
+        { setText(step, 0), setText(step, 1), x, y, eliminationsByCell(step.eliminations) });
+}
+
 // The sets in the chain's order, the digits that join them in turn, then z.
 std::string describeAlsChain(const Step &step)
 {
@@ -57,6 +70,27 @@ std::string describeAlsChain(const Step &step)
                     "digit and without %3, would have too few digits: %3 goes from %4"),
         { sets, joinWithAnd(digitNames(joins)), std::to_string(step.digits.back()),
             eliminatedCells(step) });
+}
+
+// The stem and its digits, each digit's petal in turn, then z.
+std::string describeDeathBlossom(const Step &step)
+{
+    const std::string stem = cellNames(step.sets.back()).front();
+    const std::vector<int> stemDigits(step.digits.begin(), step.digits.end() - 1);
+    std::string petals;
+    for (std::size_t petal = 0; petal < stemDigits.size(); ++petal) {
+        const std::string one = fill(translate("Step", "for %1, %2", "a petal of a death blossom"),
+            { std::to_string(stemDigits[petal]), setText(step, petal) });
+        petals = petal == 0
+            ? one
+            : fill(translate("Step", "%1; %2", "petals of a death blossom"), { petals, one });
+    }
+    const std::string z = std::to_string(step.digits.back());
+    return fill(translate("Step",
+                    "%1 holds only %2; each digit has a set of one digit more than cells whose "
+                    "every place of it sees %1: %3; whichever digit %1 holds, its set loses it "
+                    "and holds all its others, so %4 lies in one set: %4 goes from %5"),
+        { stem, joinWithAnd(digitNames(stemDigits)), petals, z, eliminatedCells(step) });
 }
 
 // The step's sets: the meeting cells, the line's side, the box's side; its digits ascending,

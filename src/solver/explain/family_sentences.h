@@ -26,7 +26,9 @@ std::string describeLoop(const Step &step);
 std::string describeColouring(const Step &step);
 // ALS-XZ and ALS-XY-wing.
 std::string describeAlmostLockedSets(const Step &step);
+std::string describeDoublyLinkedSets(const Step &step);
 std::string describeAlsChain(const Step &step);
+std::string describeDeathBlossom(const Step &step);
 std::string describeSueDeCoq(const Step &step);
 // The sentence's body for a forcing chain or net.
 std::string describeForcing(const Step &step);

@@ -103,6 +103,7 @@ namespace {
         case Technique::UniqueRectangleType4:
         case Technique::HiddenUniqueRectangle:
         case Technique::AlsXz:
+        case Technique::DoublyLinkedAlsXz:
         case Technique::AlsXyWing:
         case Technique::SueDeCoq:
             return patternPlace(step.cells);
@@ -156,6 +157,8 @@ namespace {
         case Technique::AlsChain:
             return fill(
                 translate("Nudge", "starting %1"), { boxOfCell(step.sets.front().front()) });
+        case Technique::DeathBlossom: // from the stem
+            return fill(translate("Nudge", "starting %1"), { boxOfCell(step.sets.back().front()) });
         }
         return {}; // not reached: every technique has its case
     }

@@ -53,9 +53,12 @@ bool findAic(const Grid &digits, const Candidates &marks, StepFound found);
 bool findGroupedAic(const Grid &digits, const Candidates &marks, StepFound found);
 // Almost locked sets: see sets/almost_locked_sets.cpp.
 bool findAlsXz(const Grid &digits, const Candidates &marks, StepFound found);
+bool findDoublyLinkedAlsXz(const Grid &digits, const Candidates &marks, StepFound found);
 bool findAlsXyWing(const Grid &digits, const Candidates &marks, StepFound found);
 // Four or five sets in a row, each joined to the next: see sets/als_chain.cpp.
 bool findAlsChain(const Grid &digits, const Candidates &marks, StepFound found);
+// A stem cell and a set for each of its digits: see sets/death_blossom.cpp.
+bool findDeathBlossom(const Grid &digits, const Candidates &marks, StepFound found);
 // Fish of two or three base groups, boxes among base or cover, with fins or without.
 bool findFrankenFish(const Grid &digits, const Candidates &marks, StepFound found);
 // The same of any rows, columns and boxes, neither plain nor Franken: see fish/mutant_fish.cpp.

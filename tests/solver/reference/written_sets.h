@@ -44,12 +44,9 @@ inline bool lockOnce(Board &board, const std::vector<int> &set)
     return struck;
 }
 
-inline bool setsCheck(const solver::Step &step, const Board &position)
+// Each mark struck, placed, locks the sets in turn until one has fewer digits than cells.
+inline bool eachStruckEmptiesASet(const solver::Step &step, const Board &position)
 {
-    for (const auto &set : step.sets) {
-        if (!inOneGroup(set) || solver::digitCount(digitsIn(position, set)) != int(set.size()) + 1)
-            return false;
-    }
     return !step.eliminations.empty()
         && std::all_of(step.eliminations.begin(), step.eliminations.end(), [&](auto gone) {
                Board board = position;
@@ -68,6 +65,28 @@ inline bool setsCheck(const solver::Step &step, const Board &position)
                }
                return false;
            });
+}
+
+inline bool isAlmostLocked(const Board &position, const std::vector<int> &set)
+{
+    return inOneGroup(set) && solver::digitCount(digitsIn(position, set)) == int(set.size()) + 1;
+}
+
+inline bool setsCheck(const solver::Step &step, const Board &position)
+{
+    return std::all_of(step.sets.begin(), step.sets.end(), [&](const auto &set) {
+        return isAlmostLocked(position, set);
+    }) && eachStruckEmptiesASet(step, position);
+}
+
+// A death blossom: its petals almost locked, its stem (the last set) one cell, which the
+// petals leave without a digit once each has locked.
+inline bool deathBlossomChecks(const solver::Step &step, const Board &position)
+{
+    return step.sets.size() >= 3 && step.sets.back().size() == 1
+        && std::all_of(step.sets.begin(), step.sets.end() - 1,
+            [&](const auto &set) { return isAlmostLocked(position, set); })
+        && eachStruckEmptiesASet(step, position);
 }
 
 } // namespace written

@@ -27,11 +27,12 @@ const char *const FivesOfBoxSixAsFound
       "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 665 "
       "267 567 268 781 495::";
 
-// The same, those 6s struck as the ALS chain strikes them.
+// The same, those 6s struck as the ALS chain strikes them, and the 1 and 7 of r5c9 as two
+// more, of sets that share cells, strike them.
 const char *const FivesOfBoxSix
     = ":0000:x:..4+2.3....7..8....2.81.+7..6..3....9.+98.+32....1..7....3+8..+9..45....8..9....9.."
-      "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 662 "
-      "663 665 267 567 268 781 495::";
+      "5..8:512 517 521 623 527 328 129 229 529 532 541 641 242 542 445 446 646 547 449 658 159 "
+      "759 662 663 665 267 567 268 781 495::";
 
 // Every step found here is a net: no chain of any kind strikes or places a digit.
 const char *const OnlyNets
@@ -104,7 +105,8 @@ TEST(ForcingChoice, AChainGoesOnFromMarksThatAnotherFactTookFirst)
 // Worked out by hand: r7c3 = 2 takes row 7's 2 from r7c7, r7c8 and r7c9, so box 9 has it only
 // in column 9 (r7c9, r8c9, r9c9: the node holds r7c9 though r7c3 took it too), which loses it
 // from r1c9; r1c9 keeps only 6, which leaves r1c3. Column 3 has 8 only in r2c3 once r7c3 has
-// lost it, so column 3 has no place for 6.
+// lost it, so column 3 has no place for 6. ALS chains of five sets come first here: the forcing
+// search alone is asked.
 const char *const TwosOfBoxNine
     = ":0000:x:...198.........71.2.1...4...1...6...8..47.6.16.7..1..31..5......3..1.86...4...19.:"
       "311 511 512 612 519 421 422 625 326 229 529 632 732 539 943 248 548 249 549 949 962 268 "
@@ -116,7 +118,18 @@ TEST(ForcingChoice, AGroupedNodeHoldsThePlacesTheFactTakesToo)
                               locked(17 + 9, 2, 8 + 9, { rc(7, 9), rc(8, 9), rc(9, 9) }),
                               { rc(1, 9), 6 } },
         { solver::Clash::NoPlace, 0, 8 + 3, 6 } };
-    expectContradiction(TwosOfBoxNine, { rc(7, 3), 2 }, branch);
+    const Position position = libraryPosition(TwosOfBoxNine);
+    std::optional<solver::Step> step;
+    solver::findForcingChain(position.digits, position.marks, [&](solver::Step &&found) {
+        step = std::move(found);
+        return false;
+    });
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
+    const solver::Elimination struck { rc(7, 3), 2 };
+    EXPECT_EQ(step->eliminations, std::vector<solver::Elimination> { struck });
+    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
+    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
 }
 
 // r6c2 = 6 leaves column 2 its 2 only in r8c2, which takes the 7 from r8c2, so column 2 has 7

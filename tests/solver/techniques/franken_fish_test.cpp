@@ -8,12 +8,13 @@
 // hand: the 4s of row 5 (r5c2, r5c6, r5c8), row 9 (r9c6, r9c8) and box 7 (r7c2, r8c2, r8c3),
 // no two groups sharing one, lie in columns 2, 6 and 8 but for r8c3. Were r8c3 not 4, each
 // column would hold one of the three; so the columns' other 4s (r2c2, r4c6, r7c6, r4c8, r8c8)
-// go where they see the fin too: r8c8 alone.
+// go where they see the fin too: r8c8 alone. The 4 of r4c6 is struck, as an ALS chain strikes
+// it first.
 namespace techniques {
 
 const char *const FinInBoxSeven
     = ":0000:x:...4.......6.8.1..7....3..4.3.5.......9.6.8...6...7.5...2...+916+6...2....98+1...2.."
-      ":317 318 618 319 321 521 441 841 748 451 365 471 374 384 784 884 486 586 886 394 495 "
+      ":317 318 618 319 321 521 441 841 446 748 451 365 471 374 384 784 884 486 586 886 394 495 "
       "398::";
 
 INSTANTIATE_TEST_SUITE_P(FrankenFish, TechniqueTable,

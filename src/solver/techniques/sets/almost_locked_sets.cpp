@@ -95,6 +95,43 @@ namespace {
         return true;
     }
 
+    // Marks of the set's digits but the two joining ones, in cells outside both sets that see
+    // every place of the digit in the set.
+    void lockedRest(const Candidates &marks, const Set &set, const Set &other, DigitSet joining,
+        std::vector<Elimination> &gone)
+    {
+        forEachDigit(DigitSet(set.digits & ~joining), [&](int digit) {
+            set.seeingAll[digit].forEachCell([&](int cell) {
+                if ((marks[cell] & digitBit(digit)) && !other.mask.has(cell))
+                    gone.push_back({ cell, digit });
+            });
+        });
+    }
+
+    // Two sets joined by two digits: a set holding both would leave the other two digits
+    // short, so each holds one of them and all its other digits.
+    Step doublyLinked(const Candidates &marks, const Set &a, const Set &b, DigitSet joining)
+    {
+        Step step { Technique::DoublyLinkedAlsXz, {}, digitsOf(joining), { a.unit, b.unit },
+            std::nullopt, {} };
+        for (int digit : step.digits)
+            for (Elimination gone : struck(marks, a, b, digit))
+                step.eliminations.push_back(gone);
+        lockedRest(marks, a, b, joining, step.eliminations);
+        lockedRest(marks, b, a, joining, step.eliminations);
+        std::sort(
+            step.eliminations.begin(), step.eliminations.end(), [](Elimination x, Elimination y) {
+                return std::pair(x.cell, x.digit) < std::pair(y.cell, y.digit);
+            });
+        step.eliminations.erase(std::unique(step.eliminations.begin(), step.eliminations.end()),
+            step.eliminations.end());
+        step.sets = { a.cells, b.cells };
+        step.cells = a.cells;
+        step.cells.insert(step.cells.end(), b.cells.begin(), b.cells.end());
+        std::sort(step.cells.begin(), step.cells.end());
+        return step;
+    }
+
 } // namespace
 
 bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
@@ -114,6 +151,22 @@ bool findAlsXz(const Grid &, const Candidates &marks, StepFound found)
                 if (!struckBy(marks, Technique::AlsXz, { &sets[a], &b }, { x }, found))
                     return false;
             }
+        }
+    }
+    return true;
+}
+
+bool findDoublyLinkedAlsXz(const Grid &, const Candidates &marks, StepFound found)
+{
+    const std::shared_ptr<const SetList> list = setListOf(marks);
+    const std::vector<Set> &sets = list->sets;
+    for (std::size_t a = 0; a < sets.size(); ++a) {
+        for (const Link &link : list->links[a]) {
+            if (link.set < a || digitCount(link.digits) != 2) // met from the other set
+                continue;
+            Step step = doublyLinked(marks, sets[a], sets[link.set], link.digits);
+            if (!step.eliminations.empty() && !found(std::move(step)))
+                return false;
         }
     }
     return true;

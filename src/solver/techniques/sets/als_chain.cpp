@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
 
 // ALS chains: almost locked sets in a row, each joined to the next by a
 // restricted common digit, no two joins in turn by the same digit, no two
-// sets sharing a cell. A digit z of both ends, joining neither, lies in one
-// of them: were z in neither, the first would be locked without it and hold
+// sets in turn sharing a cell (sets further apart may share cells, as in
+// HoDoKu: each set's lock follows from the one before alone). A digit z of both ends, joining
+// neither, lies in one of them: were z in neither, the first would be locked without it and hold
 // its join, so the second would lack that join and hold its own, and so on
 // until the last, which would lack its join and so hold z. Three sets are
 // the ALS-XY-wing, two ALS-XZ; a chain here has four sets or more.
@@ -21,6 +24,7 @@ namespace {
     constexpr std::size_t FewestSets = 4;
     // A person follows a chain of five sets; HoDoKu goes no further in most of its steps.
     constexpr std::size_t MostSets = 5;
+    constexpr std::uint8_t Far = MostSets;
 
     // A place in the search: a set, and the digit that joined it to the one before.
     struct Reached
@@ -29,42 +33,65 @@ namespace {
         int join;
     };
 
+    // A chain of the most sets, kept until every shorter one is told.
+    struct Longer
+    {
+        std::vector<Reached> path;
+        int z;
+    };
+
     struct Search
     {
         const Candidates &marks;
         const std::vector<Set> &sets;
         const Links &links;
         std::array<CellMask, DigitCount + 1> places {}; // per digit, its marks
-        // Per set and join, the place it was reached from in the run that `seen` stamps;
-        // the start, of join 0, from none.
-        std::vector<int> parent, seen;
+        // Per set and number of links h, the digits z for which a set that could end a chain
+        // striking z (it holds z, and a mark of z sees all of them) lies at most h links
+        // away: a chain is followed only while some end is still near enough.
+        std::vector<std::array<DigitSet, MostSets>> near;
+        // The chain followed, the digits its start may strike but its first join, and
+        // per set, join and length the run of `stamp` that followed it from there: a chain
+        // from the same start and first join that meets it again ends where that one did.
+        std::vector<Reached> path;
+        std::vector<bool> onPath; // per set
+        DigitSet strikable = 0;
+        int firstJoin = 0;
+        std::vector<int> followed;
         int stamp = 0;
+        std::vector<Longer> longer;
+        std::vector<std::vector<Elimination>> told; // a chain that strikes the same is not told
     };
 
-    int indexOf(Reached at)
+    // The sets near an end for z, each marked in `near` from its fewest links to one.
+    void measureToEnd(Search &search, int z)
     {
-        return int(at.set) * (DigitCount + 1) + at.join;
-    }
-
-    // The sets from the start to `at`, first to last, with the digits joining them.
-    std::vector<Reached> pathTo(const Search &search, Reached at)
-    {
-        std::vector<Reached> path { at };
-        for (int index = indexOf(at); search.parent[std::size_t(index)] >= 0;) {
-            index = search.parent[std::size_t(index)];
-            path.push_back({ std::size_t(index / (DigitCount + 1)), index % (DigitCount + 1) });
+        std::vector<std::size_t> layer;
+        for (std::size_t set = 0; set < search.sets.size(); ++set) {
+            const Set &end = search.sets[set];
+            if ((end.digits & digitBit(z)) && !(end.seeingAll[z] & search.places[z]).empty())
+                layer.push_back(set);
         }
-        std::reverse(path.begin(), path.end());
-        return path;
+        for (std::size_t hops = 0; hops < MostSets && !layer.empty(); ++hops) {
+            std::vector<std::size_t> next;
+            for (std::size_t set : layer)
+                for (std::size_t more = hops; more < MostSets; ++more)
+                    search.near[set][more] |= digitBit(z);
+            if (hops + 1 == MostSets)
+                break;
+            for (std::size_t set : layer)
+                for (const Link &link : search.links[set]) // links go both ways
+                    if (!(search.near[link.set][MostSets - 1] & digitBit(z))) {
+                        search.near[link.set][MostSets - 1] |= digitBit(z); // met: listed once
+                        next.push_back(link.set);
+                    }
+            layer = std::move(next);
+        }
     }
 
-    bool disjoint(const Search &search, const std::vector<Reached> &path)
+    bool endNear(const Search &search, std::size_t set, std::size_t hops)
     {
-        for (std::size_t i = 0; i < path.size(); ++i)
-            for (std::size_t j = i + 1; j < path.size(); ++j)
-                if (overlap(search.sets[path[i].set], search.sets[path[j].set]))
-                    return false;
-        return true;
+        return (search.near[set][hops] & search.strikable) != 0;
     }
 
     Step stepOf(const Search &search, const std::vector<Reached> &path, int z)
@@ -83,93 +110,98 @@ namespace {
         }
         step.digits.push_back(z);
         std::sort(step.cells.begin(), step.cells.end());
+        step.cells.erase(std::unique(step.cells.begin(), step.cells.end()), step.cells.end());
+        std::sort(holders.begin(), holders.end());
+        holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
         step.eliminations = seenByAll(search.marks, z, std::span(holders));
         return step;
     }
 
-    // The steps of a chain from the start that ends at `at`, once for each way round: the
-    // start is the lower set.
-    // A chain of the most sets, kept until every shorter one is told.
-    struct Longer
+    // Tells the step unless a chain told before strikes the same marks.
+    bool tell(Search &search, const std::vector<Reached> &path, int z, StepFound &found)
     {
-        std::vector<Reached> path;
-        int z;
-    };
-
-    // The digits z that a chain from the start, whose first join is `firstJoin`, may
-    // strike when it ends at `at`, once for each way round: the start is the lower set.
-    template<typename Visit>
-    bool endsAt(const Search &search, std::size_t start, int firstJoin, Reached at, Visit &&visit)
-    {
-        const Set &first = search.sets[start], &last = search.sets[at.set];
-        if (at.set < start)
+        Step step = stepOf(search, path, z);
+        if (std::find(search.told.begin(), search.told.end(), step.eliminations)
+            != search.told.end())
             return true;
-        DigitSet ends = first.digits & last.digits;
-        ends &= DigitSet(~digitBit(firstJoin) & ~digitBit(at.join));
+        search.told.push_back(step.eliminations);
+        return found(std::move(step));
+    }
+
+    // The digits z that the chain followed strikes, ending at its last set: once for each
+    // way round, the start being the lower set. Chains of the most sets are kept.
+    bool endsHere(Search &search, StepFound &found)
+    {
+        const Reached first = search.path.front(), at = search.path.back();
+        if (search.path.size() < FewestSets || at.set < first.set)
+            return true;
+        const Set &start = search.sets[first.set], &last = search.sets[at.set];
+        DigitSet ends = start.digits & last.digits & search.strikable;
+        ends &= DigitSet(~digitBit(at.join));
         for (int z : digitsOf(ends)) {
-            if ((first.seeingAll[z] & last.seeingAll[z] & search.places[z]).empty())
+            if ((start.seeingAll[z] & last.seeingAll[z] & search.places[z]).empty())
                 continue;
-            std::vector<Reached> path = pathTo(search, at);
-            if (disjoint(search, path) && !visit(std::move(path), z))
+            if (search.path.size() == MostSets)
+                search.longer.push_back({ search.path, z });
+            else if (!tell(search, search.path, z, found))
                 return false;
         }
         return true;
     }
 
-    void reach(Search &search, Reached from, Reached to, std::vector<Reached> &next)
+    // Whether the chain followed meets, at its last set and length, a place that a chain from
+    // the same start and first join has followed on from already; marks it followed.
+    bool followedBefore(Search &search)
     {
-        const auto index = std::size_t(indexOf(to));
-        if (search.seen[index] == search.stamp)
-            return;
-        search.seen[index] = search.stamp;
-        search.parent[index] = indexOf(from);
-        next.push_back(to);
-    }
-
-    // Whether some digit of the start but its first join has a mark outside it that sees
-    // every place of the digit in it: else no chain from it strikes anything.
-    bool mayStrike(const Search &search, const Set &first, int firstJoin)
-    {
-        for (int z : digitsOf(DigitSet(first.digits & ~digitBit(firstJoin))))
-            if (!(first.seeingAll[z] & search.places[z]).empty())
-                return true;
+        const Reached at = search.path.back();
+        const std::size_t index = (at.set * (DigitCount + 1) + std::size_t(at.join)) * MostSets
+            + search.path.size() - 1;
+        if (search.followed[index] == search.stamp)
+            return true;
+        search.followed[index] = search.stamp;
         return false;
     }
 
-    // Breadth first from the start, whose first join is `firstJoin`: the chains of the
-    // fewest sets told, those of the most kept.
-    bool chainsFrom(Search &search, std::size_t start, int firstJoin, StepFound found,
-        std::vector<Longer> &longer)
+    // Depth first from the chain followed, each set met once in it: a set reached along
+    // one chain may close another.
+    bool follow(Search &search, StepFound &found)
     {
-        ++search.stamp;
-        std::vector<Reached> layer;
-        const Reached origin { start, 0 };
-        search.seen[std::size_t(indexOf(origin))] = search.stamp;
-        for (const Link &link : search.links[start])
-            if (link.digits & digitBit(firstJoin))
-                reach(search, origin, { link.set, firstJoin }, layer);
-        for (std::size_t sets = 2; sets < MostSets && !layer.empty(); ++sets) {
-            std::vector<Reached> next;
-            for (const Reached at : layer)
-                for (const Link &link : search.links[at.set])
-                    forEachDigit(DigitSet(link.digits & ~digitBit(at.join)), [&](int join) {
-                        reach(search, at, { link.set, join }, next);
-                    });
-            layer = std::move(next);
-            for (const Reached at : sets + 1 == FewestSets ? layer : std::vector<Reached> {}) {
-                const auto tell = [&](std::vector<Reached> &&path, int z) {
-                    return found(stepOf(search, path, z));
-                };
-                if (!endsAt(search, start, firstJoin, at, tell))
+        if (followedBefore(search))
+            return true;
+        if (!endsHere(search, found))
+            return false;
+        const std::size_t hops = MostSets - search.path.size();
+        if (hops == 0)
+            return true;
+        const Reached at = search.path.back();
+        const DigitSet allowed
+            = search.path.size() == 1 ? digitBit(search.firstJoin) : DigitSet(~digitBit(at.join));
+        for (const Link &link : search.links[at.set]) {
+            const DigitSet joins = link.digits & allowed;
+            if (joins == 0 || !endNear(search, link.set, hops - 1) || search.onPath[link.set])
+                continue;
+            search.onPath[link.set] = true;
+            for (DigitSet left = joins; left != 0; left &= DigitSet(left - 1)) {
+                search.path.push_back({ link.set, std::countr_zero(left) });
+                const bool going = follow(search, found);
+                search.path.pop_back();
+                if (!going)
                     return false;
             }
+            search.onPath[link.set] = false;
         }
-        for (const Reached at : layer)
-            endsAt(search, start, firstJoin, at, [&](std::vector<Reached> &&path, int z) {
-                longer.push_back({ std::move(path), z });
-                return true;
-            });
         return true;
+    }
+
+    // The digits of the start that a mark outside it may give up, seeing all of them.
+    DigitSet strikableFrom(const Search &search, const Set &start)
+    {
+        DigitSet digits = 0;
+        forEachDigit(start.digits, [&](int z) {
+            if (!(start.seeingAll[z] & search.places[z]).empty())
+                digits |= digitBit(z);
+        });
+        return digits;
     }
 
 } // namespace
@@ -177,25 +209,34 @@ namespace {
 bool findAlsChain(const Grid &, const Candidates &marks, StepFound found)
 {
     const std::shared_ptr<const SetList> list = setListOf(marks);
-    const std::vector<Set> &sets = list->sets;
-    const Links &links = list->links;
-    Search search { marks, sets, links, {}, {}, {}, 0 };
+    Search search { marks, list->sets, list->links, {}, {}, {}, {}, 0, 0, {}, 0, {}, {} };
     for (int cell = 0; cell < CellCount; ++cell)
         forEachDigit(marks[cell], [&](int digit) { search.places[digit].add(cell); });
-    search.parent.assign(sets.size() * (DigitCount + 1), -1);
-    search.seen.assign(sets.size() * (DigitCount + 1), 0);
-    std::vector<Longer> longer; // the shortest chains first
-    for (std::size_t start = 0; start < sets.size(); ++start) {
+    search.near.assign(search.sets.size(), {});
+    for (int z = 1; z <= DigitCount; ++z)
+        measureToEnd(search, z);
+    search.onPath.assign(search.sets.size(), false);
+    search.followed.assign(search.sets.size() * (DigitCount + 1) * MostSets, 0);
+    for (std::size_t start = 0; start < search.sets.size(); ++start) {
         DigitSet joins = 0;
-        for (const Link &link : links[start])
+        for (const Link &link : search.links[start])
             joins |= link.digits;
-        for (int firstJoin : digitsOf(joins))
-            if (mayStrike(search, sets[start], firstJoin)
-                && !chainsFrom(search, start, firstJoin, found, longer))
+        const DigitSet strikable = strikableFrom(search, search.sets[start]);
+        for (DigitSet left = joins; left != 0; left &= DigitSet(left - 1)) {
+            search.firstJoin = std::countr_zero(left);
+            search.strikable = strikable & DigitSet(~digitBit(search.firstJoin));
+            if (!endNear(search, start, MostSets - 1))
+                continue;
+            ++search.stamp;
+            search.path = { { start, 0 } };
+            search.onPath[start] = true;
+            if (!follow(search, found))
                 return false;
+            search.onPath[start] = false;
+        }
     }
-    for (const Longer &chain : longer)
-        if (!found(stepOf(search, chain.path, chain.z)))
+    for (const Longer &chain : search.longer)
+        if (!tell(search, chain.path, chain.z, found))
             return false;
     return true;
 }

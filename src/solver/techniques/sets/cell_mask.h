@@ -25,6 +25,14 @@ struct CellMask
     {
         return { low & other.low, high & other.high };
     }
+    constexpr CellMask operator|(CellMask other) const
+    {
+        return { low | other.low, high | other.high };
+    }
+    constexpr bool has(int cell) const
+    {
+        return ((cell < 64 ? low : high) >> (cell & 63) & 1u) != 0;
+    }
     constexpr bool empty() const { return (low | high) == 0; }
     // Calls visit(cell) for each cell, ascending.
     template<typename Visit>

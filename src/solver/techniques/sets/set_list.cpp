@@ -60,24 +60,64 @@ std::vector<Set> setsOf(const Candidates &marks)
     return sets;
 }
 
+namespace {
+
+    // Per digit and cell, the sets whose first place of the digit is that cell: a set whose
+    // places of a digit all see another's lies among those listed at the cells that see them.
+    using FirstPlaces = std::array<std::array<std::vector<std::size_t>, CellCount>, DigitCount + 1>;
+
+    FirstPlaces firstPlacesOf(const std::vector<Set> &sets)
+    {
+        FirstPlaces first;
+        for (std::size_t index = 0; index < sets.size(); ++index)
+            forEachDigit(sets[index].digits, [&](int digit) {
+                bool listed = false;
+                sets[index].holding[digit].forEachCell([&](int cell) {
+                    if (!listed)
+                        first[std::size_t(digit)][std::size_t(cell)].push_back(index);
+                    listed = true;
+                });
+            });
+        return first;
+    }
+
+    // The sets after `a` sharing no cell with it, with their restricted common digits,
+    // ascending.
+    std::vector<Link> linksAfter(
+        const std::vector<Set> &sets, const FirstPlaces &first, std::size_t a)
+    {
+        std::vector<Link> links;
+        const Set &set = sets[a];
+        forEachDigit(set.digits, [&](int digit) {
+            set.seeingAll[digit].forEachCell([&](int cell) {
+                for (std::size_t b : first[std::size_t(digit)][std::size_t(cell)])
+                    if (b > a && !overlap(set, sets[b]) && restricted(set, sets[b], digit))
+                        links.push_back({ b, digitBit(digit) });
+            });
+        });
+        std::sort(
+            links.begin(), links.end(), [](const Link &x, const Link &y) { return x.set < y.set; });
+        std::vector<Link> merged;
+        for (const Link &link : links) {
+            if (!merged.empty() && merged.back().set == link.set)
+                merged.back().digits |= link.digits;
+            else
+                merged.push_back(link);
+        }
+        return merged;
+    }
+
+} // namespace
+
 Links linksOf(const std::vector<Set> &sets, bool bothWays)
 {
+    const auto first = std::make_unique<FirstPlaces>(firstPlacesOf(sets));
     Links links(sets.size());
     for (std::size_t a = 0; a < sets.size(); ++a) {
-        for (std::size_t b = a + 1; b < sets.size(); ++b) {
-            const DigitSet common = sets[a].digits & sets[b].digits;
-            if (common == 0 || overlap(sets[a], sets[b]))
-                continue;
-            DigitSet linking = 0;
-            forEachDigit(common, [&](int digit) {
-                if (restricted(sets[a], sets[b], digit))
-                    linking |= digitBit(digit);
-            });
-            if (linking == 0)
-                continue;
-            links[a].push_back({ b, linking });
+        for (const Link &link : linksAfter(sets, *first, a)) {
+            links[a].push_back(link);
             if (bothWays)
-                links[b].push_back({ a, linking });
+                links[link.set].push_back({ a, link.digits });
         }
     }
     return links;
