@@ -2,8 +2,12 @@
 
 #include "grid.h"
 #include "step.h"
+#include "techniques/units.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 // The rectangles of the uniqueness techniques: four cells on two rows and two
 // columns that lie in exactly two boxes, whose two digits could swap.
@@ -35,6 +39,31 @@ bool eachRectangle(TryAt &&tryAt)
         }
     }
     return true;
+}
+
+inline std::vector<int> sorted(int a, int b)
+{
+    return { std::min(a, b), std::max(a, b) };
+}
+
+// The row or column two neighbouring corners share.
+inline int lineOf(int a, int b)
+{
+    return rowOf(a) == rowOf(b) ? Units.ofCell[a][0] : Units.ofCell[a][1];
+}
+
+// The corners beside those of only the pair may miss a digit of it, struck by reasoning:
+// were the four cells all of the pair, they could still swap. Each holds one digit of the
+// pair at least, and together they hold both, so that the rectangle is no empty claim.
+inline bool roofHolds(const Candidates &marks, DigitSet pair, std::span<const int> roof)
+{
+    DigitSet held = 0;
+    for (int cell : roof) {
+        if ((marks[cell] & pair) == 0)
+            return false;
+        held |= marks[cell] & pair;
+    }
+    return held == pair;
 }
 
 } // namespace solver

@@ -7,24 +7,13 @@
 #include <array>
 
 // The unique rectangles beside type 1: two corners (the floor) hold only the
-// pair and the other two (the roof) hold more. Type 2: the roof's one extra
-// digit is in one of its corners. Type 4: a strong link on one digit of the
-// pair joins the roof, so the other digit goes from both. Hidden: one corner
-// holds only the pair and strong links on one digit join the opposite corner
-// to both of its neighbours, so the other digit goes from the opposite corner.
+// pair and the other two (the roof) hold more, and may each miss one digit of
+// the pair (see roofHolds). Type 2: the roof's one extra digit is in one of its corners. Type 4: a
+// strong link on one digit of the pair joins the roof, so the other digit goes from both. Hidden:
+// one corner holds only the pair and strong links on one digit join the opposite corner to both of
+// its neighbours, so the other digit goes from the opposite corner.
 namespace solver {
 namespace {
-
-    std::vector<int> sorted(int a, int b)
-    {
-        return { std::min(a, b), std::max(a, b) };
-    }
-
-    // The row or column two neighbouring corners share.
-    int lineOf(int a, int b)
-    {
-        return rowOf(a) == rowOf(b) ? Units.ofCell[a][0] : Units.ofCell[a][1];
-    }
 
     bool onlyIn(const Candidates &marks, int unit, int digit, const std::vector<int> &cells)
     {
@@ -41,9 +30,10 @@ namespace {
         const DigitSet pair = marks[c[k]];
         const int roof1 = c[(k + 2) % 4], roof2 = c[(k + 3) % 4];
         const DigitSet extra = marks[roof1] & ~pair;
-        if (marks[roof1] != marks[roof2] || (marks[roof1] & pair) != pair || digitCount(extra) != 1)
-            return std::nullopt;
         const std::array<int, 2> roof { roof1, roof2 };
+        if ((marks[roof2] & ~pair) != extra || digitCount(extra) != 1
+            || !roofHolds(marks, pair, roof))
+            return std::nullopt;
         std::vector<Elimination> gone = seenByAll(marks, firstDigit(extra), roof);
         if (gone.empty())
             return std::nullopt;
@@ -58,7 +48,7 @@ namespace {
     {
         const DigitSet pair = marks[c[k]];
         const std::vector<int> roof = sorted(c[(k + 2) % 4], c[(k + 3) % 4]);
-        if ((marks[roof[0]] & pair) != pair || (marks[roof[1]] & pair) != pair)
+        if (!roofHolds(marks, pair, roof))
             return std::nullopt;
         std::vector<int> units { lineOf(roof[0], roof[1]) };
         if (boxOf(roof[0]) == boxOf(roof[1]))
@@ -68,10 +58,15 @@ namespace {
                 if (!onlyIn(marks, unit, a, roof))
                     continue;
                 const int b = firstDigit(pair & ~digitBit(a));
+                std::vector<Elimination> gone;
+                for (int corner : roof) {
+                    if (marks[corner] & digitBit(b))
+                        gone.push_back({ corner, b });
+                }
                 std::vector<int> cells = sorted(c[k], c[(k + 1) % 4]);
                 cells.insert(cells.end(), roof.begin(), roof.end());
                 return Step { Technique::UniqueRectangleType4, cells, digitsOf(pair), { unit },
-                    std::nullopt, { { roof[0], b }, { roof[1], b } } };
+                    std::nullopt, std::move(gone) };
             }
         }
         return std::nullopt;
