@@ -1,3 +1,4 @@
+#include "reference/written_chain.h"
 #include "technique_case.h"
 
 // The unique rectangles beside type 1, each on the rectangle r1c1, r1c4, r2c4, r2c1 over boxes
@@ -109,6 +110,23 @@ TEST_P(RectangleWithoutUniqueness, IsNotTriedUnlessThePuzzleIsKnownToHaveOneSolu
 
 INSTANTIATE_TEST_SUITE_P(Types, RectangleWithoutUniqueness,
     ::testing::Values(typeTwo, typeThree, typeFour, typeFiveOfOneCorner, typeSix, hidden));
+
+class RectangleReplay : public ::testing::TestWithParam<Position (*)()>
+{ };
+
+// Placing any digit the step strikes leaves the four corners only the pair, a second solution.
+TEST_P(RectangleReplay, EachDigitStruckWouldLeaveADeadlyPattern)
+{
+    const Position position = GetParam()();
+    const auto step = solver::nextStep(position.digits, position.marks, solver::Uniqueness::Known);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_TRUE(written::rectangleChecks(*step, { position.digits, position.marks }))
+        << solver::describe(*step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RectangleReplay,
+    ::testing::Values(typeTwo, typeThree, typeFour, typeFourMissingMark, typeFiveOfOneCorner,
+        typeFiveOfTwoCorners, typeSix, hidden));
 
 INSTANTIATE_TEST_SUITE_P(UniqueRectangles, TechniqueTable,
     ::testing::Values(
