@@ -70,6 +70,7 @@ inline Tier tierOf(solver::Technique technique)
     case T::UniqueRectangleType4:
     case T::UniqueRectangleType5:
     case T::UniqueRectangleType6:
+    case T::UniqueRectangleMissingMark:
     case T::HiddenUniqueRectangle:
     case T::BugPlusOne:
     case T::RemotePairs:

@@ -1146,14 +1146,14 @@ Klávesy, když žádné textové pole nemá fokus:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles of types 1 to 6, hidden or not, and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles of types 1 to 6, hidden or not, and BUG+1 (for a puzzle known to have one solution), X-chain, XY-chain, unique rectangles missing a mark, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chains, Franken fish with or without fins.
   Extreme: forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
   Lehká: poslední volné políčko, skrytý a nahý singl.
   Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
   Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky typů 1 až 6, skryté i neskryté, a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
+  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky typů 1 až 6, skryté i neskryté, a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), X-chain, XY-chain, unikátní obdélníky s chybějícím kandidátem, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, ALS-XY-wing, řetězce ALS, Franken fish s ploutvemi i bez nich.
   Extrémní: vynucovací řetězce a vynucovací sítě.
 Náznak uvede jen techniku a kde hledat.</translation>
     </message>
@@ -1645,6 +1645,15 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <source>unique rectangle type 6</source>
         <comment>inside a sentence</comment>
         <translation>unikátní obdélník typu 6</translation>
+    </message>
+    <message>
+        <source>Unique rectangle missing a mark</source>
+        <translation>Unikátní obdélník s chybějícím kandidátem</translation>
+    </message>
+    <message>
+        <source>unique rectangle missing a mark</source>
+        <comment>inside a sentence</comment>
+        <translation>unikátní obdélník s chybějícím kandidátem</translation>
     </message>
 </context>
 <context>

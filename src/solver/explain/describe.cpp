@@ -73,6 +73,7 @@ namespace {
         case Technique::UniqueRectangleType4:
         case Technique::UniqueRectangleType5:
         case Technique::UniqueRectangleType6:
+        case Technique::UniqueRectangleMissingMark:
         case Technique::HiddenUniqueRectangle:
             return describeRectangleType(step);
         case Technique::Skyscraper:

@@ -155,6 +155,8 @@ std::string describeRectangleType(const Step &step)
         return typeFive(step);
     case Technique::UniqueRectangleType6:
         return typeSix(step);
+    case Technique::UniqueRectangleMissingMark: // a strong link for type 4, none for type 2
+        return step.units.empty() ? typeTwo(step) : typeFour(step);
     default:
         return hidden(step);
     }

@@ -104,6 +104,7 @@ namespace {
         case Technique::UniqueRectangleType4:
         case Technique::UniqueRectangleType5:
         case Technique::UniqueRectangleType6:
+        case Technique::UniqueRectangleMissingMark:
         case Technique::HiddenUniqueRectangle:
         case Technique::AlsXz:
         case Technique::AlsXyWing:

@@ -23,25 +23,6 @@ namespace {
         };
     }
 
-    // SE's rectangles hold both digits in every corner: ours may miss one where a corner
-    // holds more, so those are passed over.
-    Finder oursWhole(bool (*find)(const Grid &, const Candidates &, StepFound), double difficulty)
-    {
-        return [find, difficulty](const Grid &digits, const Candidates &marks) {
-            std::optional<RatedStep> rated;
-            find(digits, marks, [&](Step &&step) {
-                const DigitSet pair = digitBit(step.digits[0]) | digitBit(step.digits[1]);
-                for (std::size_t k = 0; k < 4; ++k) {
-                    if ((marks[step.cells[k]] & pair) != pair)
-                        return true;
-                }
-                rated = RatedStep { difficulty, std::move(step) };
-                return false;
-            });
-            return rated;
-        };
-    }
-
     Finder sized(std::optional<RatedStep> (*find)(const Grid &, const Candidates &, int), int size)
     {
         return [find, size](const Grid &digits, const Candidates &marks) {
@@ -67,8 +48,8 @@ namespace {
             ours(solver::findXyWing, XyWing),
             ours(solver::findXyzWing, XyzWing),
             ours(solver::findUniqueRectangle, UniqueRectangle),
-            oursWhole(solver::findUniqueRectangleType2, UniqueRectangle),
-            oursWhole(solver::findUniqueRectangleType4, UniqueRectangle),
+            ours(solver::findUniqueRectangleType2, UniqueRectangle),
+            ours(solver::findUniqueRectangleType4, UniqueRectangle),
             sized(findNakedSet, 4),
             sized(se::findFish, 4),
             sized(findHiddenSet, 4),

@@ -43,10 +43,18 @@ Position hidden()
         .strikeInBox(2, { 3 }, { rc(1, 4), rc(2, 4) });
 }
 
-// Type 4 as above, but r2c1 lost 7 to reasoning: were r2c4 7, r2c1 would still be 3.
+// Type 4 as above, but r2c1 lost 7 to reasoning: were r2c4 7, r2c1 would still be 3. A row of
+// its own, after the XY-chain.
 Position typeFourMissingMark()
 {
     return typeFour().strike({ rc(2, 1) }, { 7 });
+}
+
+// Type 2 as above, but r2c1 lost 7 to reasoning; without 3 in r2c5 and r2c6, r2c4, r1c4 and
+// r2c1 are an XYZ-wing that strikes nothing.
+Position typeTwoMissingMark()
+{
+    return typeTwo().strike({ rc(2, 1) }, { 7 }).strike({ rc(2, 5), rc(2, 6) }, { 3 });
 }
 
 // Type 3: the roof holds 5 and 8 beside the pair, and r2c7 only 5 and 8, so r2c7 and the roof's
@@ -125,8 +133,8 @@ TEST_P(RectangleReplay, EachDigitStruckWouldLeaveADeadlyPattern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, RectangleReplay,
-    ::testing::Values(typeTwo, typeThree, typeFour, typeFourMissingMark, typeFiveOfOneCorner,
-        typeFiveOfTwoCorners, typeSix, hidden));
+    ::testing::Values(typeTwo, typeTwoMissingMark, typeThree, typeFour, typeFourMissingMark,
+        typeFiveOfOneCorner, typeFiveOfTwoCorners, typeSix, hidden));
 
 INSTANTIATE_TEST_SUITE_P(UniqueRectangles, TechniqueTable,
     ::testing::Values(
@@ -150,12 +158,22 @@ INSTANTIATE_TEST_SUITE_P(UniqueRectangles, TechniqueTable,
             "could swap them, so the puzzle would have two solutions, and 7 goes from r2c1, "
             "r2c4",
             solver::Uniqueness::Known },
+        TechniqueCase { "TypeTwoMissingMark", typeTwoMissingMark,
+            { Technique::UniqueRectangleMissingMark, { rc(1, 1), rc(1, 4), rc(2, 1), rc(2, 4) },
+                { 3, 7 }, {}, std::nullopt,
+                each({ rc(2, 2), rc(2, 3), rc(2, 5), rc(2, 6), rc(2, 7), rc(2, 8), rc(2, 9) },
+                    { 9 }) },
+            "Unique rectangle missing a mark: r1c1 and r1c4 hold only 3 and 7, and r2c1 and "
+            "r2c4 hold only 3, 7 and 9; were neither 9, the four cells could swap 3 and 7 and "
+            "the puzzle would have two solutions, so one of them is 9, and 9 goes from r2c2, "
+            "r2c3, r2c5, r2c6, r2c7, r2c8, r2c9",
+            solver::Uniqueness::Known },
         TechniqueCase { "TypeFourMissingMark", typeFourMissingMark,
-            { Technique::UniqueRectangleType4, { rc(1, 1), rc(1, 4), rc(2, 1), rc(2, 4) }, { 3, 7 },
-                { rowUnit(2) }, std::nullopt, each({ rc(2, 4) }, { 7 }) },
-            "Unique rectangle type 4: r1c1 and r1c4 hold only 3 and 7, and in row 2, 3 fits only "
-            "in r2c1 and r2c4; were one of these 7, the other would be 3 and the four cells "
-            "could swap them, so the puzzle would have two solutions, and 7 goes from r2c4",
+            { Technique::UniqueRectangleMissingMark, { rc(1, 1), rc(1, 4), rc(2, 1), rc(2, 4) },
+                { 3, 7 }, { rowUnit(2) }, std::nullopt, each({ rc(2, 4) }, { 7 }) },
+            "Unique rectangle missing a mark: r1c1 and r1c4 hold only 3 and 7, and in row 2, 3 "
+            "fits only in r2c1 and r2c4; were one of these 7, the other would be 3 and the four "
+            "cells could swap them, so the puzzle would have two solutions, and 7 goes from r2c4",
             solver::Uniqueness::Known },
         // One of the roof's corners is 5 or 8, and with r2c7 it holds both in row 2.
         TechniqueCase { "TypeThree", typeThree,

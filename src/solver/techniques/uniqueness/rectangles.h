@@ -52,18 +52,22 @@ inline int lineOf(int a, int b)
     return rowOf(a) == rowOf(b) ? Units.ofCell[a][0] : Units.ofCell[a][1];
 }
 
-// The corners beside those of only the pair may miss a digit of it, struck by reasoning:
-// were the four cells all of the pair, they could still swap. Each holds one digit of the
-// pair at least, and together they hold both, so that the rectangle is no empty claim.
-inline bool roofHolds(const Candidates &marks, DigitSet pair, std::span<const int> roof)
+// Whether the corners beside those of only the pair (the roof) hold the pair. With `missing`,
+// one of them misses a digit of it instead, struck by reasoning: were the four cells all of
+// the pair, they could still swap. Each then holds one digit of the pair at least, and
+// together they hold both, so that the rectangle is no empty claim.
+inline bool roofHolds(
+    const Candidates &marks, DigitSet pair, std::span<const int> roof, bool missing = false)
 {
     DigitSet held = 0;
+    bool whole = true;
     for (int cell : roof) {
         if ((marks[cell] & pair) == 0)
             return false;
         held |= marks[cell] & pair;
+        whole = whole && (marks[cell] & pair) == pair;
     }
-    return held == pair;
+    return held == pair && whole != missing;
 }
 
 } // namespace solver

@@ -7,11 +7,11 @@
 #include <array>
 
 // The unique rectangles beside type 1: two corners (the floor) hold only the
-// pair and the other two (the roof) hold more, and may each miss one digit of
-// the pair (see roofHolds). Type 2: the roof's one extra digit is in one of its corners. Type 4: a
-// strong link on one digit of the pair joins the roof, so the other digit goes from both. Hidden:
-// one corner holds only the pair and strong links on one digit join the opposite corner to both of
-// its neighbours, so the other digit goes from the opposite corner.
+// pair and the other two (the roof) hold more, or miss one digit of the pair
+// (see roofHolds, a row of its own). Type 2: the roof's one extra digit is in one of its corners.
+// Type 4: a strong link on one digit of the pair joins the roof, so the other digit goes from both.
+// Hidden: one corner holds only the pair and strong links on one digit join the opposite corner to
+// both of its neighbours, so the other digit goes from the opposite corner.
 namespace solver {
 namespace {
 
@@ -25,14 +25,14 @@ namespace {
         return true;
     }
 
-    std::optional<Step> typeTwo(const Candidates &marks, const Corners &c, int k)
+    std::optional<Step> typeTwo(const Candidates &marks, const Corners &c, int k, bool missing)
     {
         const DigitSet pair = marks[c[k]];
         const int roof1 = c[(k + 2) % 4], roof2 = c[(k + 3) % 4];
         const DigitSet extra = marks[roof1] & ~pair;
         const std::array<int, 2> roof { roof1, roof2 };
         if ((marks[roof2] & ~pair) != extra || digitCount(extra) != 1
-            || !roofHolds(marks, pair, roof))
+            || !roofHolds(marks, pair, roof, missing))
             return std::nullopt;
         std::vector<Elimination> gone = seenByAll(marks, firstDigit(extra), roof);
         if (gone.empty())
@@ -40,15 +40,16 @@ namespace {
         std::vector<int> cells = sorted(c[k], c[(k + 1) % 4]);
         for (int cell : sorted(roof1, roof2))
             cells.push_back(cell);
-        return Step { Technique::UniqueRectangleType2, cells, digitsOf(pair), {}, std::nullopt,
-            std::move(gone) };
+        return Step { missing ? Technique::UniqueRectangleMissingMark
+                              : Technique::UniqueRectangleType2,
+            cells, digitsOf(pair), {}, std::nullopt, std::move(gone) };
     }
 
-    std::optional<Step> typeFour(const Candidates &marks, const Corners &c, int k)
+    std::optional<Step> typeFour(const Candidates &marks, const Corners &c, int k, bool missing)
     {
         const DigitSet pair = marks[c[k]];
         const std::vector<int> roof = sorted(c[(k + 2) % 4], c[(k + 3) % 4]);
-        if (!roofHolds(marks, pair, roof))
+        if (!roofHolds(marks, pair, roof, missing))
             return std::nullopt;
         std::vector<int> units { lineOf(roof[0], roof[1]) };
         if (boxOf(roof[0]) == boxOf(roof[1]))
@@ -65,14 +66,15 @@ namespace {
                 }
                 std::vector<int> cells = sorted(c[k], c[(k + 1) % 4]);
                 cells.insert(cells.end(), roof.begin(), roof.end());
-                return Step { Technique::UniqueRectangleType4, cells, digitsOf(pair), { unit },
-                    std::nullopt, std::move(gone) };
+                return Step { missing ? Technique::UniqueRectangleMissingMark
+                                      : Technique::UniqueRectangleType4,
+                    cells, digitsOf(pair), { unit }, std::nullopt, std::move(gone) };
             }
         }
         return std::nullopt;
     }
 
-    std::optional<Step> hidden(const Candidates &marks, const Corners &c, int k)
+    std::optional<Step> hidden(const Candidates &marks, const Corners &c, int k, bool)
     {
         const DigitSet pair = marks[c[k]];
         const int beside1 = c[(k + 1) % 4], opposite = c[(k + 2) % 4], beside2 = c[(k + 3) % 4];
@@ -95,17 +97,18 @@ namespace {
         return std::nullopt;
     }
 
-    using Shape = std::optional<Step> (*)(const Candidates &, const Corners &, int);
+    using Shape = std::optional<Step> (*)(const Candidates &, const Corners &, int, bool);
 
     // Corner k, whose marks are the pair, and the one after it hold only the pair.
-    bool find(const Candidates &marks, Shape shape, bool floorOfTwo, StepFound found)
+    bool find(const Candidates &marks, Shape shape, bool floorOfTwo, StepFound found,
+        bool missing = false)
     {
         return eachRectangle([&](const Corners &corners) {
             for (int k = 0; k < 4; ++k) {
                 const DigitSet pair = marks[corners[k]];
                 if (digitCount(pair) != 2 || (floorOfTwo && marks[corners[(k + 1) % 4]] != pair))
                     continue;
-                auto step = shape(marks, corners, k);
+                auto step = shape(marks, corners, k, missing);
                 if (step && !found(std::move(*step)))
                     return false;
             }
@@ -123,6 +126,13 @@ bool findUniqueRectangleType2(const Grid &, const Candidates &marks, StepFound f
 bool findUniqueRectangleType4(const Grid &, const Candidates &marks, StepFound found)
 {
     return find(marks, typeFour, true, found);
+}
+
+// Type 2, then type 4, on a roof missing a mark of the pair: after the chains of two
+// digits a cell, as the steps it is most often needed beside are longer chains.
+bool findUniqueRectangleMissingMark(const Grid &, const Candidates &marks, StepFound found)
+{
+    return find(marks, typeTwo, true, found, true) && find(marks, typeFour, true, found, true);
 }
 
 bool findHiddenUniqueRectangle(const Grid &, const Candidates &marks, StepFound found)
