@@ -7,11 +7,13 @@
 #include <array>
 
 // The unique rectangles beside type 1: two corners (the floor) hold only the
-// pair and the other two (the roof) hold more, or miss one digit of the pair
-// (see roofHolds, a row of its own). Type 2: the roof's one extra digit is in one of its corners.
-// Type 4: a strong link on one digit of the pair joins the roof, so the other digit goes from both.
-// Hidden: one corner holds only the pair and strong links on one digit join the opposite corner to
-// both of its neighbours, so the other digit goes from the opposite corner.
+// pair and the other two (the roof) hold more; in a row of its own, a roof
+// corner may miss one digit of the pair (see roofHolds). Type 2: the roof's one
+// extra digit is in one of its corners. Type 4: a strong link on one digit of
+// the pair joins the roof, so the other digit goes from both. Hidden: one
+// corner holds only the pair and strong links on one digit join the opposite
+// corner to both of its neighbours, so the other digit goes from the opposite
+// corner.
 namespace solver {
 namespace {
 
