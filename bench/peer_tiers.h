@@ -66,7 +66,11 @@ inline Tier tierOf(solver::Technique technique)
     case T::WxyzWing:
     case T::UniqueRectangle:
     case T::UniqueRectangleType2:
+    case T::UniqueRectangleType3:
     case T::UniqueRectangleType4:
+    case T::UniqueRectangleType5:
+    case T::UniqueRectangleType6:
+    case T::UniqueRectangleMissingMark:
     case T::HiddenUniqueRectangle:
     case T::BugPlusOne:
     case T::RemotePairs:

@@ -674,6 +674,26 @@
         <source>%1 holds only %2; each digit has a set of one digit more than cells whose every place of it sees %1: %3; whichever digit %1 holds, its set loses it and holds all its others, so %4 lies in one set: %4 goes from %5</source>
         <translation>%1 obsahuje jen %2; každá z těchto číslic má sadu s o jednu číslici víc než políček, jejíž každé místo té číslice vidí %1: %3; ať je v %1 kterákoli číslice, její sada ji ztratí a obsahuje všechny ostatní, takže číslice %4 leží v jedné sadě: %4 lze vyškrtnout z %5</translation>
     </message>
+    <message>
+        <source>%1 hold only %2; were %3 only %2 too, the four cells could swap them and the puzzle would have two solutions, so one of them holds more; with %4, that makes a %5 of %6 %7, so %6 go from %8</source>
+        <translation>v %1 jsou jen %2; kdyby i v %3 byly jen %2, mohla by si je tato čtyři políčka prohodit a úloha by měla dvě řešení, takže v jednom z nich je ještě jiná číslice; spolu s %4 je to %5 %6 %7, takže %6 lze vyškrtnout z %8</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2, and %3 hold only %4</source>
+        <translation>v %1 jsou jen %2 a v %3 jsou jen %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and %3 hold only %4</source>
+        <translation>v %1 jsou jen %2 a v %3 jsou jen %4</translation>
+    </message>
+    <message>
+        <source>%1; were none of them %2, the four cells could swap %3 and the puzzle would have two solutions, so one of them is %2, and %2 goes from %4</source>
+        <translation>%1; kdyby v žádném z nich nebyla %2, mohla by si tato čtyři políčka prohodit %3 a úloha by měla dvě řešení, takže v jednom z nich je %2 a %2 lze vyškrtnout z %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and in their rows and columns %3 fits only in the four corners; were one of %4 %3, the other would be %3 too, %1 %5, and the four cells could swap them, so the puzzle would have two solutions, and %3 goes from %6</source>
+        <translation>v %1 jsou jen %2 a v jejich řádcích a sloupcích může být %3 jen ve čtyřech rozích; kdyby v jednom z %4 bylo %3, bylo by %3 i v druhém, v %1 %5 a tato čtyři políčka by si je mohla prohodit, takže úloha by měla dvě řešení, a %3 lze vyškrtnout z %6</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1172,14 +1192,14 @@ Klávesy, když žádné textové pole nemá fokus:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, singly or doubly linked, ALS-XY-wing, ALS chains, death blossom, Franken fish with or without fins.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles of types 1 to 6, hidden or not, and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, unique rectangles missing a mark, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, singly or doubly linked, ALS-XY-wing, ALS chains, death blossom, Franken fish with or without fins.
   Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po těžké a obtížnost nové úlohy, která je vyžaduje:
   Lehká: poslední volné políčko, skrytý a nahý singl.
   Střední: ukazující dvojice a trojice, redukce řádek/sloupec–čtverec, nahé a skryté dvojice.
   Těžká: trojice, čtveřice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), jednoduché barvení (past a spor), vícenásobné barvení (typy 1 a 2), X-chain, XY-chain, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, jednoduše i dvojitě propojené, ALS-XY-wing, řetězce ALS, death blossom, Franken fish s ploutvemi i bez nich.
+  Velmi těžká: Jellyfish, vzdálené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdný obdélník, finned a sashimi fish, W-wing, WXYZ-wing, unikátní obdélníky typů 1 až 6, skryté i neskryté, a BUG+1 (pro úlohu, o níž je známo, že má jediné řešení), jednoduché barvení (past a spor), vícenásobné barvení (typy 1 a 2), X-chain, XY-chain, unikátní obdélníky s chybějícím kandidátem, řetězce střídavých vazeb a nice loops, seskupené i neseskupené, Sue de Coq, ALS-XZ, jednoduše i dvojitě propojené, ALS-XY-wing, řetězce ALS, death blossom, Franken fish s ploutvemi i bez nich.
   Extrémní: mutant fish s ploutvemi i bez nich, vynucovací řetězce a vynucovací sítě.
 Náznak uvede jen techniku a kde hledat.</translation>
     </message>
@@ -1716,6 +1736,42 @@ Náznak uvede jen techniku a kde hledat.</translation>
         <source>death blossom</source>
         <comment>inside a sentence</comment>
         <translation>death blossom</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Unikátní obdélník typu 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <comment>inside a sentence</comment>
+        <translation>unikátní obdélník typu 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 5</source>
+        <translation>Unikátní obdélník typu 5</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 5</source>
+        <comment>inside a sentence</comment>
+        <translation>unikátní obdélník typu 5</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 6</source>
+        <translation>Unikátní obdélník typu 6</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 6</source>
+        <comment>inside a sentence</comment>
+        <translation>unikátní obdélník typu 6</translation>
+    </message>
+    <message>
+        <source>Unique rectangle missing a mark</source>
+        <translation>Unikátní obdélník s chybějícím kandidátem</translation>
+    </message>
+    <message>
+        <source>unique rectangle missing a mark</source>
+        <comment>inside a sentence</comment>
+        <translation>unikátní obdélník s chybějícím kandidátem</translation>
     </message>
 </context>
 <context>

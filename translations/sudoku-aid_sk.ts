@@ -674,6 +674,26 @@
         <source>%1 holds only %2; each digit has a set of one digit more than cells whose every place of it sees %1: %3; whichever digit %1 holds, its set loses it and holds all its others, so %4 lies in one set: %4 goes from %5</source>
         <translation>%1 obsahuje iba %2; každá z týchto číslic má sadu s o jednu číslicu viac, než má políčok, ktorej každé miesto tej číslice vidí %1: %3; nech je v %1 ktorákoľvek číslica, jej sada ju stratí a obsahuje všetky ostatné, takže číslica %4 je v jednej sade: %4 sa vyškrtne z %5</translation>
     </message>
+    <message>
+        <source>%1 hold only %2; were %3 only %2 too, the four cells could swap them and the puzzle would have two solutions, so one of them holds more; with %4, that makes a %5 of %6 %7, so %6 go from %8</source>
+        <translation>%1 majú iba kandidátov %2; keby aj %3 mali iba kandidátov %2, tieto štyri políčka by si ich mohli vymeniť a sudoku by malo dve riešenia, takže jedno z nich má aj ďalšieho kandidáta; spolu s %4 je to %5 %6 %7, takže %6 sa vyškrtnú z %8</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2, and %3 hold only %4</source>
+        <translation>%1 má iba kandidátov %2 a %3 majú iba kandidátov %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and %3 hold only %4</source>
+        <translation>%1 majú iba kandidátov %2 a %3 majú iba kandidátov %4</translation>
+    </message>
+    <message>
+        <source>%1; were none of them %2, the four cells could swap %3 and the puzzle would have two solutions, so one of them is %2, and %2 goes from %4</source>
+        <translation>%1; keby žiadne z nich nebolo %2, tieto štyri políčka by si mohli vymeniť %3 a sudoku by malo dve riešenia, takže jedno z nich je %2 a %2 sa vyškrtne z %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2, and in their rows and columns %3 fits only in the four corners; were one of %4 %3, the other would be %3 too, %1 %5, and the four cells could swap them, so the puzzle would have two solutions, and %3 goes from %6</source>
+        <translation>%1 majú iba kandidátov %2 a v ich riadkoch a stĺpcoch môže byť %3 iba v štyroch rohoch; keby jedno z %4 bolo %3, aj druhé by bolo %3, %1 %5 a tieto štyri políčka by si ich mohli vymeniť, takže sudoku by malo dve riešenia, a %3 sa vyškrtne z %6</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1172,14 +1192,14 @@ Klávesy, keď nie je aktívne žiadne textové pole:
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, singly or doubly linked, ALS-XY-wing, ALS chains, death blossom, Franken fish with or without fins.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles of types 1 to 6, hidden or not, and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, unique rectangles missing a mark, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, singly or doubly linked, ALS-XY-wing, ALS chains, death blossom, Franken fish with or without fins.
   Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.</source>
         <translation>Kroky rady od jednoduchých po ťažké a úroveň nového sudoku, ktorá ich vyžaduje:
   Ľahká: posledné voľné políčko, skrytý a nahý singel.
   Stredná: ukazujúci a nárokujúci kandidáti, nahé a skryté dvojice.
   Ťažká: trojice, štvorice, X-wing, Swordfish, XY-wing, XYZ-wing.
-  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), jednoduché farbenie (pasca a spor), viacnásobné farbenie (typy 1 a 2), X-chain, XY-chain, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, jednoducho aj dvojito prepojené, ALS-XY-wing, reťazce ALS, death blossom, Franken fish s plutvami aj bez nich.
+  Veľmi ťažká: Jellyfish, vzdialené dvojice, Skyscraper, Two-string kite, Turbot fish, prázdny obdĺžnik, finned a sashimi fish, W-wing, WXYZ-wing, jedinečné obdĺžniky typov 1 až 6, skryté aj neskryté, a BUG+1 (pre sudoku, o ktorom je známe, že má jediné riešenie), jednoduché farbenie (pasca a spor), viacnásobné farbenie (typy 1 a 2), X-chain, XY-chain, jedinečné obdĺžniky s chýbajúcim kandidátom, reťazce so striedavými väzbami a nice loops, zoskupené aj nezoskupené, Sue de Coq, ALS-XZ, jednoducho aj dvojito prepojené, ALS-XY-wing, reťazce ALS, death blossom, Franken fish s plutvami aj bez nich.
   Extrémna: mutant fish s plutvami aj bez nich, vynucujúce reťazce a vynucujúce siete.
 Náznak uvedie iba techniku a kde hľadať.</translation>
     </message>
@@ -1716,6 +1736,42 @@ Náznak uvedie iba techniku a kde hľadať.</translation>
         <source>death blossom</source>
         <comment>inside a sentence</comment>
         <translation>death blossom</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Jedinečný obdĺžnik typu 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <comment>inside a sentence</comment>
+        <translation>jedinečný obdĺžnik typu 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 5</source>
+        <translation>Jedinečný obdĺžnik typu 5</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 5</source>
+        <comment>inside a sentence</comment>
+        <translation>jedinečný obdĺžnik typu 5</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 6</source>
+        <translation>Jedinečný obdĺžnik typu 6</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 6</source>
+        <comment>inside a sentence</comment>
+        <translation>jedinečný obdĺžnik typu 6</translation>
+    </message>
+    <message>
+        <source>Unique rectangle missing a mark</source>
+        <translation>Jedinečný obdĺžnik s chýbajúcim kandidátom</translation>
+    </message>
+    <message>
+        <source>unique rectangle missing a mark</source>
+        <comment>inside a sentence</comment>
+        <translation>jedinečný obdĺžnik s chýbajúcim kandidátom</translation>
     </message>
 </context>
 <context>

@@ -101,14 +101,15 @@ inline bool Deduction::operator==(const Deduction &other) const
 struct Step
 {
     Technique technique;
-    // Ascending; for a wing the pivot, then the pincers; for a unique rectangle of type 2 or 4
-    // the two corners of only the pair, then the others; for a hidden one see
-    // explain/describe_uniqueness.cpp.
+    // Ascending; for a wing the pivot, then the pincers; for a unique rectangle of type 2 to 6
+    // the corners of only the pair, then the others (for type 3 then the subset's cells); for
+    // a hidden one see explain/describe_uniqueness.cpp.
     std::vector<int> cells;
     // Ascending; for a wing x, y, z with pincers xz and yz; for almost locked sets the
     // restricted common digits (x, or x and y), then the digit z struck (a doubly linked
     // ALS-XZ has only its two); for a death blossom the stem's digits, then z; for a Sue de
-    // Coq its digits, then again those that both sides hold.
+    // Coq its digits, then again those that both sides hold; for a unique rectangle of type 3
+    // the pair, then the subset's digits.
     std::vector<int> digits;
     std::vector<int> units;
     std::optional<Placement> placement;

@@ -41,7 +41,7 @@ const char *const StepsAndLevels = QT_TRANSLATE_NOOP("TForm1",
   Easy: full house, hidden and naked single.
   Medium: pointing, claiming, naked and hidden pairs.
   Hard: triples, quads, X-wing, swordfish, XY-wing, XYZ-wing.
-  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, singly or doubly linked, ALS-XY-wing, ALS chains, death blossom, Franken fish with or without fins.
+  Very hard: jellyfish, remote pairs, skyscraper, two-string kite, turbot fish, empty rectangle, finned and sashimi fish, W-wing, WXYZ-wing, unique rectangles of types 1 to 6, hidden or not, and BUG+1 (for a puzzle known to have one solution), simple colouring (trap and wrap), multi-colouring (types 1 and 2), X-chain, XY-chain, unique rectangles missing a mark, alternating inference chains and nice loops, grouped or not, Sue de Coq, ALS-XZ, singly or doubly linked, ALS-XY-wing, ALS chains, death blossom, Franken fish with or without fins.
   Extreme: mutant fish with or without fins, forcing chains and forcing nets.
 The nudge names only the technique and where to look.)");
 
@@ -52,7 +52,7 @@ using solver::techniquesAt;
 static_assert(techniquesAt(Level::Easy) == 3, "full house, hidden and naked single");
 static_assert(techniquesAt(Level::Medium) == 4, "pointing, claiming, naked and hidden pairs");
 static_assert(techniquesAt(Level::Hard) == 8, "triples, quads, X-wing, swordfish, XY-, XYZ-wing");
-static_assert(techniquesAt(Level::VeryHard) == 37, "jellyfish to Sue de Coq");
+static_assert(techniquesAt(Level::VeryHard) == 41, "jellyfish to Sue de Coq");
 static_assert(techniquesAt(Level::Extreme) == 7, "mutant fish, forcing chains and nets");
 
 } // namespace

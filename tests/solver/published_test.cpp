@@ -135,8 +135,9 @@ void expectReplays(const solver::Step &step, const written::Board &board, const 
     } else if (!step.chains.empty()) {
         EXPECT_TRUE(written::chainChecks(step, board)) << said;
     }
-    if (step.technique >= Technique::UniqueRectangle
-        && step.technique <= Technique::HiddenUniqueRectangle) {
+    if ((step.technique >= Technique::UniqueRectangle
+            && step.technique <= Technique::HiddenUniqueRectangle)
+        || step.technique == Technique::UniqueRectangleMissingMark) {
         EXPECT_TRUE(written::rectangleChecks(step, board)) << said;
     }
     if (step.technique == Technique::SueDeCoq) {

@@ -69,7 +69,11 @@ namespace {
         case Technique::BugPlusOne:
             return describeUniqueness(step);
         case Technique::UniqueRectangleType2:
+        case Technique::UniqueRectangleType3:
         case Technique::UniqueRectangleType4:
+        case Technique::UniqueRectangleType5:
+        case Technique::UniqueRectangleType6:
+        case Technique::UniqueRectangleMissingMark:
         case Technique::HiddenUniqueRectangle:
             return describeRectangleType(step);
         case Technique::Skyscraper:

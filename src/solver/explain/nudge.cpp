@@ -100,7 +100,11 @@ namespace {
         case Technique::WxyzWing:
         case Technique::UniqueRectangle:
         case Technique::UniqueRectangleType2:
+        case Technique::UniqueRectangleType3:
         case Technique::UniqueRectangleType4:
+        case Technique::UniqueRectangleType5:
+        case Technique::UniqueRectangleType6:
+        case Technique::UniqueRectangleMissingMark:
         case Technique::HiddenUniqueRectangle:
         case Technique::AlsXz:
         case Technique::DoublyLinkedAlsXz:

@@ -35,6 +35,12 @@ bool findUniqueRectangle(const Grid &digits, const Candidates &marks, StepFound 
 bool findUniqueRectangleType2(const Grid &digits, const Candidates &marks, StepFound found);
 bool findUniqueRectangleType4(const Grid &digits, const Candidates &marks, StepFound found);
 bool findHiddenUniqueRectangle(const Grid &digits, const Candidates &marks, StepFound found);
+// Type 2 or 4 on a roof missing a digit of the pair.
+bool findUniqueRectangleMissingMark(const Grid &digits, const Candidates &marks, StepFound found);
+// Types 3, 5 and 6: see uniqueness/unique_rectangle_roofs.cpp.
+bool findUniqueRectangleType3(const Grid &digits, const Candidates &marks, StepFound found);
+bool findUniqueRectangleType5(const Grid &digits, const Candidates &marks, StepFound found);
+bool findUniqueRectangleType6(const Grid &digits, const Candidates &marks, StepFound found);
 bool findBugPlusOne(const Grid &digits, const Candidates &marks, StepFound found);
 // An XY-chain whose cells all hold the same two digits.
 bool findRemotePairs(const Grid &digits, const Candidates &marks, StepFound found);

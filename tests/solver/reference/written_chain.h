@@ -128,9 +128,27 @@ inline void placeSingles(
     }
 }
 
+// Type 3's cells after the corners held a naked subset with the roof: once a digit struck is
+// placed, they hold as many digits as they are cells, and those leave the rest of the group.
+inline void lockSubset(Board &board, const solver::Step &step)
+{
+    const std::vector<int> subset(step.cells.begin() + 4, step.cells.end());
+    solver::DigitSet held = 0;
+    for (int cell : subset)
+        held |= board.marks[cell];
+    if (subset.empty() || solver::digitCount(held) != int(subset.size()))
+        return;
+    for (int cell : solver::Units.cells[step.units.front()]) {
+        if (std::find(subset.begin(), subset.end(), cell) == subset.end())
+            board.marks[cell] &= ~held;
+    }
+}
+
 inline bool rectangleChecks(const solver::Step &step, const Board &position)
 {
-    std::vector<int> corners = step.cells;
+    if (step.cells.size() < 4)
+        return false;
+    std::vector<int> corners(step.cells.begin(), step.cells.begin() + 4);
     std::sort(corners.begin(), corners.end());
     const int r1 = solver::rowOf(corners[0]), r2 = solver::rowOf(corners[3]);
     const int c1 = solver::colOf(corners[0]), c2 = solver::colOf(corners[3]);
@@ -139,7 +157,7 @@ inline bool rectangleChecks(const solver::Step &step, const Board &position)
     const bool twoBoxes = (r1 / 3 == r2 / 3) != (c1 / 3 == c2 / 3);
     const bool empty = std::all_of(
         corners.begin(), corners.end(), [&](int corner) { return position.digits[corner] == 0; });
-    if (corners != expected || !twoBoxes || !empty || step.digits.size() != 2
+    if (corners != expected || !twoBoxes || !empty || step.digits.size() < 2
         || step.eliminations.empty())
         return false;
     const solver::DigitSet pair
@@ -149,7 +167,9 @@ inline bool rectangleChecks(const solver::Step &step, const Board &position)
         if (!(board.marks[gone.cell] & solver::digitBit(gone.digit)))
             return false;
         board.place(gone.cell, gone.digit);
-        placeSingles(board, corners, step.digits);
+        lockSubset(board, step);
+        placeSingles(
+            board, corners, std::vector<int>(step.digits.begin(), step.digits.begin() + 2));
         return std::all_of(corners.begin(), corners.end(), [&](int corner) {
             const int digit = board.digits[corner];
             return digit != 0 ? (solver::digitBit(digit) & pair) != 0

@@ -2,8 +2,12 @@
 
 #include "grid.h"
 #include "step.h"
+#include "techniques/units.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 // The rectangles of the uniqueness techniques: four cells on two rows and two
 // columns that lie in exactly two boxes, whose two digits could swap.
@@ -35,6 +39,35 @@ bool eachRectangle(TryAt &&tryAt)
         }
     }
     return true;
+}
+
+inline std::vector<int> sorted(int a, int b)
+{
+    return { std::min(a, b), std::max(a, b) };
+}
+
+// The row or column two neighbouring corners share.
+inline int lineOf(int a, int b)
+{
+    return rowOf(a) == rowOf(b) ? Units.ofCell[a][0] : Units.ofCell[a][1];
+}
+
+// Whether the corners beside those of only the pair (the roof) hold the pair. With `missing`,
+// one of them misses a digit of it instead, struck by reasoning: were the four cells all of
+// the pair, they could still swap. Each then holds one digit of the pair at least, and
+// together they hold both, so that the rectangle is no empty claim.
+inline bool roofHolds(
+    const Candidates &marks, DigitSet pair, std::span<const int> roof, bool missing = false)
+{
+    DigitSet held = 0;
+    bool whole = true;
+    for (int cell : roof) {
+        if ((marks[cell] & pair) == 0)
+            return false;
+        held |= marks[cell] & pair;
+        whole = whole && (marks[cell] & pair) == pair;
+    }
+    return held == pair && whole != missing;
 }
 
 } // namespace solver

@@ -7,24 +7,15 @@
 #include <array>
 
 // The unique rectangles beside type 1: two corners (the floor) hold only the
-// pair and the other two (the roof) hold more. Type 2: the roof's one extra
-// digit is in one of its corners. Type 4: a strong link on one digit of the
-// pair joins the roof, so the other digit goes from both. Hidden: one corner
-// holds only the pair and strong links on one digit join the opposite corner
-// to both of its neighbours, so the other digit goes from the opposite corner.
+// pair and the other two (the roof) hold more; in a row of its own, a roof
+// corner may miss one digit of the pair (see roofHolds). Type 2: the roof's one
+// extra digit is in one of its corners. Type 4: a strong link on one digit of
+// the pair joins the roof, so the other digit goes from both. Hidden: one
+// corner holds only the pair and strong links on one digit join the opposite
+// corner to both of its neighbours, so the other digit goes from the opposite
+// corner.
 namespace solver {
 namespace {
-
-    std::vector<int> sorted(int a, int b)
-    {
-        return { std::min(a, b), std::max(a, b) };
-    }
-
-    // The row or column two neighbouring corners share.
-    int lineOf(int a, int b)
-    {
-        return rowOf(a) == rowOf(b) ? Units.ofCell[a][0] : Units.ofCell[a][1];
-    }
 
     bool onlyIn(const Candidates &marks, int unit, int digit, const std::vector<int> &cells)
     {
@@ -36,29 +27,31 @@ namespace {
         return true;
     }
 
-    std::optional<Step> typeTwo(const Candidates &marks, const Corners &c, int k)
+    std::optional<Step> typeTwo(const Candidates &marks, const Corners &c, int k, bool missing)
     {
         const DigitSet pair = marks[c[k]];
         const int roof1 = c[(k + 2) % 4], roof2 = c[(k + 3) % 4];
         const DigitSet extra = marks[roof1] & ~pair;
-        if (marks[roof1] != marks[roof2] || (marks[roof1] & pair) != pair || digitCount(extra) != 1)
-            return std::nullopt;
         const std::array<int, 2> roof { roof1, roof2 };
+        if ((marks[roof2] & ~pair) != extra || digitCount(extra) != 1
+            || !roofHolds(marks, pair, roof, missing))
+            return std::nullopt;
         std::vector<Elimination> gone = seenByAll(marks, firstDigit(extra), roof);
         if (gone.empty())
             return std::nullopt;
         std::vector<int> cells = sorted(c[k], c[(k + 1) % 4]);
         for (int cell : sorted(roof1, roof2))
             cells.push_back(cell);
-        return Step { Technique::UniqueRectangleType2, cells, digitsOf(pair), {}, std::nullopt,
-            std::move(gone) };
+        return Step { missing ? Technique::UniqueRectangleMissingMark
+                              : Technique::UniqueRectangleType2,
+            cells, digitsOf(pair), {}, std::nullopt, std::move(gone) };
     }
 
-    std::optional<Step> typeFour(const Candidates &marks, const Corners &c, int k)
+    std::optional<Step> typeFour(const Candidates &marks, const Corners &c, int k, bool missing)
     {
         const DigitSet pair = marks[c[k]];
         const std::vector<int> roof = sorted(c[(k + 2) % 4], c[(k + 3) % 4]);
-        if ((marks[roof[0]] & pair) != pair || (marks[roof[1]] & pair) != pair)
+        if (!roofHolds(marks, pair, roof, missing))
             return std::nullopt;
         std::vector<int> units { lineOf(roof[0], roof[1]) };
         if (boxOf(roof[0]) == boxOf(roof[1]))
@@ -68,16 +61,22 @@ namespace {
                 if (!onlyIn(marks, unit, a, roof))
                     continue;
                 const int b = firstDigit(pair & ~digitBit(a));
+                std::vector<Elimination> gone;
+                for (int corner : roof) {
+                    if (marks[corner] & digitBit(b))
+                        gone.push_back({ corner, b });
+                }
                 std::vector<int> cells = sorted(c[k], c[(k + 1) % 4]);
                 cells.insert(cells.end(), roof.begin(), roof.end());
-                return Step { Technique::UniqueRectangleType4, cells, digitsOf(pair), { unit },
-                    std::nullopt, { { roof[0], b }, { roof[1], b } } };
+                return Step { missing ? Technique::UniqueRectangleMissingMark
+                                      : Technique::UniqueRectangleType4,
+                    cells, digitsOf(pair), { unit }, std::nullopt, std::move(gone) };
             }
         }
         return std::nullopt;
     }
 
-    std::optional<Step> hidden(const Candidates &marks, const Corners &c, int k)
+    std::optional<Step> hidden(const Candidates &marks, const Corners &c, int k, bool)
     {
         const DigitSet pair = marks[c[k]];
         const int beside1 = c[(k + 1) % 4], opposite = c[(k + 2) % 4], beside2 = c[(k + 3) % 4];
@@ -100,17 +99,18 @@ namespace {
         return std::nullopt;
     }
 
-    using Shape = std::optional<Step> (*)(const Candidates &, const Corners &, int);
+    using Shape = std::optional<Step> (*)(const Candidates &, const Corners &, int, bool);
 
     // Corner k, whose marks are the pair, and the one after it hold only the pair.
-    bool find(const Candidates &marks, Shape shape, bool floorOfTwo, StepFound found)
+    bool find(const Candidates &marks, Shape shape, bool floorOfTwo, StepFound found,
+        bool missing = false)
     {
         return eachRectangle([&](const Corners &corners) {
             for (int k = 0; k < 4; ++k) {
                 const DigitSet pair = marks[corners[k]];
                 if (digitCount(pair) != 2 || (floorOfTwo && marks[corners[(k + 1) % 4]] != pair))
                     continue;
-                auto step = shape(marks, corners, k);
+                auto step = shape(marks, corners, k, missing);
                 if (step && !found(std::move(*step)))
                     return false;
             }
@@ -128,6 +128,13 @@ bool findUniqueRectangleType2(const Grid &, const Candidates &marks, StepFound f
 bool findUniqueRectangleType4(const Grid &, const Candidates &marks, StepFound found)
 {
     return find(marks, typeFour, true, found);
+}
+
+// Type 2, then type 4, on a roof missing a mark of the pair: after the chains of two
+// digits a cell, as the steps it is most often needed beside are longer chains.
+bool findUniqueRectangleMissingMark(const Grid &, const Candidates &marks, StepFound found)
+{
+    return find(marks, typeTwo, true, found, true) && find(marks, typeFour, true, found, true);
 }
 
 bool findHiddenUniqueRectangle(const Grid &, const Candidates &marks, StepFound found)
