@@ -49,10 +49,16 @@ Deduction locked(int unit, int digit, int lockedIn, std::vector<int> group)
 }
 
 // The next step is a contradiction chain striking `struck`, by the one branch given.
+// The forcing search's first step, asked of it alone: on some of these positions a set or a
+// longer chain comes first in the ladder.
 void expectContradiction(const char *library, solver::Elimination struck, const Branch &branch)
 {
     const Position position = libraryPosition(library);
-    const auto step = solver::nextStep(position.digits, position.marks);
+    std::optional<solver::Step> step;
+    solver::findForcingChain(position.digits, position.marks, [&](solver::Step &&found) {
+        step = std::move(found);
+        return false;
+    });
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
     EXPECT_EQ(step->eliminations, std::vector<solver::Elimination> { struck });
@@ -66,22 +72,12 @@ void expectContradiction(const char *library, solver::Elimination struck, const 
 // in box 5, which loses it from r6c5. Row 6 then has no place for 5: r6c2 and r6c3 are taken.
 TEST(ForcingChoice, AChainThroughGroupedNodesBeforeAShorterNet)
 {
-    const Position position = libraryPosition(FivesOfBoxSixAsFound);
-    std::optional<solver::Step> step;
-    solver::findForcingChain(position.digits, position.marks, [&](solver::Step &&found) {
-        step = std::move(found);
-        return false;
-    });
-    ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
-    EXPECT_EQ(step->eliminations, (std::vector<solver::Elimination> { { rc(6, 3), 6 } }));
     const Branch branch { { { rc(6, 3), 6 }, Deduction { rc(6, 2), 2, 5 },
                               locked(8, 2, 17 + 9, { rc(9, 7), rc(9, 8) }),
                               Deduction { rc(4, 9), 2, 8 + 9 },
                               locked(3, 5, 17 + 5, { rc(4, 4), rc(4, 5) }) },
         { solver::Clash::NoPlace, 0, 5, 5 } };
-    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
-    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+    expectContradiction(FivesOfBoxSixAsFound, { rc(6, 3), 6 }, branch);
 }
 
 // HoDoKu's contradiction in column 1, worked out again by hand. r8c9 = 5 takes column 7's 5
@@ -118,18 +114,7 @@ TEST(ForcingChoice, AGroupedNodeHoldsThePlacesTheFactTakesToo)
                               locked(17 + 9, 2, 8 + 9, { rc(7, 9), rc(8, 9), rc(9, 9) }),
                               { rc(1, 9), 6 } },
         { solver::Clash::NoPlace, 0, 8 + 3, 6 } };
-    const Position position = libraryPosition(TwosOfBoxNine);
-    std::optional<solver::Step> step;
-    solver::findForcingChain(position.digits, position.marks, [&](solver::Step &&found) {
-        step = std::move(found);
-        return false;
-    });
-    ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->technique, Technique::ContradictionChain) << solver::describe(*step);
-    const solver::Elimination struck { rc(7, 3), 2 };
-    EXPECT_EQ(step->eliminations, std::vector<solver::Elimination> { struck });
-    EXPECT_EQ(step->branches, std::vector<Branch> { branch });
-    EXPECT_TRUE(written::checks(*step, { position.digits, position.marks }));
+    expectContradiction(TwosOfBoxNine, { rc(7, 3), 2 }, branch);
 }
 
 // r6c2 = 6 leaves column 2 its 2 only in r8c2, which takes the 7 from r8c2, so column 2 has 7
