@@ -5,9 +5,10 @@
 #include <array>
 #include <cstdint>
 
-// Places of a group as bit masks (bit k: the group's k-th cell, as in group_places.h), fixed
-// at compile time: the forcing search asks which places a fact takes from a group, and where
-// two groups meet, for every mark it strikes.
+// Places of a group as bit masks (bit k: the group's k-th cell, as in group_places.h), worked
+// out once as the program starts: the forcing search asks which places a fact takes from a
+// group, and where two groups meet, for every mark it strikes. (Not at compile time: that
+// passes clang's limit on the steps of a constant evaluation.)
 namespace solver {
 
 struct UnitMaskTables
@@ -38,6 +39,6 @@ constexpr UnitMaskTables makeUnitMaskTables()
     return tables;
 }
 
-inline constexpr UnitMaskTables UnitMasks = makeUnitMaskTables();
+inline const UnitMaskTables UnitMasks = makeUnitMaskTables();
 
 } // namespace solver
