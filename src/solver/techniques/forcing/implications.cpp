@@ -179,14 +179,7 @@ void Implications::lookForLock(int unit, int digit)
         return;
     const int count = placeCount(places);
     const int first = Units.cells[unit][std::countr_zero(unsigned(places))];
-    const auto all = [&](int other) { return (places & ~UnitMasks.meet[unit][other]) == 0; };
-    int other = -1;
-    if (unit < FirstBoxUnit && all(FirstBoxUnit + boxOf(first)))
-        other = FirstBoxUnit + boxOf(first);
-    else if (unit >= FirstBoxUnit && all(rowOf(first)))
-        other = rowOf(first);
-    else if (unit >= FirstBoxUnit && all(FirstColumnUnit + colOf(first)))
-        other = FirstColumnUnit + colOf(first);
+    const int other = lockingGroup(unit, places, first);
     if (other >= 0 && places_[other][digit] > count)
         pending_.push_back({ std::uint8_t(first), std::uint8_t(digit), Reason::Locked,
             std::uint8_t(unit), std::uint8_t(other) });

@@ -52,14 +52,7 @@ void Implications::linkFrom(int by, int unit, int digit)
             std::uint8_t(unit), 0, std::int16_t(by) });
     if (count < 2)
         return;
-    const auto all = [&](int other) { return (left & ~masks.meet[unit][other]) == 0; };
-    int other = -1;
-    if (unit < FirstBoxUnit && all(FirstBoxUnit + boxOf(first)))
-        other = FirstBoxUnit + boxOf(first);
-    else if (unit >= FirstBoxUnit && all(rowOf(first)))
-        other = rowOf(first);
-    else if (unit >= FirstBoxUnit && all(FirstColumnUnit + colOf(first)))
-        other = FirstColumnUnit + colOf(first);
+    const int other = lockingGroup(unit, left, first);
     if (other < 0)
         return;
     // The node is every place the position gives the digit where the two groups meet, though

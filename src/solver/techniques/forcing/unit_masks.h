@@ -41,4 +41,16 @@ constexpr UnitMaskTables makeUnitMaskTables()
 
 inline const UnitMaskTables UnitMasks = makeUnitMaskTables();
 
+// The group that holds every one of a digit's places in `unit`, its first in `first`: the box of
+// a line's places, or the line of a box's; -1 where they lie in no such group.
+inline int lockingGroup(int unit, std::uint16_t places, int first)
+{
+    const auto all = [&](int other) { return (places & ~UnitMasks.meet[unit][other]) == 0; };
+    if (unit < FirstBoxUnit)
+        return all(FirstBoxUnit + boxOf(first)) ? FirstBoxUnit + boxOf(first) : -1;
+    if (all(rowOf(first)))
+        return rowOf(first);
+    return all(FirstColumnUnit + colOf(first)) ? FirstColumnUnit + colOf(first) : -1;
+}
+
 } // namespace solver
