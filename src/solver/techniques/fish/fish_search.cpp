@@ -20,11 +20,6 @@ namespace {
         return masks;
     }();
 
-    CellMask unite(CellMask a, CellMask b)
-    {
-        return { a.low | b.low, a.high | b.high };
-    }
-
     CellMask without(CellMask a, CellMask b)
     {
         return { a.low & ~b.low, a.high & ~b.high };
@@ -48,11 +43,6 @@ namespace {
     int firstCell(CellMask mask)
     {
         return mask.low != 0 ? std::countr_zero(mask.low) : 64 + std::countr_zero(mask.high);
-    }
-
-    bool holds(CellMask mask, int cell)
-    {
-        return ((cell < 64 ? mask.low : mask.high) >> (cell & 63) & 1u) != 0;
     }
 
     std::uint8_t kindOf(int unit)
@@ -125,7 +115,7 @@ namespace {
             return true;
         CellMask seen = cover.seenByFins;
         open.forEachCell([&](int fin) { seen = seen & PeerMasks[fin]; });
-        return tell(fish, cover.groups, unite(cover.fins, open), seen);
+        return tell(fish, cover.groups, cover.fins | open, seen);
     }
 
     // The marks outside the base, seen by every fin, that the fish may still strike. A mark struck
@@ -139,7 +129,7 @@ namespace {
         CellMask strikable {};
         const std::uint32_t free = fish.search.shape.coverUnits & ~cover.barred;
         (fish.outside & cover.seenByFins).forEachCell([&](int mark) {
-            const int covers = left - !holds(cover.groups.places, mark);
+            const int covers = left - !cover.groups.places.has(mark);
             if (covers >= 0 && coverable(without(open, PeerMasks[std::size_t(mark)]), covers, free))
                 strikable.add(mark);
         });
@@ -180,7 +170,7 @@ namespace {
                 next.groups.kinds |= kindOf(unit);
                 next.groups.units[std::size_t(next.groups.size++)] = unit;
                 next.groups.places
-                    = unite(next.groups.places, search.places & UnitMasks[std::size_t(unit)]);
+                    = next.groups.places | (search.places & UnitMasks[std::size_t(unit)]);
                 if (!covers(fish, next))
                     return false;
             }
@@ -212,7 +202,7 @@ namespace {
             Groups next = base;
             next.kinds |= kind;
             next.units[std::size_t(next.size++)] = units[i];
-            next.places = unite(next.places, held);
+            next.places = next.places | held;
             next.barred |= 1u << units[i];
             if (!bases(search, i + 1, next))
                 return false;
