@@ -40,7 +40,7 @@ ChangedCells Game::record(const TBoard &before, const BoardColours &coloursBefor
         return changed;
     // The steps that could be redone are gone; so are the oldest, past the history's bounds.
     givensByStep_.resize(steps + 1);
-    givensByStep_.push_back(givens_);
+    givensByStep_.push_back(givensByStep_[steps]);
     givensByStep_.erase(
         givensByStep_.begin(), givensByStep_.end() - std::ptrdiff_t(history_.undoCount() + 1));
     return changed;
@@ -200,7 +200,6 @@ Outcome Game::undo(bool back)
         = back ? history_.undo(Board, colours_) : history_.redo(Board, colours_);
     if (!cells)
         return {};
-    givens_ = givensByStep_[history_.undoCount()];
     Outcome outcome;
     outcome.changed = *cells;
     outcome.redraw = *cells;

@@ -123,7 +123,7 @@ public:
     // The level the puzzle on the board was dealt for, while its givens stand for it.
     std::optional<solver::Level> dealtLevel() const
     {
-        return givens_ ? givens_->dealtLevel : std::nullopt;
+        return givens() ? givens()->dealtLevel : std::nullopt;
     }
     solver::Level level() const { return level_; }
     void setLevel(solver::Level level) { level_ = level; }
@@ -187,6 +187,8 @@ private:
     // The givens from the last step on; none when the board is the user's own.
     void setGivens(const solver::Grid &givens, std::optional<solver::Level> dealtLevel = {});
     void forgetGivens();
+    // The givens of the board as it stands, none when it is the user's own.
+    const Givens *givens() const { return givensByStep_[history_.undoCount()].get(); }
     Outcome redrawStep() const;
     // One undo step from the colours as they are to these.
     Outcome repaint(const BoardColours &colours);
@@ -200,7 +202,6 @@ private:
     bool cursorShown_ = false; // from the first key on the board on
     int highlighted_ = 0;
     bool strikesFromPeers_ = false;
-    std::shared_ptr<const Givens> givens_;
     // The givens after each step of the history, from before its first on:
     // Undo and Redo bring back the puzzle of the board they bring back.
     std::deque<std::shared_ptr<const Givens>> givensByStep_ { nullptr };

@@ -25,9 +25,9 @@ solver::CheckResult Game::check() const
 {
     const solver::Grid digits = gridOf(Board);
     const solver::Candidates flags = flagsOf(Board);
-    return givens_ && standsOn(givens_->digits, digits)
-        ? solver::check(givens_->digits, digits, flags)
-        : solver::check(digits, flags);
+    const Givens *puzzle = givens();
+    return puzzle && standsOn(puzzle->digits, digits) ? solver::check(puzzle->digits, digits, flags)
+                                                      : solver::check(digits, flags);
 }
 
 AidStart Game::aidStart() const
@@ -54,14 +54,12 @@ StepsNow Game::everyStep() const
 
 void Game::setGivens(const solver::Grid &givens, std::optional<solver::Level> dealtLevel)
 {
-    givens_ = std::make_shared<const Givens>(Givens {
+    givensByStep_[history_.undoCount()] = std::make_shared<const Givens>(Givens {
         givens, dealtLevel, solver::countSolutions(givens) == solver::SolutionCount::One });
-    givensByStep_[history_.undoCount()] = givens_;
 }
 
 void Game::forgetGivens()
 {
-    givens_.reset();
     givensByStep_[history_.undoCount()] = nullptr;
 }
 
@@ -69,7 +67,7 @@ solver::Uniqueness Game::uniqueness() const
 {
     const solver::Grid digits = gridOf(Board);
     const bool givensStand
-        = givens_ && givens_->haveOneSolution && standsOn(givens_->digits, digits);
+        = givens() && givens()->haveOneSolution && standsOn(givens()->digits, digits);
     return givensStand || solver::countSolutions(digits) == solver::SolutionCount::One
         ? solver::Uniqueness::Known
         : solver::Uniqueness::Unknown;
@@ -77,9 +75,9 @@ solver::Uniqueness Game::uniqueness() const
 
 bool Game::givenAt(int col, int row) const
 {
-    if (!givens_)
+    if (!givens())
         return false;
-    const int given = givens_->digits[solver::cellAt(row, col)];
+    const int given = givens()->digits[solver::cellAt(row, col)];
     return given != 0 && Board[col][row].Value == given;
 }
 
